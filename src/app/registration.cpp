@@ -1,0 +1,9 @@
+#include "app/registration.h"
+
+namespace Marrowvale {
+
+void RegisterClasses() {
+    RegisterPlatformClasses();
+}
+
+}  // namespace Marrowvale

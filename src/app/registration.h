@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Marrowvale {
+
+/// Makes every component and definition class known to content. Calling it again changes nothing.
+void RegisterClasses();
+
+void RegisterPlatformClasses();
+
+}  // namespace Marrowvale

@@ -1,0 +1,21 @@
+#include "platform/engine.h"
+
+#include "platform/base/reset.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/time.h"
+
+namespace Marrowvale::Engine {
+
+void Step(float seconds) {
+    Time::Advance(seconds);
+    Scene::Update();
+    Scene::LateUpdate();
+    Scene::EndFrame();
+}
+
+void Reset() {
+    Scene::Clear();
+    ResetHook::RunAll();
+}
+
+}  // namespace Marrowvale::Engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Marrowvale {
+
+/// A mistake in content. Its text reads "file:line: what was expected".
+class ContentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A piece of parsed content that remembers where it was written. Every accessor is strict, and throws a
+/// `ContentError` rather than guess.
+class Node {
+public:
+    enum class Kind { Scalar, List, Map };
+
+    /// Parses YAML. Duplicate keys, missing values and aliases are refused.
+    static Node Parse(std::string_view text, std::string_view file);
+
+    // For code that rewrites content: new nodes that report this one's place.
+    Node MakeScalar(std::string text) const;
+    Node MakeList() const;
+    Node MakeMap() const;
+
+    bool IsScalar() const { return kind == Kind::Scalar; }
+    bool IsList() const { return kind == Kind::List; }
+    bool IsMap() const { return kind == Kind::Map; }
+    /// The bare word `none`: no reference, or the removal of something inherited.
+    bool IsNone() const { return IsScalar() && !quoted && text == "none"; }
+    bool IsQuoted() const { return quoted; }
+
+    const std::string& AsString() const;
+    bool AsBool() const;
+    int AsInt() const;
+    float AsFloat() const;
+    const std::vector<Node>& AsList() const;
+    /// The entries in the order written; each has its `Key`.
+    const std::vector<Node>& AsMap() const;
+
+    /// What this node is called in the map that holds it.
+    const std::string& Key() const { return key; }
+    const Node* Find(std::string_view name) const;
+    const Node& Require(std::string_view name) const;
+    /// Refuses a map that has any other key.
+    void AllowOnly(std::initializer_list<std::string_view> names) const;
+
+    /// Replaces the entry, or adds it at the end.
+    Node& Set(std::string name, Node value);
+    void Erase(std::string_view name);
+    Node& Append(Node value);
+    /// Lays `over` on top: maps merge key by key, and anything else is replaced.
+    void Merge(const Node& over);
+    /// The entries of a list or map, to change in place.
+    std::vector<Node>& Entries() { return entries; }
+
+    /// "file:line".
+    std::string Where() const;
+    [[noreturn]] void Fail(std::string_view message) const;
+    /// Fails with "expected <what>, found <this>".
+    [[noreturn]] void Expected(std::string_view what) const;
+
+private:
+    friend class NodeParser;
+
+    Node Make(Kind new_kind) const;
+
+    Kind kind = Kind::Map;
+    bool quoted = false;
+    int line = 0;
+    std::string_view file;  // interned for the life of the process
+    std::string key;
+    std::string text;
+    std::vector<Node> entries;
+};
+
+}  // namespace Marrowvale

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/resource/asset.h"
+#include "platform/resource/node.h"
+
+namespace Marrowvale {
+
+/// A tree of objects written in YAML, to be built by `Scene::Instantiate`. A scene is one too: its children
+/// become the roots.
+///
+///     extends: buildings/workshop     # one template or a list; maps merge, lists and values are replaced
+///     with: {tint: "#2A9D9A"}         # a value `$tint` here, below or in a base stands for this
+///     position: [0, 0, 2]             # also rotation (a yaw or three angles), scale, name, active, tag,
+///     layer model: bakery                   # a shorthand, see AddShorthand Construction: {data: bakery} # a
+///     component; a list of maps gives several, `none` drops an inherited one children:
+///       Door: {position: [1, 0, 0]}   # merged by name with inherited children; `none` drops one
+///       Slot: {extends: ui/slot, count: 12}   # Slot0 to Slot11, each with its `$index`
+///
+/// The name "x" is the file `templates/x.yaml` or else `x.yaml`, which serves `ui/`, `Events/` and `scenes/`.
+class Template final : public Asset {
+public:
+    static Template* Find(std::string_view name);
+    /// Throws a `ContentError` when there is none.
+    static Template& Get(std::string_view name);
+
+    /// Lets objects say `key: value` for `component: {field: value}`.
+    static void AddShorthand(std::string key, std::string component, std::string field);
+    /// Lets objects carry `key`, which `expand` turns into ordinary entries of `object` ahead of inheritance.
+    static void AddShorthand(std::string key, void (*expand)(const Node& value, Node& object));
+
+    Template(std::string name, std::string path);
+
+    /// The root object with inheritance, shorthands, counts and `with` values worked in.
+    const Node& Blueprint();
+    /// Builds it once outside the scene, which throws on any mistake.
+    void Preload() override;
+
+private:
+    friend class TemplateResolver;
+
+    std::string path;
+    std::optional<Node> inherited;  // before `with` and `count`, for the templates that extend this one
+    std::optional<Node> blueprint;
+    bool resolving = false;
+};
+
+}  // namespace Marrowvale

@@ -1,0 +1,1 @@
+# The programs that the build and the content authors run.
