@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include "platform/base/reset.h"
+#include "platform/input/input.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
 
@@ -8,6 +9,7 @@ namespace Marrowvale::Engine {
 
 void Step(float seconds) {
     Time::Advance(seconds);
+    Input::BeginFrame();
     Scene::Update();
     Scene::LateUpdate();
     Scene::EndFrame();
