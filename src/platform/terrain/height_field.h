@@ -7,33 +7,33 @@
 
 namespace Marrowvale {
 
-/// A square grid of heights centred on the origin; columns run along X and rows along Z.
+/// A square grid of heights; columns run along X and rows along Z.
 ///
 /// The surface is two flat triangles a cell, split from corner (column, row) to (column + 1, row + 1).
 /// Whoever draws it that way sees exactly the ground that rays and feet meet.
 class HeightField {
 public:
-    /// Level at 0, with `cells` cells along each side.
-    explicit HeightField(int cells = 1, float spacing = 1);
+    /// `heights` holds `cells + 1` rows of as many values. `corner` is the least X and Z.
+    HeightField(Vector2 corner, int cells, float spacing, std::vector<float> heights);
 
     /// Along each side; columns and rows run from 0 to this, both included.
     int Cells() const { return cells; }
     float Spacing() const { return spacing; }
-    /// From the origin to an edge.
-    float Extent() const { return Spacing() * static_cast<float>(cells) / 2; }
-    /// The X of a column or the Z of a row.
-    float Coordinate(int index) const { return static_cast<float>(index) * spacing - Extent(); }
-    bool Covers(float x, float z) const { return std::abs(x) <= Extent() && std::abs(z) <= Extent(); }
+    /// Holds the whole surface. It need not be centred on the origin.
+    const Bounds& GetBounds() const { return bounds; }
+    bool Covers(float x, float z) const {
+        return x >= bounds.min.x && x <= bounds.max.x && z >= bounds.min.z && z <= bounds.max.z;
+    }
 
-    float At(int column, int row) const { return heights[Index(column, row)]; }
-    void Set(int column, int row, float height);
+    float At(int column, int row) const {
+        return heights[static_cast<std::size_t>(row * (cells + 1) + column)];
+    }
     Vector3 Point(int column, int row) const {
-        return {Coordinate(column), At(column, row), Coordinate(row)};
+        return {bounds.min.x + static_cast<float>(column) * spacing, At(column, row),
+                bounds.min.z + static_cast<float>(row) * spacing};
     }
     /// Averaged over the neighbouring cells, for smooth shading.
     Vector3 SmoothNormal(int column, int row) const;
-    /// Holds the whole surface.
-    Bounds GetBounds() const { return {{-Extent(), lowest, -Extent()}, {Extent(), highest, Extent()}}; }
 
     /// Beyond an edge these two answer for the nearest point on it.
     float HeightAt(float x, float z) const;
@@ -44,15 +44,11 @@ public:
 private:
     struct Facet;
 
-    std::size_t Index(int column, int row) const {
-        return static_cast<std::size_t>(row * (cells + 1) + column);
-    }
     Facet FacetAt(float x, float z) const;
 
     int cells;
     float spacing;
-    float lowest = 0;
-    float highest = 0;
+    Bounds bounds;
     std::vector<float> heights;
 };
 

@@ -12,8 +12,8 @@ namespace Marrowvale {
 struct Landscape;
 
 /// The land of a scene: hills, water and ground colours, generated from a short description (see
-/// docs/content/landscapes.md). It lies around the world's origin wherever its object stands, and never
-/// changes. Everything here answers as soon as the terrain is in the scene, also ahead of its `OnCreate`.
+/// docs/content/landscapes.md). It is laid out in world space wherever its object stands, and never changes.
+/// Everything here answers as soon as the terrain is in the scene, also ahead of its `OnCreate`.
 class Terrain : public Component, public Singleton<Terrain> {
 public:
     Terrain();
@@ -43,6 +43,8 @@ public:
     std::vector<std::uint32_t> PaintGround(int side) const;
 
 private:
+    void OnCreate() override;
+
     std::unique_ptr<Landscape> landscape;
     mutable std::optional<HeightField> heights;  // made on first use, so checking content stays quick
 };
