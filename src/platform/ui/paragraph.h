@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/color.h"
+
+namespace Marrowvale {
+
+class Sprite;
+struct Glyph;
+
+/// A text turned into glyphs and broken into lines. Lengths are in ems, so that it serves every font size
+/// and breaks alike at every resolution.
+class Paragraph {
+public:
+    struct Character {
+        char32_t code = 0;
+        float advance = 0;
+        const Glyph* glyph = nullptr;  // null for an icon
+        Sprite* icon = nullptr;
+        std::optional<Color> color;
+    };
+    struct Line {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        float width = 0;
+    };
+
+    /// Whatever looks like markup but is none shows as it is written.
+    void Shape(std::string_view text, bool bold, bool markup);
+    /// Breaks at spaces and between Chinese characters, and within a word only if it is longer than a line.
+    void Break(float max_width);
+
+    const std::vector<Character>& Characters() const { return characters; }
+    const std::vector<Line>& Lines() const { return lines; }
+    /// That of the longest line.
+    float Width() const;
+    bool SplitsAWord() const { return splits_a_word; }
+
+private:
+    /// Adds the line that starts at `begin`, and says where the next one starts.
+    std::size_t AddLine(std::size_t begin, float max_width);
+
+    std::vector<Character> characters;
+    std::vector<Line> lines;
+    std::optional<float> broken_at;
+    bool splits_a_word = false;
+};
+
+}  // namespace Marrowvale
