@@ -1,0 +1,34 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Whole-file access by path.
+namespace Marrowvale::Files {
+
+/// Says what was tried, on which path, and the system's reason.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Far above anything that the game writes; a larger file is refused instead of filling the memory.
+inline constexpr std::size_t kMaxSize = std::size_t{64} << 20;
+
+/// True for a regular file, or a link to one.
+bool Exists(const std::string& path);
+/// Throws `Error`.
+std::string Read(const std::string& path);
+/// Creates the file and its folders, or replaces it in one step: whatever goes wrong, even a power cut,
+/// `path` holds either all of the old bytes or all of the new. Throws `Error`.
+void Replace(const std::string& path, std::string_view bytes);
+/// True when the file is gone, or never was there.
+bool Remove(const std::string& path);
+/// The names of the files directly in `folder`, in the system's order; none when it cannot be read.
+std::vector<std::string> List(const std::string& folder);
+/// Differs after the file was changed or replaced: the key for a cache of its content. Empty for no file.
+std::string Stamp(const std::string& path);
+
+}  // namespace Marrowvale::Files

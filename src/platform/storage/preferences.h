@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// A few strings that outlive the run, in one file of the user folder. A damaged file counts as empty.
+namespace Marrowvale::Preferences {
+
+/// Empty when nothing is stored.
+std::string GetString(std::string_view key);
+/// Writes through to the disk. A failure is logged, changes nothing and gives false.
+bool SetString(std::string_view key, std::string_view value);
+
+}  // namespace Marrowvale::Preferences

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Marrowvale {
+
+/// Where saves and preferences live between runs. The folder is created by the first write.
+namespace UserFolder {
+
+/// "marrowvale" in the XDG data folder, unless another was set.
+std::string Path();
+/// An empty path restores the default.
+void SetPath(std::string path);
+std::string PathOf(std::string_view file_name);
+
+}  // namespace UserFolder
+
+/// A new, empty user folder for as long as this lives; it is deleted afterwards.
+class TemporaryUserFolder {
+public:
+    TemporaryUserFolder();
+    TemporaryUserFolder(const TemporaryUserFolder&) = delete;
+    TemporaryUserFolder& operator=(const TemporaryUserFolder&) = delete;
+    ~TemporaryUserFolder();
+
+private:
+    std::string path;
+    std::string previous;
+};
+
+}  // namespace Marrowvale
