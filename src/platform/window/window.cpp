@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "platform/input/input.h"
 #include "platform/render/bitmap.h"
