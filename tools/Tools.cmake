@@ -1,1 +1,4 @@
 # The programs that the build and the content authors run.
+
+add_executable(check-content tools/check_content.cpp)
+target_link_libraries(check-content PRIVATE game)

@@ -54,6 +54,8 @@ public:
     Node& Set(std::string name, Node value);
     void Erase(std::string_view name);
     Node& Append(Node value);
+    /// Becomes `value`, under the same key.
+    void Replace(Node value);
     /// Lays `over` on top: maps merge key by key, and anything else is replaced.
     void Merge(const Node& over);
     /// The entries of a list or map, to change in place.

@@ -30,6 +30,7 @@ const Node& Library(std::string_view folder);
 
 /// Adds a file that exists only in memory, until the next reset. For tests and tools.
 void Provide(std::string path, std::string text);
+bool IsProvided(std::string_view path);
 
 inline constexpr std::string_view kDefinitionFolder = "Data_en";
 

@@ -11,7 +11,8 @@ namespace Marrowvale {
 /// become the roots.
 ///
 ///     extends: buildings/workshop     # one template or a list; maps merge, lists and values are replaced
-///     with: {tint: "#2A9D9A"}         # a value `$tint` here, below or in a base stands for this
+///     with: {tint: "#2A9D9A"}         # a value `$tint` here, below or in a base stands for this,
+///                                     # and so does `${tint}` within a text
 ///     position: [0, 0, 2]             # also rotation (a yaw or three angles), scale, name, active, tag,
 ///     layer model: bakery                   # a shorthand, see AddShorthand Construction: {data: bakery} # a
 ///     component; a list of maps gives several, `none` drops an inherited one children:
@@ -30,7 +31,13 @@ public:
     /// Lets objects carry `key`, which `expand` turns into ordinary entries of `object` ahead of inheritance.
     static void AddShorthand(std::string key, void (*expand)(const Node& value, Node& object));
 
+    /// Every template of the data folder.
+    static std::vector<Template*> All();
+
     Template(std::string name, std::string path);
+
+    /// Some template that has been read extends this one, so it need not be complete by itself.
+    bool IsBase() const { return is_base; }
 
     /// The root object with inheritance, shorthands, counts and `with` values worked in.
     const Node& Blueprint();
@@ -44,6 +51,7 @@ private:
     std::optional<Node> inherited;  // before `with` and `count`, for the templates that extend this one
     std::optional<Node> blueprint;
     bool resolving = false;
+    bool is_base = false;
 };
 
 }  // namespace Marrowvale

@@ -68,7 +68,6 @@ private:
     virtual void OnMoved() {}
 
     void RefreshRunning();
-    void RefreshSchedule();
 
     SceneObject* object = nullptr;
     int update_slot = -1;
@@ -77,7 +76,6 @@ private:
     bool created = false;
     bool running = false;
     bool started = false;
-    bool destroyed = false;
     bool updates = true;
     bool late_updates = true;
 };

@@ -47,6 +47,8 @@ T* Find() {
 const std::string& Name();
 /// Whether `data/scenes` has that scene. The name is looked up, never used as a path.
 bool Exists(std::string_view name);
+/// The content of a scene that exists.
+Template& TemplateOf(std::string_view name);
 /// Replaces the scene at the end of this frame. An unknown name changes nothing and gives false.
 bool Load(std::string_view name);
 /// Destroys every object at once, the kept ones too. Not for use inside a frame.

@@ -130,7 +130,6 @@ private:
     Component& Attach(std::unique_ptr<Component> component);
     void Reparent(SceneObject* new_parent, const Transform& new_local);
     void RefreshWorld();
-    void RefreshActive();
     std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
 
     template <class T>

@@ -13,6 +13,8 @@ float Delta();
 /// The sum of all frames since launch.
 double Now();
 std::int64_t Frame();
+/// Whether `Now` has come to `moment`, rounding errors aside.
+bool HasReached(double moment);
 
 /// Begins the next frame.
 void Advance(float seconds);

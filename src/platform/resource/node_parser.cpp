@@ -1,0 +1,122 @@
+#include <fmt/core.h>
+#include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/exceptions.h>
+#include <yaml-cpp/parser.h>
+
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "platform/resource/node.h"
+
+namespace Marrowvale {
+
+/// Builds nodes straight from the parser's events, which is several times faster than its own tree.
+class NodeParser final : public YAML::EventHandler {
+public:
+    explicit NodeParser(std::string_view name) {
+        static std::set<std::string, std::less<>> names;
+        root.file = *names.emplace(name).first;
+        root.line = 1;
+    }
+
+    Node Parse(std::string_view text) {
+        std::istringstream stream{std::string(text)};
+        try {
+            YAML::Parser parser(stream);
+            if (parser.HandleNextDocument(*this)) parser.HandleNextDocument(*this);
+        } catch (const YAML::Exception& error) {
+            At(error.mark, Node::Kind::Scalar).Fail(error.msg);
+        }
+        return std::move(root);
+    }
+
+    void OnDocumentStart(const YAML::Mark& mark) override {
+        if (std::exchange(begun, true)) At(mark, Node::Kind::Scalar).Fail("expected the end of the file");
+    }
+    void OnDocumentEnd() override {}
+
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t) override {
+        if (open.empty()) return;
+        const std::optional<Node>& key = open.back().key;
+        if (!key) At(mark, Node::Kind::Scalar).Fail("expected a value");
+        key->Fail(fmt::format("expected a value for '{}' (quote a text that holds a comma or starts with #)",
+                              key->text));
+    }
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override {
+        At(mark, Node::Kind::Scalar).Fail("expected a value, found an alias; use 'extends'");
+    }
+    void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t,
+                  const std::string& value) override {
+        Node node = At(mark, Node::Kind::Scalar);
+        node.text = value;
+        node.quoted = tag == "!";
+        Add(std::move(node));
+    }
+
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+                         YAML::EmitterStyle::value) override {
+        Open(mark, Node::Kind::List);
+    }
+    void OnSequenceEnd() override { Close(); }
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+                    YAML::EmitterStyle::value) override {
+        Open(mark, Node::Kind::Map);
+    }
+    void OnMapEnd() override { Close(); }
+
+private:
+    static constexpr std::size_t kDeepest = 100;
+
+    struct Container {
+        Node node;
+        std::optional<Node> key;  // of the map entry whose value comes next
+    };
+
+    Node At(const YAML::Mark& mark, Node::Kind kind) const {
+        Node node = root.Make(kind);
+        node.line = mark.line + 1;
+        return node;
+    }
+
+    void Open(const YAML::Mark& mark, Node::Kind kind) {
+        open.push_back({At(mark, kind)});
+        if (open.size() > kDeepest) open.back().node.Fail("expected less nesting");
+    }
+
+    void Close() {
+        Node node = std::move(open.back().node);
+        open.pop_back();
+        node.entries.shrink_to_fit();
+        Add(std::move(node));
+    }
+
+    void Add(Node node) {
+        if (open.empty()) {
+            root = std::move(node);
+            return;
+        }
+        auto& [container, key] = open.back();
+        if (container.IsMap() && !key) {
+            if (container.Find(node.AsString())) node.Fail(fmt::format("'{}' is written twice", node.text));
+            key = std::move(node);
+            return;
+        }
+        if (key) {
+            node.key = std::move(key->text);
+            node.line = key->line;
+            key.reset();
+        }
+        container.entries.push_back(std::move(node));
+    }
+
+    Node root;
+    std::vector<Container> open;
+    bool begun = false;
+};
+
+Node Node::Parse(std::string_view text, std::string_view file) {
+    return NodeParser(file).Parse(text);
+}
+
+}  // namespace Marrowvale

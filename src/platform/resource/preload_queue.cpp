@@ -1,0 +1,29 @@
+#include "platform/resource/preload_queue.h"
+
+#include <deque>
+
+namespace Marrowvale {
+
+namespace {
+
+std::deque<Ref<Asset>> waiting;
+
+}  // namespace
+
+void PreloadQueue::Add(Asset& asset) {
+    if (!std::exchange(asset.queued, true)) waiting.emplace_back(&asset);
+}
+
+bool PreloadQueue::RunNext() {
+    if (waiting.empty()) return false;
+    Asset* asset = waiting.front();
+    waiting.pop_front();
+    if (asset) asset->Preload();
+    return true;
+}
+
+int PreloadQueue::Size() {
+    return static_cast<int>(waiting.size());
+}
+
+}  // namespace Marrowvale

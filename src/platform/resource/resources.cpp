@@ -1,0 +1,143 @@
+#include "platform/resource/resources.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/base/reset.h"
+#include "platform/resource/inheritance.h"
+
+namespace Marrowvale::Resources {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class T>
+using ByPath = std::map<std::string, T, std::less<>>;
+
+ByPath<std::string> provided;
+ByPath<std::unique_ptr<Node>> documents;
+ByPath<std::unique_ptr<Node>> libraries;
+std::vector<std::unique_ptr<Node>> outdated;  // cached assets may still point into these
+
+/// Beside the program in a build folder, under share/ once installed.
+std::string Locate(std::string_view folder) {
+    std::error_code ignored;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    const fs::path installed = program.parent_path() / "share" / "marrowvale";
+    const bool is_installed = !fs::exists(program / "data", ignored) && fs::exists(installed, ignored);
+    return (is_installed ? installed : program) / folder;
+}
+
+/// Look-ups go through this list, so no name can reach a file outside the data folder.
+const std::set<std::string, std::less<>>& Shipped() {
+    static const auto files = [] {
+        std::set<std::string, std::less<>> found;
+        std::error_code ignored;
+        for (const auto& entry : fs::recursive_directory_iterator(DataFolder(), ignored)) {
+            if (entry.is_regular_file()) found.insert(entry.path().string().substr(DataFolder().size() + 1));
+        }
+        return found;
+    }();
+    return files;
+}
+
+void Invalidate(const std::string& path) {
+    for (auto* cache : {&documents, &libraries}) {
+        for (auto& [name, node] : *cache) {
+            if (node && (path == name || path.starts_with(name + "/"))) outdated.push_back(std::move(node));
+        }
+    }
+}
+
+const ResetHook reset([] {
+    for (const auto& [path, text] : std::exchange(provided, {})) Invalidate(path);
+});
+
+Node ReadLibrary(std::string_view folder) {
+    Node written;
+    for (const std::string& file : List(folder, ".yaml")) {
+        for (const Node& entry : Document(fmt::format("{}/{}.yaml", folder, file)).AsMap()) {
+            if (const Node* earlier = written.Find(entry.Key())) {
+                entry.Fail(fmt::format("'{}' is already defined at {}", entry.Key(), earlier->Where()));
+            }
+            written.Set(entry.Key(), entry);
+        }
+    }
+    Node library;
+    for (const Node& entry : written.AsMap()) {
+        library.Set(entry.Key(),
+                    Inherit(entry, [&](const Node& name) { return written.Find(name.AsString()); }));
+    }
+    return library;
+}
+
+template <class Read>
+const Node& Cached(ByPath<std::unique_ptr<Node>>& cache, std::string_view path, Read read) {
+    std::unique_ptr<Node>& node = cache[std::string(path)];
+    if (!node) node = std::make_unique<Node>(read());
+    return *node;
+}
+
+}  // namespace
+
+const std::string& DataFolder() {
+    static const std::string folder = Locate("data");
+    return folder;
+}
+
+const std::string& BakedFolder() {
+    static const std::string folder = Locate("baked");
+    return folder;
+}
+
+bool Exists(std::string_view path) {
+    return IsProvided(path) || Shipped().contains(path);
+}
+
+std::vector<std::string> List(std::string_view folder, std::string_view extension) {
+    const std::string prefix = fmt::format("{}/", folder);
+    std::set<std::string> names;
+    const auto consider = [&](const std::string& path) {
+        if (!path.starts_with(prefix) || !path.ends_with(extension)) return;
+        names.insert(path.substr(prefix.size(), path.size() - prefix.size() - extension.size()));
+    };
+    std::ranges::for_each(Shipped(), consider);
+    for (const auto& [path, text] : provided) consider(path);
+    return {names.begin(), names.end()};
+}
+
+std::string ReadText(std::string_view path) {
+    if (const auto found = provided.find(path); found != provided.end()) return found->second;
+    std::ifstream file;
+    if (Exists(path)) file.open(fs::path(DataFolder()) / path, std::ios::binary);
+    if (!file.is_open()) throw ContentError(fmt::format("data/{}: expected a readable file", path));
+    std::ostringstream text;
+    text << file.rdbuf();
+    return std::move(text).str();
+}
+
+const Node& Document(std::string_view path) {
+    return Cached(documents, path,
+                  [path] { return Node::Parse(ReadText(path), fmt::format("data/{}", path)); });
+}
+
+const Node& Library(std::string_view folder) {
+    return Cached(libraries, folder, [folder] { return ReadLibrary(folder); });
+}
+
+void Provide(std::string path, std::string text) {
+    Invalidate(path);
+    provided[std::move(path)] = std::move(text);
+}
+
+bool IsProvided(std::string_view path) {
+    return provided.contains(path);
+}
+
+}  // namespace Marrowvale::Resources

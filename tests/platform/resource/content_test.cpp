@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include "platform/resource/classes.h"
+#include "platform/resource/fields.h"
+#include "platform/resource/resources.h"
+#include "platform/resource/template.h"
+#include "support/scene_fixture.h"
+
+namespace Marrowvale {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+enum class Glaze { Plain = 0, Lustre = 25 };
+
+struct Clay : Definition {
+    void Describe(Fields& fields) override {
+        fields("weight", weight);
+        fields("mixed_with", mixed_with);
+        fields.Operation("Weigh", this, &Clay::Weigh);
+    }
+    void Weigh(int value) { weight = value; }
+
+    int weight = 1;
+    Clay* mixed_with = nullptr;
+};
+
+struct FineClay : Clay {};
+
+struct Pot : Component {
+    void Describe(Fields& fields) override {
+        Component::Describe(fields);
+        fields("size", size);
+        fields("glaze", glaze);
+        fields("color", color);
+        fields("label", label);
+        fields("clay", clay);
+        fields("shards", shards);
+        fields("lid", lid);
+        fields("nested", nested);
+        fields("onFill", onFill);
+        fields.Check(size >= 0, "size", "a size of 0 or more");
+        fields.Operation("Grow", this, &Pot::Grow);
+    }
+    void Grow(int amount) { size += amount; }
+
+    int size = 0;
+    Glaze glaze = Glaze::Plain;
+    Color color;
+    LocalText label;
+    Clay* clay = nullptr;
+    Template* shards = nullptr;
+    Ref<Pot> lid;
+    std::vector<Ref<Pot>> nested;
+    Signal<int> onFill;
+};
+
+class ContentTest : public SceneFixture {
+protected:
+    ContentTest() {
+        Classes::Register<Clay>();
+        Classes::Register<FineClay>();
+        Classes::Register<Pot>();
+        Template::AddShorthand("pot_size", "Pot", "size");
+        Define(R"(
+Clay:
+  _heavy: {weight: 9}
+  red: {extends: _heavy, mixed_with: "FineClay:white"}
+  white: {mixed_with: red}
+FineClay:
+  white: {weight: 2}
+)");
+    }
+
+    static Pot& PotAt(const SceneObject& root, std::string_view path) {
+        return *root.FindChild(path)->GetComponent<Pot>();
+    }
+};
+
+TEST_F(ContentTest, DefinitionsInheritAndReferToEachOther) {
+    const std::vector<Clay*> clays = Resources::LoadAll<Clay>();
+    ASSERT_EQ(clays.size(), 3u);
+    EXPECT_EQ(clays[0]->weight, 9);
+    EXPECT_EQ(clays[0]->mixed_with, clays[2]);
+    EXPECT_EQ(clays[1]->mixed_with, clays[0]);
+}
+
+TEST_F(ContentTest, TemplatesMergeWithTheirBases) {
+    Resources::Provide("templates/jar.yaml", R"(
+with: {size: 1, word: jar}
+Pot: {size: $size, glaze: Lustre, lid: Lid, label: {en: "A ${word}", zh: 罐}}
+children: {Lid: {Pot: {size: 2, color: "#FF000080"}}, Handle: {}}
+)");
+    const SceneObject& shelf = Spawn(R"(
+with: {size: 7}
+Pot: {nested: Row/*}
+children:
+  Big: {extends: jar, with: {size: $size, word: vat}, children: {Lid: {pot_size: 3}, Handle: none}}
+  Row: {children: {Cup: {count: 3, pot_size: $index}}}
+)");
+    const Pot& big = PotAt(shelf, "Big");
+    EXPECT_EQ(big.size, 7);
+    EXPECT_EQ(big.glaze, Glaze::Lustre);
+    EXPECT_EQ(big.label.en, "A vat");
+    EXPECT_EQ(big.lid->size, 3);
+    EXPECT_EQ(big.lid->color, Color::Red().WithAlpha(128 / 255.0f));
+    EXPECT_EQ(shelf.FindChild("Handle"), nullptr);
+    ASSERT_EQ(shelf.GetComponent<Pot>()->nested.size(), 3u);
+    EXPECT_EQ(shelf.GetComponent<Pot>()->nested[2]->size, 2);
+}
+
+TEST_F(ContentTest, SignalsAreWiredToComponentsObjectsAndDefinitions) {
+    const SceneObject& root = Spawn(R"yaml(
+children:
+  Other: {Pot: {}}
+  Tap: {Pot: {onFill: [Pot.Grow(10), "Other:Pot.Grow", "red:Clay.Weigh", "Other:SceneObject.SetActive(false)"]}}
+)yaml");
+    PotAt(root, "Tap").onFill.Emit(4);
+    EXPECT_EQ(PotAt(root, "Tap").size, 10);
+    EXPECT_EQ(PotAt(root, "Other").size, 4);
+    EXPECT_EQ(Resources::LoadAll<Clay>()[0]->weight, 4);
+    EXPECT_FALSE(root.FindChild("Other")->IsActive());
+}
+
+TEST_F(ContentTest, ADuplicateHasItsOwnPartsAndSharesItsSurroundings) {
+    SceneObject& list = Spawn(
+        "children: {Title: {Pot: {}}, Line: {active: false, Pot: {lid: Lid, nested: [Title]}, children: "
+        "{Lid: {Pot: {}}}}}");
+    const SceneObject& copy = Scene::Duplicate(*list.FindChild("Line"), list);
+    EXPECT_TRUE(copy.IsActive());
+    EXPECT_EQ(copy.GetComponent<Pot>()->lid, &PotAt(copy, "Lid"));
+    EXPECT_EQ(copy.GetComponent<Pot>()->nested[0], &PotAt(list, "Title"));
+}
+
+TEST_F(ContentTest, MistakesAreReportedWithFileLineAndExpectation) {
+    Resources::Provide("templates/loop.yaml", "\nchildren: {Again: {extends: loop}}");
+    const std::pair<std::string, const char*> cases[] = {
+        {"Pott: {}", "expected a class of components"},
+        {"Pot: {sise: 1}", "unknown field 'sise'; expected one of: enabled, size"},
+        {"positon: [0, 0, 0]", "unknown field 'positon'"},
+        {"Pot: {size: 1.5}", "size: expected a whole number"},
+        {"Pot: {size: -1}", "size: expected a size of 0 or more"},
+        {"Pot: {size: 1, size: 2}", "'size' is written twice"},
+        {"Pot: {size: }", "expected a value for 'size'"},
+        {"Pot: {size: $missing}", "expected a 'with' that gives 'missing'"},
+        {"Pot: {glaze: Gold}", "glaze: expected one of Plain, Lustre"},
+        {"Pot: {color: '#12345G'}", "color: expected a colour"},
+        {"Pot: {label: {en: Jar}}", "expected an entry 'zh'"},
+        {"Pot: {clay: _heavy}", "clay: expected the name of a definition of class Clay"},
+        {"Pot: {clay: white}", "clay: expected 'Class:name'"},
+        {"Pot: {shards: nowhere}", "shards: expected the name of an existing Template"},
+        {"Pot: {lid: Lid}", "lid: expected the name of an object"},
+        {"Pot: {onFill: Pot.Shrink}", "onFill: expected one of the operations SetEnabled, Grow"},
+        {"Pot: {onFill: Pot.SetEnabled}", "onFill: expected an argument in brackets"},
+        {"Pot: {size: 1]", "illegal flow end"},
+        {"extends: loop", "extends: expected a template that does not contain or extend this one"},
+    };
+    for (const auto& [yaml, complaint] : cases) {
+        const std::string text = "name: broken\n" + yaml;
+        EXPECT_THAT([&] { Spawn(text); },
+                    ThrowsMessage<ContentError>(HasSubstr(std::string(".yaml:2: ") + complaint)));
+    }
+    EXPECT_TRUE(Scene::Roots().empty());
+}
+
+TEST_F(ContentTest, DefinitionsThatExtendEachOtherAreRefused) {
+    Define("Clay: {a: {extends: b}, b: {extends: a}}");
+    EXPECT_THAT([] { Resources::Definitions(); },
+                ThrowsMessage<ContentError>(HasSubstr("does not extend this entry")));
+}
+
+}  // namespace
+}  // namespace Marrowvale

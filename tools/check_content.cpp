@@ -1,0 +1,56 @@
+// Loads and validates everything in the data folder, and lists each mistake with its file and line.
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <set>
+
+#include "app/registration.h"
+#include "platform/resource/preload_queue.h"
+#include "platform/resource/resources.h"
+#include "platform/resource/template.h"
+
+namespace Marrowvale {
+namespace {
+
+std::set<std::string> mistakes;
+
+/// Notes a mistake and goes on, so that one run shows as many as it can.
+void Check(const std::function<void()>& check) {
+    try {
+        check();
+    } catch (const ContentError& error) {
+        mistakes.insert(error.what());
+    }
+}
+
+void CheckTemplates() {
+    // A base is checked through its heirs, and only reading them all tells which are bases.
+    for (Template* source : Template::All()) {
+        try {
+            source->Blueprint();
+        } catch (const ContentError&) {
+        }
+    }
+    for (Template* source : Template::All()) {
+        if (!source->IsBase()) PreloadQueue::Add(*source);
+    }
+    while (PreloadQueue::Size() > 0) Check(PreloadQueue::RunNext);
+}
+
+void CheckAll() {
+    Check([] { Resources::Definitions(); });
+    CheckTemplates();
+}
+
+}  // namespace
+}  // namespace Marrowvale
+
+int main() {
+    using namespace Marrowvale;
+    RegisterClasses();
+    CheckAll();
+    for (const std::string& mistake : mistakes) fmt::print(stderr, "{}\n", mistake);
+    if (mistakes.empty()) fmt::print("The content is sound.\n");
+    return mistakes.empty() ? 0 : 1;
+}
