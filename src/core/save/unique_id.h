@@ -26,6 +26,8 @@ public:
     static bool HasID(std::string_view id);
     static SceneObject* GetByID(std::string_view id);
 
+    ~UniqueID() override;
+
     void Describe(Fields& fields) override;
 
     bool HasUID() const { return !uid.empty(); }

@@ -1,0 +1,94 @@
+// The static side of `SaveData`: which game is current, and its way to and from a file.
+
+#include "core/save/save_data.h"
+#include "core/save/save_system.h"
+#include "platform/base/reset.h"
+#include "platform/storage/app_version.h"
+
+namespace Marrowvale {
+namespace {
+
+const ResetHook reset(&SaveData::Unload);
+
+}  // namespace
+
+std::string SaveData::file_loaded;
+std::shared_ptr<SaveData> SaveData::player_data;
+
+SaveData& SaveData::NewGame() {
+    return NewGame(GetLastSave());
+}
+
+SaveData& SaveData::NewGame(std::string filename) {
+    auto fresh = std::make_shared<SaveData>(filename);
+    return MakeCurrent(std::move(filename), std::move(fresh));
+}
+
+SaveData& SaveData::MakeCurrent(std::string filename, std::shared_ptr<SaveData> data) {
+    file_loaded = std::move(filename);
+    player_data = std::move(data);
+    return *player_data;
+}
+
+SaveData* SaveData::Load(std::string filename) {
+    if (player_data && file_loaded == filename) return Get();
+    player_data = SaveSystem::LoadFile(filename);
+    if (player_data) file_loaded = std::move(filename);
+    return Get();
+}
+
+SaveData& SaveData::AutoLoad(const std::string& filename) {
+    return player_data || Load(filename) ? *player_data : NewGame(filename);
+}
+
+SaveData& SaveData::LoadLast() {
+    return player_data ? *player_data : AutoLoad(GetLastSave());
+}
+
+void SaveData::Unload() {
+    file_loaded.clear();
+    player_data.reset();
+}
+
+bool SaveData::Save(std::string filename, const std::shared_ptr<SaveData>& data) {
+    if (!data) return false;
+    const bool snapshot = filename == kSnapshotName;
+
+    // The stamp is part of what is written, so it goes on first and comes off again after a failure.
+    std::string old_name = std::exchange(data->filename, snapshot ? data->filename : filename);
+    std::string old_version = std::exchange(data->version, AppVersion());
+    const DateTime old_time = std::exchange(data->last_save, DateTime::Now());
+    if (!SaveSystem::SaveFile(filename, *data)) {
+        data->filename = std::move(old_name);
+        data->version = std::move(old_version);
+        data->last_save = old_time;
+        return false;
+    }
+
+    if (!snapshot) {
+        SaveSystem::SetLastSave(filename);
+        MakeCurrent(std::move(filename), data);
+    }
+    return true;
+}
+
+void SaveData::Delete(std::string filename) {
+    if (!SaveSystem::IsValidFilename(filename)) return;
+    if (file_loaded == filename) NewGame(filename);
+    SaveSystem::DeleteFile(filename);
+}
+
+std::string SaveData::GetLastSave() {
+    const std::string name = SaveSystem::GetLastSave();
+    return name.empty() ? std::string(kDefaultName) : name;
+}
+
+bool SaveData::HasLastSave() {
+    return HasSave(GetLastSave());
+}
+
+bool SaveData::HasSave(std::string_view filename) {
+    return SaveSystem::DoesFileExist(filename);
+}
+
+}  // namespace Marrowvale

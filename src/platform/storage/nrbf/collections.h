@@ -1,0 +1,149 @@
+#pragma once
+
+#include "platform/storage/nrbf/codec.h"
+
+// Codecs for arrays and for the standard forms of lists and dictionaries. Null reads as empty.
+
+namespace Marrowvale::Nrbf {
+
+/// A vector as a plain array.
+template <class Element>
+struct ArrayCodec {
+    using Vector = std::vector<Element>;
+
+    static Type GetType() { return Codec<Element>::GetType().ArrayOf(); }
+    static void Allow(ClassNames& names) { Codec<Element>::Allow(names); }
+
+    static void Write(Writer& writer, const Vector& values) { writer.Defer(&values, &WriteArray); }
+
+    static void Read(Graph& graph, const Value& stored, Vector& values) {
+        values.clear();
+        if (stored.IsNull()) return;
+        for (const Value& element : graph.AsArray(stored)) {
+            Codec<Element>::Read(graph, element, values.emplace_back());
+        }
+    }
+
+private:
+    static void WriteArray(Writer& writer, std::int32_t id, const void* object) {
+        const auto& values = *static_cast<const Vector*>(object);
+        writer.BeginArray(id, Codec<Element>::GetType(), values.size());
+        for (const Element& value : values) Codec<Element>::Write(writer, value);
+    }
+};
+
+/// A vector as a list: an array, and how much of it is in use.
+template <class Element>
+struct ListCodec {
+    using Vector = std::vector<Element>;
+
+    static Type GetType() { return Type::Generic("List", {Codec<Element>::GetType()}); }
+    static void Allow(ClassNames& names) {
+        names.insert(PlainName(GetType().name));
+        Codec<Element>::Allow(names);
+    }
+
+    static void Write(Writer& writer, const Vector& values) { writer.Defer(&values, &WriteList); }
+
+    static void Read(Graph& graph, const Value& stored, Vector& values) {
+        static const std::string name = PlainName(GetType().name);
+        values.clear();
+        if (stored.IsNull()) return;
+        Instance list = graph.AsInstance(stored, name);
+        ArrayCodec<Element>::Read(graph, list.Require("_items"), values);
+        const std::uint64_t size = list.Require("_size").Bits(PrimitiveType::Int32);
+        if (size > values.size()) throw Error("a list that is longer than its array");
+        values.resize(size);
+    }
+
+private:
+    static void WriteList(Writer& writer, std::int32_t id, const void* object) {
+        static const Layout layout{GetType(),
+                                   {{"_items", ArrayCodec<Element>::GetType()},
+                                    {"_size", Codec<int>::GetType()},
+                                    {"_version", Codec<int>::GetType()}}};
+        const auto& values = *static_cast<const Vector*>(object);
+        const auto size = static_cast<int>(values.size());
+        writer.BeginObject(id, layout);
+        ArrayCodec<Element>::Write(writer, values);
+        writer.Primitive(size);
+        writer.Primitive(size);  // the version counts changes: one for each addition
+    }
+};
+
+/// The classes that make up a dictionary of one key and value type.
+struct DictionaryForm {
+    DictionaryForm(const Type& key, const Type& value);
+
+    void Allow(ClassNames& names) const;
+    /// Writes all but the pairs, which follow unless `count` is 0.
+    void Begin(Writer& writer, std::int32_t id, std::size_t count) const;
+
+    Layout comparer;
+    Layout pair;
+    Layout empty;
+    Layout filled;
+    std::string plain_name;
+    std::string plain_pair_name;
+};
+
+/// `Map` enumerates pairs and has `Clear` and `GetOrCreate`; its values may be held by `unique_ptr`, in
+/// which case an entry that is null in the stream is dropped.
+template <class Map, class Key, class Mapped>
+struct DictionaryCodec {
+    static Type GetType() { return Form().filled.type; }
+    static void Allow(ClassNames& names) {
+        Form().Allow(names);
+        Codec<Key>::Allow(names);
+        Codec<Mapped>::Allow(names);
+    }
+
+    static void Write(Writer& writer, const Map& map) { writer.Defer(&map, &WriteDictionary); }
+
+    static void Read(Graph& graph, const Value& stored, Map& map) {
+        map.Clear();
+        if (stored.IsNull()) return;
+        const Value* pairs = graph.AsInstance(stored, Form().plain_name).Find("KeyValuePairs");
+        if (!pairs || pairs->IsNull()) return;
+        for (const Value& entry : graph.AsArray(*pairs)) {
+            Instance pair = graph.AsInstance(entry, Form().plain_pair_name);
+            const Value& stored_key = pair.Require("key");
+            const Value& stored_value = pair.Require("value");
+            if (stored_key.IsNull()) throw Error("a dictionary with a null key");
+            if (kHoldsPointers && stored_value.IsNull()) continue;
+            Key key{};
+            Codec<Key>::Read(graph, stored_key, key);
+            Codec<Mapped>::Read(graph, stored_value, map.GetOrCreate(key));
+        }
+    }
+
+private:
+    static constexpr bool kHoldsPointers = requires(const Map& map) { map.begin()->second.get(); };
+
+    static const DictionaryForm& Form() {
+        static const DictionaryForm form(Codec<Key>::GetType(), Codec<Mapped>::GetType());
+        return form;
+    }
+
+    static void WriteDictionary(Writer& writer, std::int32_t id, const void* object) {
+        const auto& map = *static_cast<const Map*>(object);
+        Form().Begin(writer, id, map.size());
+        if (!map.empty()) writer.Defer(object, &WritePairs);
+    }
+
+    static void WritePairs(Writer& writer, std::int32_t id, const void* object) {
+        const auto& map = *static_cast<const Map*>(object);
+        writer.BeginArray(id, Form().pair.type, map.size());
+        for (const auto& [key, value] : map) {
+            writer.BeginInlineObject(Form().pair);
+            Codec<Key>::Write(writer, key);
+            if constexpr (kHoldsPointers) {
+                Codec<Mapped>::Write(writer, *value);
+            } else {
+                Codec<Mapped>::Write(writer, value);
+            }
+        }
+    }
+};
+
+}  // namespace Marrowvale::Nrbf

@@ -1,0 +1,318 @@
+#include "platform/storage/nrbf/graph.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <set>
+
+namespace Marrowvale::Nrbf {
+namespace {
+
+constexpr int kMaxNesting = 32;
+constexpr int kMaxLengthBytes = 5;
+constexpr std::size_t kAllowancePerByte = 32;
+/// What a look at one value costs, where a character of a string costs 1.
+constexpr std::size_t kValueCost = 16;
+
+/// 0 for the types of no fixed size, which no caller has a use for.
+std::size_t SizeOf(PrimitiveType type) {
+    using enum PrimitiveType;
+    switch (type) {
+        case Boolean:
+        case Byte:
+        case SByte: return 1;
+        case Int16:
+        case UInt16: return 2;
+        case Int32:
+        case UInt32:
+        case Single: return 4;
+        case Int64:
+        case UInt64:
+        case Double:
+        case TimeSpan:
+        case DateTime: return 8;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+class Graph::Parser {
+public:
+    explicit Parser(Graph& graph) : graph(graph), rest(graph.bytes) {}
+
+    void Parse() {
+        if (graph.bytes.size() > std::numeric_limits<std::int32_t>::max()) Fail("too many bytes");
+        if (Read<RecordType>() != RecordType::StreamHeader) Fail("not an object graph");
+        const auto root_id = Read<std::uint32_t>();
+        Read<std::int32_t>();  // the id of the headers of a remote call
+        if (Read<std::int32_t>() != kMajorVersion || Read<std::int32_t>() != kMinorVersion) {
+            Fail("an unknown format version");
+        }
+        for (RecordType type = NextRecord(); type != RecordType::MessageEnd; type = NextRecord()) {
+            if (type != RecordType::ObjectNull) ReadObject(type, 0);
+        }
+        if (root_id != 0 || !graph.objects.empty()) graph.root = {Value::Kind::Unresolved, {}, root_id};
+        ResolveReferences();
+    }
+
+private:
+    [[noreturn]] void Fail(std::string_view problem) const {
+        throw Error(fmt::format("{} at byte {}", problem, graph.bytes.size() - rest.size()));
+    }
+
+    std::string_view Take(std::size_t count) {
+        if (count > rest.size()) Fail("the data ends too soon");
+        const std::string_view taken = rest.substr(0, count);
+        rest.remove_prefix(count);
+        return taken;
+    }
+
+    template <class Number>
+    Number Read() {
+        Number number;
+        std::memcpy(&number, Take(sizeof number).data(), sizeof number);
+        return number;
+    }
+
+    std::string_view ReadText() {
+        std::uint64_t length = 0;
+        for (int index = 0; index < kMaxLengthBytes; ++index) {
+            const auto part = Read<std::uint8_t>();
+            length |= static_cast<std::uint64_t>(part & ~kMoreLength) << (index * kLengthBits);
+            if (part < kMoreLength) return Take(length);
+        }
+        Fail("a broken string length");
+    }
+
+    PrimitiveType ReadPrimitiveType() {
+        const auto type = Read<PrimitiveType>();
+        if (SizeOf(type) == 0) Fail("an unsupported primitive type");
+        return type;
+    }
+
+    Value ReadPrimitive(PrimitiveType type) {
+        Value value{Value::Kind::Primitive, type};
+        const std::string_view stored = Take(SizeOf(type));
+        std::memcpy(&value.bits, stored.data(), stored.size());
+        return value;
+    }
+
+    void ReadLibraryId() {
+        if (!libraries.contains(Read<std::int32_t>())) Fail("an undeclared library");
+    }
+
+    /// Gives the primitive type that values of this declared type are stored as, if any.
+    PrimitiveType ReadTypeDetails(BinaryType kind) {
+        if (kind > BinaryType::PrimitiveArray) Fail("an unknown member type");
+        if (kind == BinaryType::Primitive) return ReadPrimitiveType();
+        if (kind == BinaryType::PrimitiveArray) ReadPrimitiveType();
+        if (kind == BinaryType::SystemClass || kind == BinaryType::Class) ReadText();
+        if (kind == BinaryType::Class) ReadLibraryId();
+        return PrimitiveType::None;
+    }
+
+    /// Libraries may be declared ahead of any record.
+    RecordType NextRecord() {
+        auto type = Read<RecordType>();
+        for (; type == RecordType::BinaryLibrary; type = Read<RecordType>()) {
+            libraries.insert(Read<std::int32_t>());
+            ReadText();
+        }
+        return type;
+    }
+
+    std::uint32_t ReadClass(std::uint32_t id, bool has_library) {
+        StreamClass type{PlainName(ReadText())};
+        for (auto left = Read<std::uint32_t>(); left > 0; --left) type.member_names.push_back(ReadText());
+        for (const char kind : Take(type.member_names.size())) {
+            type.member_primitives.push_back(ReadTypeDetails(static_cast<BinaryType>(kind)));
+        }
+        if (has_library) ReadLibraryId();
+        const auto index = static_cast<std::uint32_t>(graph.classes.size());
+        graph.classes.push_back(std::move(type));
+        class_indices[id] = index;
+        return index;
+    }
+
+    std::uint32_t ReadKnownClass() {
+        const auto known = class_indices.find(Read<std::uint32_t>());
+        if (known == class_indices.end()) Fail("an undeclared class");
+        return known->second;
+    }
+
+    Value ReadObject(RecordType type, int depth) {
+        if (depth > kMaxNesting) Fail("objects nested too deeply");
+        const auto id = Read<std::uint32_t>();
+        const Object object = ReadContent(type, id, depth);
+        const auto index = static_cast<std::uint32_t>(graph.objects.size());
+        graph.objects.push_back(object);
+        ids.emplace_back(id, index);
+        return {Value::Kind::Object, {}, index};
+    }
+
+    Object ReadContent(RecordType type, std::uint32_t id, int depth) {
+        using enum RecordType;
+        switch (type) {
+            case ClassWithId: return ReadInstance(ReadKnownClass(), depth);
+            case ClassWithMembersAndTypes: return ReadInstance(ReadClass(id, true), depth);
+            case SystemClassWithMembersAndTypes: return ReadInstance(ReadClass(id, false), depth);
+            case ObjectString: return ReadString();
+            case BinaryArray:
+            case ArraySinglePrimitive:
+            case ArraySingleObject:
+            case ArraySingleString: return ReadArray(type, depth);
+            default: Fail(fmt::format("an unexpected record of type {}", static_cast<int>(type)));
+        }
+    }
+
+    Object ReadString() {
+        const std::string_view text = ReadText();
+        return {Object::Kind::String, 0, static_cast<std::uint32_t>(text.data() - graph.bytes.data()),
+                static_cast<std::uint32_t>(text.size())};
+    }
+
+    Object ReadInstance(std::uint32_t class_index, int depth) {
+        const auto count = static_cast<std::uint32_t>(graph.classes[class_index].member_names.size());
+        const Object object{Object::Kind::Instance, class_index, Reserve(count), count};
+        // The class is looked up anew for each member: a nested object may grow the list.
+        ReadValues(object, depth,
+                   [&](std::uint32_t index) { return graph.classes[class_index].member_primitives[index]; });
+        return object;
+    }
+
+    Object ReadArray(RecordType type, int depth) {
+        const bool general = type == RecordType::BinaryArray;
+        if (general && (Read<std::uint8_t>() != kSingleArray || Read<std::int32_t>() != 1)) {
+            Fail("an unsupported kind of array");
+        }
+        const auto count = Read<std::uint32_t>();
+        PrimitiveType element = PrimitiveType::None;
+        if (general) element = ReadTypeDetails(Read<BinaryType>());
+        if (type == RecordType::ArraySinglePrimitive) element = ReadPrimitiveType();
+
+        const Object object{Object::Kind::Array, 0, Reserve(count), count};
+        ReadValues(object, depth, [=](std::uint32_t) { return element; });
+        return object;
+    }
+
+    /// Every value takes up a byte at least, bar runs of nulls, which get no more room than that either.
+    std::uint32_t Reserve(std::uint32_t count) {
+        const std::size_t first = graph.values.size();
+        if (first + count > graph.bytes.size()) Fail("more values than the data can hold");
+        graph.values.resize(first + count);
+        return static_cast<std::uint32_t>(first);
+    }
+
+    template <class PrimitiveAt>
+    void ReadValues(const Object& owner, int depth, PrimitiveAt primitive_at) {
+        for (std::uint32_t index = 0; index < owner.count;) {
+            Value value;
+            std::uint32_t run = 1;
+            if (const PrimitiveType primitive = primitive_at(index); primitive != PrimitiveType::None) {
+                value = ReadPrimitive(primitive);
+            } else {
+                switch (const RecordType type = NextRecord()) {
+                    case RecordType::ObjectNull: break;
+                    case RecordType::ObjectNullMultiple256: run = Read<std::uint8_t>(); break;
+                    case RecordType::ObjectNullMultiple: run = Read<std::uint32_t>(); break;
+                    case RecordType::MemberPrimitiveTyped: value = ReadPrimitive(ReadPrimitiveType()); break;
+                    case RecordType::MemberReference:
+                        value = {Value::Kind::Unresolved, {}, Read<std::uint32_t>()};
+                        break;
+                    default: value = ReadObject(type, depth + 1);
+                }
+            }
+            if (run == 0 || run > owner.count - index) Fail("a run of nulls that does not fit");
+            graph.values[owner.first + index] = value;
+            index += run;
+        }
+    }
+
+    void ResolveReferences() {
+        // Sorted rather than hashed, so that no choice of ids is slow.
+        std::stable_sort(ids.begin(), ids.end());
+        const auto same_id = [](const auto& a, const auto& b) { return a.first == b.first; };
+        if (std::adjacent_find(ids.begin(), ids.end(), same_id) != ids.end()) Fail("two objects of one id");
+        Resolve(graph.root);
+        for (Value& value : graph.values) Resolve(value);
+    }
+
+    void Resolve(Value& value) const {
+        if (value.kind != Value::Kind::Unresolved) return;
+        const auto id = static_cast<std::uint32_t>(value.bits);
+        const auto found = std::lower_bound(ids.begin(), ids.end(), std::pair(id, std::uint32_t{0}));
+        if (found == ids.end() || found->first != id) Fail("a reference to a missing object");
+        value = {Value::Kind::Object, {}, found->second};
+    }
+
+    Graph& graph;
+    std::string_view rest;
+    std::set<std::int32_t> libraries;
+    std::map<std::uint32_t, std::uint32_t> class_indices;      // by the id of the declaring object
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ids;  // each object's id and index
+};
+
+std::uint64_t Value::Bits(PrimitiveType expected) const {
+    if (kind != Kind::Primitive || primitive != expected) throw Error("a value of the wrong type");
+    return bits;
+}
+
+const Value* Instance::Find(std::string_view name) {
+    const auto& names = type.member_names;
+    if (next >= names.size() || names[next] != name) {
+        next = static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+    }
+    return next < names.size() ? &values[next++] : nullptr;
+}
+
+const Value& Instance::Require(std::string_view name) {
+    if (const Value* value = Find(name)) return *value;
+    throw Error(fmt::format("{} lacks its member {}", type.name, name));
+}
+
+Graph::Graph(std::string_view bytes) : bytes(bytes), allowance(bytes.size() * kAllowancePerByte) {
+    Parser(*this).Parse();
+}
+
+std::string_view Graph::AsString(const Value& value) {
+    const Object& object = Open(value, Object::Kind::String, "a string");
+    return bytes.substr(object.first, object.count);
+}
+
+std::span<const Value> Graph::AsArray(const Value& value) {
+    const Object& object = Open(value, Object::Kind::Array, "an array");
+    return std::span(values).subspan(object.first, object.count);
+}
+
+Instance Graph::AsInstance(const Value& value, std::string_view plain_name) {
+    const Object& object = Open(value, Object::Kind::Instance, plain_name);
+    const StreamClass& type = classes[object.class_index];
+    if (type.name != plain_name) {
+        throw Error(fmt::format("expected {}, found {}", plain_name, Printable(type.name)));
+    }
+    return {type, std::span(values).subspan(object.first, object.count)};
+}
+
+const Graph::Object& Graph::Open(const Value& value, Object::Kind kind, std::string_view expected) {
+    if (value.kind != Value::Kind::Object || objects[value.bits].kind != kind) {
+        throw Error(fmt::format("expected {}", expected));
+    }
+    const Object& object = objects[value.bits];
+    const std::size_t cost = object.count * (kind == Object::Kind::String ? 1 : kValueCost);
+    if (cost > allowance) throw Error("shared objects unfold far beyond the size of the data");
+    allowance -= cost;
+    return object;
+}
+
+std::string Printable(std::string_view text) {
+    constexpr std::size_t kLongest = 200;
+    std::string shown(text.substr(0, kLongest));
+    std::replace_if(shown.begin(), shown.end(), [](char c) { return c < ' ' || c > '~'; }, '?');
+    return shown;
+}
+
+}  // namespace Marrowvale::Nrbf

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <span>
+
+#include "platform/storage/nrbf/format.h"
+
+namespace Marrowvale::Nrbf {
+
+/// What one member or array element holds.
+struct Value {
+    enum class Kind : std::uint8_t { Null, Primitive, Object, Unresolved };
+
+    bool IsNull() const { return kind == Kind::Null; }
+    /// The low bytes hold the number. Throws `Error` for a value of any other type.
+    std::uint64_t Bits(PrimitiveType expected) const;
+
+    Kind kind = Kind::Null;
+    PrimitiveType primitive = PrimitiveType::None;
+    std::uint64_t bits = 0;  // a primitive itself, an object's index, or an id while it is unresolved
+};
+
+/// A class as the stream declared it.
+struct StreamClass {
+    std::string name;  // see `PlainName`
+    std::vector<std::string_view> member_names;
+    std::vector<PrimitiveType> member_primitives;  // `None` for a member that is a record of its own
+};
+
+/// The members of one object.
+class Instance {
+public:
+    Instance(const StreamClass& type, std::span<const Value> values) : type(type), values(values) {}
+
+    /// Null when the stream has no such member. Quickest when asked in the stream's order.
+    const Value* Find(std::string_view name);
+    /// Throws `Error` instead.
+    const Value& Require(std::string_view name);
+
+private:
+    const StreamClass& type;
+    std::span<const Value> values;
+    std::size_t next = 0;
+};
+
+/// A parsed stream. The bytes are not trusted: time and memory stay in proportion to their number, and
+/// whatever is malformed, cut short or not of the type asked for throws `Error`.
+///
+/// Many references to one object could unfold a small stream into a huge result, so each look at an object
+/// is paid from an allowance.
+class Graph {
+public:
+    /// `bytes` must outlive the graph.
+    explicit Graph(std::string_view bytes);
+
+    const Value& Root() const { return root; }
+    const std::vector<StreamClass>& Classes() const { return classes; }
+
+    std::string_view AsString(const Value& value);
+    std::span<const Value> AsArray(const Value& value);
+    Instance AsInstance(const Value& value, std::string_view plain_name);
+
+private:
+    class Parser;
+
+    struct Object {
+        enum class Kind : std::uint8_t { String, Array, Instance };
+
+        Kind kind;
+        std::uint32_t class_index;
+        std::uint32_t first;  // within `bytes` for a string, else within `values`
+        std::uint32_t count;
+    };
+
+    const Object& Open(const Value& value, Object::Kind kind, std::string_view expected);
+
+    std::string_view bytes;
+    std::vector<StreamClass> classes;
+    std::vector<Object> objects;
+    std::vector<Value> values;
+    Value root;
+    std::size_t allowance;
+};
+
+/// A piece of a stream made fit for a line of the log.
+std::string Printable(std::string_view text);
+
+}  // namespace Marrowvale::Nrbf
