@@ -4,6 +4,7 @@ namespace Marrowvale {
 
 void RegisterClasses() {
     RegisterPlatformClasses();
+    RegisterCoreClasses();
 }
 
 }  // namespace Marrowvale

@@ -6,5 +6,6 @@ namespace Marrowvale {
 void RegisterClasses();
 
 void RegisterPlatformClasses();
+void RegisterCoreClasses();
 
 }  // namespace Marrowvale

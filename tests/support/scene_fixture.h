@@ -7,6 +7,7 @@
 
 #include "platform/base/log.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/user_folder.h"
 
 namespace Marrowvale {
 
@@ -35,6 +36,7 @@ private:
         bool unexpected;
     };
 
+    TemporaryUserFolder user_folder;
     std::vector<Line> lines;
     Log::Sink previous_sink;
     int spawned = 0;

@@ -17,7 +17,9 @@ struct ViewHash {
 
 template <class Key, class Value>
 struct SaveMap<Key, Value>::Table {
-    tsl::ordered_map<Key, Value, ViewHash<KeyView>, std::equal_to<>, std::allocator<Entry>, std::vector<Entry>> map;
+    tsl::ordered_map<Key, Value, ViewHash<KeyView>, std::equal_to<>, std::allocator<Entry>,
+                     std::vector<Entry>>
+        map;
 };
 
 template <class Key, class Value>

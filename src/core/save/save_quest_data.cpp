@@ -44,7 +44,8 @@ void SaveQuestData::AddQuestProgress(std::string_view quest_id, std::string_view
     counter = SaturatingAdd(counter, value);
 }
 
-bool SaveQuestData::IsQuestProgressCompleted(std::string_view quest_id, std::string_view name, int max) const {
+bool SaveQuestData::IsQuestProgressCompleted(std::string_view quest_id, std::string_view name,
+                                             int max) const {
     const int* counter = quests_progress.Find(CounterKey(quest_id, name));
     return counter && *counter >= max;
 }

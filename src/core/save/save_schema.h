@@ -18,7 +18,8 @@ template <class Record>
 struct Codec<std::vector<std::optional<Record>>> : ArrayCodec<std::optional<Record>> {};
 
 struct GameSchema {
-    static constexpr std::string_view kLibrary = "Marrowvale, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    static constexpr std::string_view kLibrary =
+        "Marrowvale, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
     static constexpr NullableString kOrNull{};
 };
 
@@ -172,17 +173,13 @@ struct Schema<SaveCityData> : GameSchema {
 template <>
 struct Schema<SaveEquipItemData> : GameSchema {
     static constexpr std::string_view kName = "Marrowvale.SaveEquipItemData";
-    static void Members(auto member) {
-        member("equipId", &SaveEquipItemData::equipId, kOrNull);
-    }
+    static void Members(auto member) { member("equipId", &SaveEquipItemData::equipId, kOrNull); }
 };
 
 template <>
 struct Schema<SaveRandomTechData> : GameSchema {
     static constexpr std::string_view kName = "Marrowvale.SaveRandomTechData";
-    static void Members(auto member) {
-        member("RandomTechId", &SaveRandomTechData::RandomTechId, kOrNull);
-    }
+    static void Members(auto member) { member("RandomTechId", &SaveRandomTechData::RandomTechId, kOrNull); }
 };
 
 template <>
@@ -208,9 +205,7 @@ struct Schema<SaveEventData> : GameSchema {
 };
 
 struct StockSchema : GameSchema {
-    static void Members(auto member) {
-        member("items", &StockData::items);
-    }
+    static void Members(auto member) { member("items", &StockData::items); }
 };
 
 template <>

@@ -24,7 +24,8 @@ std::unordered_map<std::string, UniqueID*, StringHash, std::equal_to<>> dict_id;
 
 std::string UniqueID::GenerateUniqueID(int min, int max) {
     std::string id;
-    for (int left = Random::Shared().Range(min, max); left > 0; --left) id += Random::Shared().Pick(kAlphabet);
+    for (int left = Random::Shared().Range(min, max); left > 0; --left)
+        id += Random::Shared().Pick(kAlphabet);
     return id;
 }
 
@@ -153,7 +154,8 @@ void UniqueID::OnStart() {
     if (HasUID()) {
         if (SaveData::Get() && SaveData::Get()->IsObjectHidden(uid)) Object().SetActive(false);
     } else if (Time::Now() < kLaunchSeconds) {
-        Log::Warning("UID is empty on " + Object().name + ". Make sure to generate UIDs with Marrowvale->Generate UID");
+        Log::Warning("UID is empty on " + Object().name +
+                     ". Make sure to generate UIDs with Marrowvale->Generate UID");
     }
 }
 

@@ -122,7 +122,8 @@ struct Codec {
 
     static void Allow(ClassNames& names) {
         names.emplace(Schema<T>::kName);
-        ForEachMember([&]<class MemberCodec>(std::string_view, auto, MemberCodec) { MemberCodec::Allow(names); });
+        ForEachMember(
+            [&]<class MemberCodec>(std::string_view, auto, MemberCodec) { MemberCodec::Allow(names); });
     }
 
     static void Write(Writer& writer, const T& value) {

@@ -22,8 +22,8 @@ int HashSize(int count) {
 }  // namespace
 
 DictionaryForm::DictionaryForm(const Type& key, const Type& value)
-    : comparer{Type::Generic(key.kind == BinaryType::Class ? "EnumEqualityComparer" : "GenericEqualityComparer",
-                             {key})},
+    : comparer{Type::Generic(
+          key.kind == BinaryType::Class ? "EnumEqualityComparer" : "GenericEqualityComparer", {key})},
       pair{Type::Generic("KeyValuePair", {key, value}), {{"key", key}, {"value", value}}},
       empty{Type::Generic("Dictionary", {key, value}),
             {{"Version", Codec<int>::GetType()},

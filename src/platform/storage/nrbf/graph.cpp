@@ -311,7 +311,8 @@ const Graph::Object& Graph::Open(const Value& value, Object::Kind kind, std::str
 std::string Printable(std::string_view text) {
     constexpr std::size_t kLongest = 200;
     std::string shown(text.substr(0, kLongest));
-    std::replace_if(shown.begin(), shown.end(), [](char c) { return c < ' ' || c > '~'; }, '?');
+    std::replace_if(
+        shown.begin(), shown.end(), [](char c) { return c < ' ' || c > '~'; }, '?');
     return shown;
 }
 
