@@ -15,7 +15,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr Resolution kSmallestWindow{640, 360};
 constexpr int kHiddenFrameMilliseconds = 50;
 constexpr int kUsualRefreshRate = 60;
 constexpr int kCaretHeight = 24;
@@ -162,7 +161,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (Screen::IsFullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     auto state = std::make_unique<State>(title, Screen::Mode().size, flags);
-    SDL_SetWindowMinimumSize(state->window.get(), kSmallestWindow.width, kSmallestWindow.height);
+    SDL_SetWindowMinimumSize(state->window.get(), kSmallest.width, kSmallest.height);
     SDL_GL_SetSwapInterval(1);
     Screen::ReportResolutions(OfferedResolutions(state->Display()));
     state->ReportSize();

@@ -17,6 +17,8 @@ public:
 /// The game's window and its OpenGL ES 3 context, which is current for as long as this lives. One at a time.
 class Window {
 public:
+    static constexpr Resolution kSmallest{640, 360};
+
     /// Opens in `Screen::Mode()`. Throws `WindowError`.
     static std::unique_ptr<Window> Open(const std::string& title);
     /// A context that needs no display, for drawing into framebuffers of one's own. It leaves `Screen` and

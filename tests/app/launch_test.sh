@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# launch_test.sh BUILD_FOLDER: starts the real program, with bad flags, with no display, and in a window.
+set -uo pipefail
+game=$1/marrowvale
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_DATA_HOME=$work SDL_AUDIODRIVER=none
+passed=0
+failed=0
+
+# expect STATUS PATTERN COMMAND...
+expect() {
+    local wanted=$1 pattern=$2 output status
+    shift 2
+    output=$(timeout 120 "$@" 2>&1)
+    status=$?
+    if ((status == wanted)) && [[ $output =~ $pattern ]]; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        printf '%s\n  wanted status %d and /%s/, got %d and:\n%s\n' "$*" "$wanted" "$pattern" "$status" "$output"
+    fi
+}
+
+# Opens a window of the size asked for with no sound device, survives input and a resize, and quits when told.
+play_briefly() {
+    local pid window
+    "$1" --windowed 800x450 --lang zh &
+    pid=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name Marrowvale)
+    xdotool getwindowgeometry "$window"
+    xdotool mousemove --window "$window" 20 20 click 3 key w sleep 1 windowsize "$window" 700 560 sleep 2
+    kill -TERM "$pid"
+    wait "$pid"
+}
+export -f play_briefly
+
+one_line=$'[^\n]*'
+expect 0 '--windowed WxH' "$game" --help
+expect 0 '^Marrowvale [0-9]+\.[0-9]+' "$game" --version
+for flag in --fast --lang=fr --windowed=800 --windowed=0x0 --windowed=800x600x2 --scene; do
+    expect 2 'Usage' "$game" "$flag"
+done
+expect 1 "^${one_line}no scene named${one_line}$" "$game" --scene ../secret
+expect 1 "^${one_line}no display${one_line}$" env DISPLAY=:nowhere "$game"
+expect 1 "^${one_line}OpenGL ES 3${one_line}$" env SDL_VIDEODRIVER=dummy "$game"
+# shellcheck disable=SC2016  # the inner shell expands it
+expect 0 'Geometry: 800x450' xvfb-run -a bash -c 'play_briefly "$0"' "$game"
+
+echo "$passed passed, $failed failed"
+((failed == 0))
