@@ -15,12 +15,6 @@ constexpr std::string_view kShaderPrelude =
     "precision highp sampler2D;\n"
     "precision highp sampler2DShadow;\n";
 
-Handle Generate(void (*generate)(GLsizei, GLuint*), Handle::Deleter deleter) {
-    GLuint name = 0;
-    generate(1, &name);
-    return {name, deleter};
-}
-
 [[noreturn]] void FailWithLog(GLuint name, void (*read_log)(GLuint, GLsizei, GLsizei*, GLchar*)) {
     char log[2048] = {};
     read_log(name, sizeof log, nullptr, log);
@@ -61,6 +55,12 @@ void SetWrap(GLint wrap) {
 }
 
 }  // namespace
+
+Handle Generate(void (*generate)(int, unsigned*), Handle::Deleter deleter) {
+    GLuint name = 0;
+    generate(1, &name);
+    return {name, deleter};
+}
 
 Program::Program(std::string_view vertex_source, std::string_view fragment_source)
     : handle(glCreateProgram(), [](int, const unsigned* name) { glDeleteProgram(*name); }) {

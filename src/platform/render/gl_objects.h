@@ -36,6 +36,9 @@ private:
     Deleter deleter;
 };
 
+/// Takes one of the `glGen` functions and its `glDelete`.
+Handle Generate(void (*generate)(int, unsigned*), Handle::Deleter deleter);
+
 class Program {
 public:
     /// The sources leave out the version and precision lines. Throws when they do not compile.
