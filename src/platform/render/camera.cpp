@@ -39,7 +39,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 point) const {
 }
 
 float Camera::PixelsPerMetre(float depth) const {
-    const float view_height = 2 * std::tan(Radians(field_of_view) / 2) * std::max(std::abs(depth), kNoDirection);
+    const float view_height =
+        2 * std::tan(Radians(field_of_view) / 2) * std::max(std::abs(depth), kNoDirection);
     return std::max(PixelRect().Height(), 1.0f) / view_height;
 }
 

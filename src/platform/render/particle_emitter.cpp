@@ -56,11 +56,13 @@ std::vector<ParticleEmitter::Puff> ParticleEmitter::Simulate() {
     } else {
         emitted_until = now;
     }
-    std::erase_if(particles, [now](const Particle& particle) { return now - particle.birth >= particle.lifetime; });
+    std::erase_if(particles,
+                  [now](const Particle& particle) { return now - particle.birth >= particle.lifetime; });
 
     std::vector<Puff> puffs;
     puffs.reserve(particles.size());
-    for (const Particle& particle : particles) puffs.push_back(Look(particle, static_cast<float>(now - particle.birth)));
+    for (const Particle& particle : particles)
+        puffs.push_back(Look(particle, static_cast<float>(now - particle.birth)));
     return puffs;
 }
 

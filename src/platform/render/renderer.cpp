@@ -20,8 +20,8 @@ Renderer* current = nullptr;
 
 View ViewOf(const Camera& camera, Vector2 size, const Lighting& lighting) {
     const float far = std::max(std::min(camera.far_clip, lighting.haze_end), camera.near_clip * 2);
-    return View::Perspective(camera.Position(), camera.Object().Rotation(), camera.field_of_view, size.x / size.y,
-                             camera.near_clip, far);
+    return View::Perspective(camera.Position(), camera.Object().Rotation(), camera.field_of_view,
+                             size.x / size.y, camera.near_clip, far);
 }
 
 }  // namespace
@@ -38,7 +38,8 @@ public:
 private:
     /// What only a scene with a camera needs; a menu starts sooner without it.
     struct World {
-        World(Stage& stage, ModelPainter& painter) : models(stage, painter), landscape(stage), effects(stage) {}
+        World(Stage& stage, ModelPainter& painter)
+            : models(stage, painter), landscape(stage), effects(stage) {}
 
         SceneModels models;
         LandscapePainter landscape;
@@ -128,8 +129,8 @@ void Renderer::DrawToWindow() {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.Name());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, frame.Width(), frame.Height(), 0, 0, frame.Width(), frame.Height(), GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(0, 0, frame.Width(), frame.Height(), 0, 0, frame.Width(), frame.Height(),
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -10,13 +10,14 @@
 namespace Marrowvale {
 
 class Model;
-struct Raster;
+struct Bitmap;
 
 /// A picture for the interface. "items/wood" is `data/icons/items/wood.svg`, drawn at whatever size it is
 /// shown; "model:bakery" is a portrait of that model.
 ///
 /// `data-border="12"` on the `<svg>` element makes it a frame whose corners keep their size, and
-/// `data-repeat="true"` repeats the rest of the frame instead of stretching it.
+/// `data-repeat="true"` repeats the rest of the frame instead of stretching it. `data-outset="4"` says how
+/// much of a frame, such as its shadow, lies outside the widget.
 class Sprite final : public Asset {
 public:
     static Sprite* Find(std::string_view name);
@@ -28,12 +29,11 @@ public:
     /// In canvas units: that of the view box.
     Vector2 Size() const { return GetSource().size; }
     float Border() const { return GetSource().border; }
+    float Outset() const { return GetSource().outset; }
     bool Repeats() const { return GetSource().repeats; }
-    /// Null for an SVG sprite.
-    Model* GetModel() const { return model; }
 
-    /// Draws an SVG sprite as large as fits into that many pixels.
-    Raster Rasterize(int width, int height) const;
+    /// Draws it in proportion, just large enough to cover that many pixels. A portrait needs the renderer.
+    Bitmap Rasterize(int width, int height) const;
     void Preload() override { GetSource(); }
 
 private:
@@ -41,12 +41,13 @@ private:
         std::string svg;
         Vector2 size;
         float border = 0;
+        float outset = 0;
         bool repeats = false;
     };
 
     const Source& GetSource() const;
 
-    Model* model;
+    Model* model;  // null for an SVG sprite
     mutable std::optional<Source> source;
 };
 

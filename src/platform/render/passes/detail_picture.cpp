@@ -25,7 +25,8 @@ public:
         const int row = static_cast<int>(point.y);
         const Vector2 within = point - Vector2{static_cast<float>(column), static_cast<float>(row)};
         const auto corner = [&](int x, int y) {
-            const Vector2 slope = slopes[static_cast<std::size_t>((row + y) % cells * cells + (column + x) % cells)];
+            const Vector2 slope =
+                slopes[static_cast<std::size_t>((row + y) % cells * cells + (column + x) % cells)];
             return Dot(slope, within - Vector2{static_cast<float>(x), static_cast<float>(y)});
         };
         const float across = SmoothStep(0, 1, within.x);
@@ -50,9 +51,11 @@ Bitmap PaintDetailPicture() {
             const float phase = Wrap(at.x * 9 + at.y * 21 + bends(at) * 1.3f + broad(at) * 0.3f, 1);
             const float ridge = (phase < 0.7f ? phase / 0.7f : (1 - phase) / 0.3f) * 2 - 1;
             const float ripples = ridge * SmoothStep(-0.35f, 0.5f, patches(at)) * 0.6f + grain(at) * 0.3f;
-            const float growth = SmoothStep(-0.15f, 0.15f, tufts(at) + swell(at) * 0.6f) - 0.5f + grain(at) * 0.5f;
+            const float growth =
+                SmoothStep(-0.15f, 0.15f, tufts(at) + swell(at) * 0.6f) - 0.5f + grain(at) * 0.5f;
             const auto channel = [](float value) { return 0.5f + value / 2; };
-            picture.At(x, y) = Color{channel(ripples), channel(growth), channel(broad(at)), channel(swell(at))}.Packed();
+            picture.At(x, y) =
+                Color{channel(ripples), channel(growth), channel(broad(at)), channel(swell(at))}.Packed();
         }
     }
     return picture;

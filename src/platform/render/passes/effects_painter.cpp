@@ -52,7 +52,9 @@ Bitmap PaintPuff() {
     Bitmap picture(kPuffSide, kPuffSide);
     for (int y = 0; y < kPuffSide; ++y) {
         for (int x = 0; x < kPuffSide; ++x) {
-            const Vector2 at = Vector2{static_cast<float>(x), static_cast<float>(y)} * (2.0f / (kPuffSide - 1)) - Vector2{1, 1};
+            const Vector2 at =
+                Vector2{static_cast<float>(x), static_cast<float>(y)} * (2.0f / (kPuffSide - 1)) -
+                Vector2{1, 1};
             const Color shade = Color::White().Shaded(0.96f - 0.1f * at.y);
             picture.At(x, y) = shade.WithAlpha(SmoothStep(1, 0.35f, at.Length())).Packed();
         }
@@ -71,7 +73,8 @@ template <class T, class Reach>
 std::vector<T*> BackToFront(const View& view, Reach reach) {
     std::vector<T*> seen;
     for (T* member : T::GetAll()) {
-        if (member->IsActiveAndEnabled() && view.Sees(member->Position(), reach(*member))) seen.push_back(member);
+        if (member->IsActiveAndEnabled() && view.Sees(member->Position(), reach(*member)))
+            seen.push_back(member);
     }
     std::stable_sort(seen.begin(), seen.end(), [&](const T* a, const T* b) {
         return DistanceSquared(a->Position(), view.Eye()) > DistanceSquared(b->Position(), view.Eye());
@@ -110,10 +113,13 @@ void EffectsPainter::PrepareBillboards() {
 void EffectsPainter::DrawLamplight(const std::vector<Vector3>& lamps) {
     const float darkness = stage.GetLighting().darkness;
     FlatShapes pools(Terrain::Get());
-    for (const Vector3 lamp : lamps) pools.AddPool(lamp, kLampRange, kLamplight.WithAlpha(kLamplight.a * darkness));
-    for (const Light* light : BackToFront<Light>(stage.GetView(), [](const Light& any) { return any.range; })) {
+    for (const Vector3 lamp : lamps)
+        pools.AddPool(lamp, kLampRange, kLamplight.WithAlpha(kLamplight.a * darkness));
+    for (const Light* light :
+         BackToFront<Light>(stage.GetView(), [](const Light& any) { return any.range; })) {
         if (light->type == LightType::Point)
-            pools.AddPool(light->Position(), light->range, light->color.WithAlpha(Clamp01(light->intensity * darkness)));
+            pools.AddPool(light->Position(), light->range,
+                          light->color.WithAlpha(Clamp01(light->intensity * darkness)));
     }
     glBlendFunc(GL_DST_COLOR, GL_ONE);
     Draw(pools, white, kGroundLead);
@@ -135,10 +141,12 @@ void EffectsPainter::DrawParticles() {
     const View& view = stage.GetView();
     const Color light = stage.GetLighting().Diffuse();
     FlatShapes cards;
-    for (ParticleEmitter* emitter : BackToFront<ParticleEmitter>(view, std::mem_fn(&ParticleEmitter::Reach))) {
+    for (ParticleEmitter* emitter :
+         BackToFront<ParticleEmitter>(view, std::mem_fn(&ParticleEmitter::Reach))) {
         for (const ParticleEmitter::Puff& one : emitter->Simulate()) {
             cards.AddCard(one.position, view.Right() * (one.size / 2), view.Up() * (one.size / 2),
-                          emitter->glowing ? one.color : one.color * light, emitter->glowing ? kGlowingCover : 1);
+                          emitter->glowing ? one.color : one.color * light,
+                          emitter->glowing ? kGlowingCover : 1);
         }
     }
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -148,7 +156,8 @@ void EffectsPainter::DrawParticles() {
 void EffectsPainter::DrawBillboards() {
     const View& view = stage.GetView();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (Billboard* billboard : BackToFront<Billboard>(view, [](const Billboard& any) { return WorldSize(any).Length(); })) {
+    for (Billboard* billboard :
+         BackToFront<Billboard>(view, [](const Billboard& any) { return WorldSize(any).Length(); })) {
         if (!billboard->sprite) continue;
         const Vector2 half = WorldSize(*billboard) / 2;
         FlatShapes card;

@@ -74,8 +74,10 @@ void FlatShapes::AddRing(const GroundRing& ring) {
     const float arc_share = ring.dashes > 0 ? kDashShare : 1;
     for (int arc = 0; arc < arcs; ++arc) {
         AddSheet((around + arcs - 1) / arcs, 1, [&](float along, float out) {
-            const Vector3 spoke = Spoke((static_cast<float>(arc) + along * arc_share) / static_cast<float>(arcs));
-            return std::pair(space.At(Scale(spoke, Lerp(space.inner, space.extents, out))), Premultiplied(ring.color));
+            const Vector3 spoke =
+                Spoke((static_cast<float>(arc) + along * arc_share) / static_cast<float>(arcs));
+            return std::pair(space.At(Scale(spoke, Lerp(space.inner, space.extents, out))),
+                             Premultiplied(ring.color));
         });
     }
 }
@@ -84,9 +86,11 @@ void FlatShapes::AddRect(const GroundRect& rect) {
     const MarkSpace space(rect, rect.size / 2);
     const auto add_panel = [&](Vector3 from, Vector3 to, Color color) {
         if (color.a <= 0) return;
-        AddSheet(CellsAlong(std::abs(to.x - from.x)), CellsAlong(std::abs(to.z - from.z)), [&](float u, float v) {
-            return std::pair(space.At({Lerp(from.x, to.x, u), 0, Lerp(from.z, to.z, v)}), Premultiplied(color));
-        });
+        AddSheet(CellsAlong(std::abs(to.x - from.x)), CellsAlong(std::abs(to.z - from.z)),
+                 [&](float u, float v) {
+                     return std::pair(space.At({Lerp(from.x, to.x, u), 0, Lerp(from.z, to.z, v)}),
+                                      Premultiplied(color));
+                 });
     };
     const Vector3 outer = space.extents;
     const Vector3 inner = space.inner;
@@ -107,7 +111,8 @@ void FlatShapes::AddPool(Vector3 center, float radius, Color color) {
 void FlatShapes::AddCard(Vector3 center, Vector3 half_right, Vector3 half_up, Color color, float cover) {
     AddQuad(static_cast<std::uint32_t>(vertices.size()), 2);
     for (const Vector2 uv : {Vector2{0, 0}, Vector2{1, 0}, Vector2{0, 1}, Vector2{1, 1}})
-        vertices.push_back({center + half_right * (uv.x * 2 - 1) + half_up * (1 - uv.y * 2), uv, Premultiplied(color, cover)});
+        vertices.push_back({center + half_right * (uv.x * 2 - 1) + half_up * (1 - uv.y * 2), uv,
+                            Premultiplied(color, cover)});
 }
 
 void FlatShapes::AddQuad(std::uint32_t first, std::uint32_t row_length) {

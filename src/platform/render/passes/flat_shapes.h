@@ -12,7 +12,8 @@ class GroundRect;
 class GroundRing;
 class Terrain;
 
-/// Unlit triangles that are made anew each frame: marks on the ground, pools of light, cards that face the eye.
+/// Unlit triangles that are made anew each frame: marks on the ground, pools of light, cards that face the
+/// eye.
 class FlatShapes {
 public:
     struct Vertex {
@@ -35,8 +36,8 @@ public:
     std::vector<std::uint32_t> indices;
 
 private:
-    /// Drapes `columns` by `rows` cells over the ground. `corner(u, v)`, both from 0 to 1, gives a place and a
-    /// packed colour.
+    /// Drapes `columns` by `rows` cells over the ground. `corner(u, v)`, both from 0 to 1, gives a place and
+    /// a packed colour.
     template <class Corner>
     void AddSheet(int columns, int rows, Corner corner);
     void AddQuad(std::uint32_t first, std::uint32_t row_length);

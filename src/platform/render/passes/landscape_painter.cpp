@@ -19,8 +19,9 @@ constexpr float kNoWaterLevel = -1000;
 LandscapePainter::Surface::Surface(const Mesh& mesh) : index_count(mesh.indices.size()) {
     using enum Gl::Attribute::Type;
     vertices.Upload(mesh.vertices);
-    array.Attach(vertices, sizeof(MeshVertex),
-                 {{0, 3, Floats, offsetof(MeshVertex, position)}, {1, 3, Floats, offsetof(MeshVertex, normal)}});
+    array.Attach(
+        vertices, sizeof(MeshVertex),
+        {{0, 3, Floats, offsetof(MeshVertex, position)}, {1, 3, Floats, offsetof(MeshVertex, normal)}});
     indices.Upload(mesh.indices);
 }
 
@@ -70,7 +71,8 @@ void LandscapePainter::DrawGround() {
         if (!view.Sees(chunk.bounds)) continue;
         // A coarser bank would no longer meet its water.
         const float distance = chunk.wet ? 0 : Distance(chunk.bounds.ClosestPoint(view.Eye()), view.Eye());
-        const auto level = std::min(static_cast<std::size_t>(distance / kDetailLevelDistance), kDetailLevels - 1);
+        const auto level =
+            std::min(static_cast<std::size_t>(distance / kDetailLevelDistance), kDetailLevels - 1);
         std::optional<Surface>& surface = chunk.ground[level];
         if (!surface) surface.emplace(BuildGround(terrain->Heights(), chunk.patch, 1 << level));
         Draw(*surface);

@@ -47,7 +47,8 @@ std::vector<Vector3> FindLamps(const Mesh& mesh) {
             return Distance(lamp.Flat(), vertex.position.Flat()) < kLampSpacing;
         });
         if (near != lamps.end()) {
-            *near = Lerp(*near, vertex.position, 1 / ++weights[static_cast<std::size_t>(near - lamps.begin())]);
+            *near =
+                Lerp(*near, vertex.position, 1 / ++weights[static_cast<std::size_t>(near - lamps.begin())]);
         } else if (lamps.size() < kMostLamps) {
             lamps.push_back(vertex.position);
             weights.push_back(1);

@@ -114,7 +114,8 @@ bool StandsOnGround(const Mesh& mesh) {
 
 }  // namespace
 
-ModelPainter::Geometry::Geometry(const Mesh& mesh, const Gl::Buffer& instances) : index_count(mesh.indices.size()) {
+ModelPainter::Geometry::Geometry(const Mesh& mesh, const Gl::Buffer& instances)
+    : index_count(mesh.indices.size()) {
     using enum Gl::Attribute::Type;
     vertices.Upload(mesh.vertices);
     array.Attach(vertices, sizeof(MeshVertex),
@@ -170,7 +171,8 @@ void ModelPainter::UploadPoses() {
         poses.resize(static_cast<std::size_t>(rows * kBonesPerRow));
         uploaded_poses = poses.size();
         // A new texture, so that no driver has to wait for draws that still read the old one.
-        pose_texture.emplace(kBonesPerRow * kTexelsPerBone, rows, Gl::Texture::Format::RgbaFloat, poses.data());
+        pose_texture.emplace(kBonesPerRow * kTexelsPerBone, rows, Gl::Texture::Format::RgbaFloat,
+                             poses.data());
     }
     if (pose_texture) BindTexture(*pose_texture, TextureUnit::Bones);
 }
@@ -185,8 +187,8 @@ void ModelPainter::Draw(Record& record, std::vector<MeshInstance>& queued, Style
     if (style == Style::Lit) program.Set("footing", StandsOnGround(*record.mesh) ? 1.0f : 0.0f);
     instances.Upload(queued);
     geometry->array.Bind();
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(geometry->index_count), GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(queued.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(geometry->index_count), GL_UNSIGNED_INT,
+                            nullptr, static_cast<GLsizei>(queued.size()));
     stage.CountDraw(geometry->index_count / 3 * queued.size());
     queued.clear();
 }

@@ -17,7 +17,8 @@ constexpr float kNoHaze = 1e6f;
 Bounds BoundsSeenFrom(Quaternion rotation, const Mesh& mesh, std::span<const Transform> bones) {
     Bounds bounds{Vector3::One() * kInfinity, Vector3::One() * -kInfinity};
     for (const MeshVertex& vertex : mesh.vertices) {
-        const Vector3 posed = bones.empty() ? vertex.position : bones[vertex.bone].TransformPoint(vertex.position);
+        const Vector3 posed =
+            bones.empty() ? vertex.position : bones[vertex.bone].TransformPoint(vertex.position);
         bounds.Include(rotation.Inverse() * posed);
     }
     return bounds;
@@ -51,13 +52,15 @@ Bitmap PortraitPainter::Draw(const Model& model, const Portrait& portrait) {
 
     const Gl::Target shadows(kShadowSide, kShadowSide, Gl::Target::Kind::Depth);
     {
-        const ShadowPass pass(stage, View::Parallel(center, lighting.sun_rotation, Vector3{1.1f, 1.1f, 4} * radius), shadows);
+        const ShadowPass pass(
+            stage, View::Parallel(center, lighting.sun_rotation, Vector3{1.1f, 1.1f, 4} * radius), shadows);
         Stage::Clear({});
         painter.Queue(mesh, instance);
         painter.Flush(ModelPainter::Style::Shadow);
     }
 
-    const Gl::Target target(portrait.width * kOversampling, portrait.height * kOversampling, Gl::Target::Kind::ColorAndDepth);
+    const Gl::Target target(portrait.width * kOversampling, portrait.height * kOversampling,
+                            Gl::Target::Kind::ColorAndDepth);
     target.Bind();
     Stage::Clear({0, 0, 0, 0});
     stage.SetView(View::Parallel(center, rotation, {extents.x, extents.y, radius}), size);

@@ -77,7 +77,8 @@ void SceneModels::Gather(const View& camera) {
         const ModelRenderer& renderer = *entry.renderer;
         const float distance = Distance(entry.center, camera.Eye());
         const float size = entry.radius / (distance * camera.Spread().y);
-        const bool seen = size >= kSmallestShown && camera.Sees(entry.center, entry.radius) && IsDrawn(renderer.material);
+        const bool seen =
+            size >= kSmallestShown && camera.Sees(entry.center, entry.radius) && IsDrawn(renderer.material);
         const bool casts = size >= kSmallestCaster && !entry.IsStill(now) && CastsShadow(renderer);
         if (!seen && !casts) continue;
 
@@ -88,10 +89,12 @@ void SceneModels::Gather(const View& camera) {
         (renderer.material.IsBlended() ? blended : renderer.outlined ? outlined : solid).push_back(shown);
     }
 
-    std::stable_sort(solid.begin(), solid.end(), [](const Shown& a, const Shown& b) { return a.distance < b.distance; });
+    std::stable_sort(solid.begin(), solid.end(),
+                     [](const Shown& a, const Shown& b) { return a.distance < b.distance; });
     int figures = 0;
     for (Shown& shown : solid) {
-        if (shown.entry->animator && ++figures > kMostFineFigures) shown.mesh = &MeshOf(*shown.entry, MeshDetail::Coarse);
+        if (shown.entry->animator && ++figures > kMostFineFigures)
+            shown.mesh = &MeshOf(*shown.entry, MeshDetail::Coarse);
     }
 }
 
@@ -101,7 +104,9 @@ void SceneModels::DrawShadows(const View& camera, float ground_height) {
     std::vector<const ModelSet::Entry*> still_casters;
     std::uint64_t signature = 0;
     for (const ModelSet::Entry& entry : ModelSet::Refreshed()) {
-        if (entry.radius < area.Radius() * kSmallestCaster / 2 || !area.SunView().Sees(entry.center, entry.radius)) continue;
+        if (entry.radius < area.Radius() * kSmallestCaster / 2 ||
+            !area.SunView().Sees(entry.center, entry.radius))
+            continue;
         if (!entry.IsStill(now) || !CastsShadow(*entry.renderer)) continue;
         still_casters.push_back(&entry);
         signature = signature * 0x9E3779B97F4A7C15 + entry.version;
@@ -111,13 +116,15 @@ void SceneModels::DrawShadows(const View& camera, float ground_height) {
     if (std::exchange(still_signature, signature) != signature || area_changed) {
         const MeshDetail detail = area.Radius() <= kWidestFineShadows ? MeshDetail::Fine : MeshDetail::Coarse;
         glClear(GL_DEPTH_BUFFER_BIT);
-        for (const ModelSet::Entry* entry : still_casters) painter.Queue(MeshOf(*entry, detail), InstanceOf(*entry));
+        for (const ModelSet::Entry* entry : still_casters)
+            painter.Queue(MeshOf(*entry, detail), InstanceOf(*entry));
         painter.Flush(ModelPainter::Style::Shadow);
     }
     if (!moving_casters.empty()) {
         all_shadows.Bind();
         glBindFramebuffer(GL_READ_FRAMEBUFFER, still_shadows.Name());
-        glBlitFramebuffer(0, 0, kShadowSide, kShadowSide, 0, 0, kShadowSide, kShadowSide, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, kShadowSide, kShadowSide, 0, 0, kShadowSide, kShadowSide, GL_DEPTH_BUFFER_BIT,
+                          GL_NEAREST);
         Paint(moving_casters, ModelPainter::Style::Shadow);
     }
     BindTexture((moving_casters.empty() ? still_shadows : all_shadows).GetTexture(), TextureUnit::Shadow);
@@ -138,14 +145,16 @@ void SceneModels::DrawBlended() {
     const auto order = [](const Shown& shown) {
         return std::pair(shown.entry->renderer->material.render_queue, -shown.distance);
     };
-    std::stable_sort(blended.begin(), blended.end(), [&](const Shown& a, const Shown& b) { return order(a) < order(b); });
+    std::stable_sort(blended.begin(), blended.end(),
+                     [&](const Shown& a, const Shown& b) { return order(a) < order(b); });
     glDepthMask(GL_TRUE);
     for (const Shown& shown : blended) {
         // Its depth goes first, so that only the nearest surface shows and not the parts within.
         const Material& material = shown.entry->renderer->material;
         glBlendFunc(GL_ZERO, GL_ONE);
         Paint({shown}, ModelPainter::Style::Lit);
-        glBlendFunc(material.alpha_premultiply ? GL_SRC_ALPHA : ToGl(material.source_blend), ToGl(material.destination_blend));
+        glBlendFunc(material.alpha_premultiply ? GL_SRC_ALPHA : ToGl(material.source_blend),
+                    ToGl(material.destination_blend));
         Paint({shown}, ModelPainter::Style::Lit);
     }
     glDepthMask(GL_FALSE);
@@ -165,7 +174,8 @@ std::vector<Vector3> SceneModels::Lamps() {
 MeshInstance SceneModels::InstanceOf(const ModelSet::Entry& entry) {
     const ModelRenderer& renderer = *entry.renderer;
     const Model& model = *renderer.GetModel();
-    const std::span<const Transform> pose = entry.animator ? entry.animator->Pose(model) : std::span<const Transform>{};
+    const std::span<const Transform> pose =
+        entry.animator ? entry.animator->Pose(model) : std::span<const Transform>{};
     const Transform& place = renderer.Object().World();
     return {RowsOf(place), renderer.material.color.Packed(), renderer.dye.Packed(),
             pose.empty() ? -1 : painter.AddPose(place, pose)};

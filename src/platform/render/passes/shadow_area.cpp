@@ -31,7 +31,8 @@ Sphere GroundInView(const View& camera, float ground_height) {
 
     // The far edge is the wide one, so the best centre lies nearer to it.
     Sphere sphere{Lerp(corners[0] + corners[1], corners[2] + corners[3], 0.7f) / 2, kSmallestRadius};
-    for (const Vector3 point : corners) sphere.radius = std::max(sphere.radius, Distance(point, sphere.center));
+    for (const Vector3 point : corners)
+        sphere.radius = std::max(sphere.radius, Distance(point, sphere.center));
     return sphere;
 }
 

@@ -16,8 +16,9 @@ Mesh Lattice(const HeightField& heights, TerrainPatch patch, int step, int first
             const int column = std::min(patch.column + Clamp(x, 0, patch.cells), heights.Cells());
             const int row = std::min(patch.row + Clamp(z, 0, patch.cells), heights.Cells());
             const bool is_skirt = std::min(x, z) < 0 || std::max(x, z) > patch.cells;
-            mesh.vertices.push_back({heights.Point(column, row) + Vector3::Down() * (is_skirt ? kSkirtDepth : 0),
-                                     heights.SmoothNormal(column, row)});
+            mesh.vertices.push_back(
+                {heights.Point(column, row) + Vector3::Down() * (is_skirt ? kSkirtDepth : 0),
+                 heights.SmoothNormal(column, row)});
         }
     }
     return mesh;
@@ -43,7 +44,8 @@ Bounds BoundsOf(const HeightField& heights, TerrainPatch patch) {
     const Vector3 start = heights.Point(patch.column, patch.row);
     Bounds bounds{start, start};
     for (int row = patch.row; row <= std::min(patch.row + patch.cells, heights.Cells()); ++row) {
-        for (int column = patch.column; column <= std::min(patch.column + patch.cells, heights.Cells()); ++column)
+        for (int column = patch.column; column <= std::min(patch.column + patch.cells, heights.Cells());
+             ++column)
             bounds.Include(heights.Point(column, row));
     }
     return bounds;

@@ -7,16 +7,18 @@ AffineRows RowsOf(const Transform& transform) {
     const Vector3 y = transform.rotation * Vector3{0, transform.scale.y, 0};
     const Vector3 z = transform.rotation * Vector3{0, 0, transform.scale.z};
     const Vector3 at = transform.position;
-    return {MatrixRow{{x.x, y.x, z.x}, at.x}, MatrixRow{{x.y, y.y, z.y}, at.y}, MatrixRow{{x.z, y.z, z.z}, at.z}};
+    return {MatrixRow{{x.x, y.x, z.x}, at.x}, MatrixRow{{x.y, y.y, z.y}, at.y},
+            MatrixRow{{x.z, y.z, z.z}, at.z}};
 }
 
-View View::Perspective(Vector3 eye, Quaternion rotation, float field_of_view, float aspect, float near, float far) {
+View View::Perspective(Vector3 eye, Quaternion rotation, float field_of_view, float aspect, float near,
+                       float far) {
     View view(eye, rotation);
     view.spread = Vector2{aspect, 1} * std::tan(Radians(field_of_view) / 2);
     const MatrixRow depth = view.Along(view.Forward());
-    view.SetProjection({view.Along(view.Right()) * (1 / view.spread.x), view.Along(view.Up()) * (1 / view.spread.y),
-                        depth * ((far + near) / (far - near)) + MatrixRow{{}, -2 * far * near / (far - near)},
-                        depth});
+    view.SetProjection(
+        {view.Along(view.Right()) * (1 / view.spread.x), view.Along(view.Up()) * (1 / view.spread.y),
+         depth * ((far + near) / (far - near)) + MatrixRow{{}, -2 * far * near / (far - near)}, depth});
     return view;
 }
 
