@@ -101,7 +101,7 @@ bool Exists(std::string_view path) {
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {
-    const std::string prefix = fmt::format("{}/", folder);
+    const std::string prefix = folder.empty() ? "" : fmt::format("{}/", folder);
     std::set<std::string> names;
     const auto consider = [&](const std::string& path) {
         if (!path.starts_with(prefix) || !path.ends_with(extension)) return;

@@ -13,7 +13,7 @@ public:
     /// Raised ahead of a click on any control: the place to make a sound.
     static Signal<Control*> onAnyClick;
 
-    /// The control that was pressed last, unless something else has been pressed since.
+    /// The control that holds the keyboard or an open list. A press anywhere outside it ends that.
     static Control* Focused();
     static void SetFocused(Control* control);
 
@@ -28,8 +28,6 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnPointerDown(const PointerEvent& event) override;
-
-    bool IsPressed() const { return pressed; }
 
 private:
     virtual void OnClicked() {}

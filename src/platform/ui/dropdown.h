@@ -35,7 +35,7 @@ private:
 
     Ref<Text> label;
     Ref<SceneObject> popup;
-    Ref<SceneObject> row;  // the model of an option's button, itself switched off
+    Ref<SceneObject> row;  // the model of an option, itself switched off; a child "Mark" shows the choice
     std::vector<Ref<SceneObject>> rows;
     std::vector<std::string> options;
     int value = 0;

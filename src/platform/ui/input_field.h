@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/math/color.h"
 #include "platform/ui/control.h"
 
 namespace Marrowvale {
@@ -34,9 +33,11 @@ private:
     void OnPointerDown(const PointerEvent& event) override;
     void OnFocusChanged(bool has_focus) override;
     void Draw(DrawList& list) const override;
+    int Depth() const override { return 2; }
 
     void Insert(std::u32string_view typed);
-    void ApplyEditingKeys();
+    bool Accepts(char32_t character) const;
+    void Press(Key key);
     /// Fills the label with as much of the text around the caret as there is room for.
     void RefreshLabel();
     /// In canvas units.

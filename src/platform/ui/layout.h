@@ -21,11 +21,18 @@ public:
     void Arrange(std::span<Widget* const> items, Vector2 at, Vector2 room) const;
 
 private:
+    struct Claim;
     struct Grid;
 
     Align CrossAlign() const;
     float Gaps(std::size_t count) const;
-    std::vector<float> RowWidths(std::span<Widget* const> items, float room) const;
+    static Claim ClaimWidth(Widget& item, float room);
+    static Claim ClaimHeight(Widget& item, float room, float width);
+    /// What the claims come to when nothing presses on them.
+    float Total(const std::vector<Claim>& claims) const;
+    /// Settles the claims' sizes and starts within `room`.
+    void Settle(std::vector<Claim>& claims, float room) const;
+    std::vector<Claim> SettleRow(std::span<Widget* const> items, float room) const;
     void ArrangeRow(std::span<Widget* const> items, Vector2 at, Vector2 room) const;
     void ArrangeColumn(std::span<Widget* const> items, Vector2 at, Vector2 room) const;
     float CellWidth(std::span<Widget* const> items) const;

@@ -37,6 +37,8 @@ public:
     const std::vector<Line>& Lines() const { return lines; }
     /// That of the longest line.
     float Width() const;
+    /// The same if nothing but new lines broke it.
+    float NaturalWidth() const { return natural_width; }
     bool SplitsAWord() const { return splits_a_word; }
 
 private:
@@ -45,6 +47,7 @@ private:
 
     std::vector<Character> characters;
     std::vector<Line> lines;
+    float natural_width = 0;
     std::optional<float> broken_at;
     bool splits_a_word = false;
 };

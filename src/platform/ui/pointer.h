@@ -1,19 +1,18 @@
 #pragma once
 
+#include "platform/input/keys.h"
 #include "platform/math/vector.h"
 
 namespace Marrowvale {
 
 class Widget;
 
-enum class PointerButton { Left, Right, Middle };
-
 /// What the mouse or the first finger did. Positions are screen pixels.
 struct PointerEvent {
     Vector2 position;
     Vector2 delta;
     Vector2 press_position;
-    PointerButton button = PointerButton::Left;
+    MouseButton button = MouseButton::Left;
     Widget* hit = nullptr;  // the frontmost widget under the pointer
 };
 

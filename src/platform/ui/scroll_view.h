@@ -38,6 +38,7 @@ private:
     float Along(Vector2 v) const { return horizontal ? v.x : v.y; }
     /// Screen motion in the direction in which the content runs: rightward or downward.
     float Forward(Vector2 motion) const { return horizontal ? motion.x : -motion.y; }
+    float RangeAsArranged() const;
     Rect TrackRect() const;
     Rect ThumbRect() const;
 

@@ -17,6 +17,9 @@ public:
     enum class Align { Left, Center, Right };
     enum class VerticalAlign { Top, Middle, Bottom };
 
+    /// A text of content in the current language: an `{en, zh}` pair, or a plain value without any letters.
+    static std::string Read(const Node& node, Fields& fields);
+
     void Describe(Fields& fields) override;
 
     const std::string& GetText() const { return text; }
@@ -36,6 +39,7 @@ public:
     // As of the canvas's last refresh.
     /// The screen rectangle that the words take up, which is larger than the widget when they do not fit.
     Rect InkRect() const;
+
     const Paragraph& GetParagraph() const;
 
     Color color = Color::Hex(0x33230F);
@@ -44,11 +48,14 @@ private:
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;
     void Draw(DrawList& list) const override;
+    int Depth() const override { return 1; }
 
     /// Breaks the lines at the largest size that fits `room`, and gives that size.
     float FitInto(Vector2 room) const;
     /// The same for the widget as it lies, in pixels.
     float FitOnScreen() const;
+    float BlockHeight(float em) const;
+    /// The screen rectangle of all lines together.
     Rect Place(float em) const;
     float Indent(float spare) const;
     void DrawPass(DrawList& list, float em, Vector2 shift, float spread, const Color* only) const;
@@ -68,6 +75,8 @@ private:
 
     mutable Paragraph paragraph;
     mutable bool shaped = false;
+    mutable std::optional<Vector2> fitted_room;
+    mutable float fitted_size = 0;
 };
 
 }  // namespace Marrowvale

@@ -23,8 +23,6 @@ std::vector<Widget*> Raycast(Vector2 point);
 Widget* WidgetAt(Vector2 point);
 /// Whether a widget lay under the pointer as this frame began, even one that its click has since closed.
 bool IsPointerOverWidget();
-/// An input field has the keyboard, so keys are not commands.
-bool IsTyping();
 
 /// The widgets that show on the screen's canvases, back to front.
 std::vector<Widget*> ShownWidgets();

@@ -24,6 +24,7 @@ struct Length {
         Share,  // `value` times the parent's size
     };
 
+    bool FollowsContent() const { return kind == Kind::Auto || kind == Kind::Fit; }
     bool operator==(const Length&) const = default;
 
     Kind kind = Kind::Auto;
@@ -72,9 +73,8 @@ public:
     Widget& GetWidget() const;
 
 protected:
-    // An override calls these first.
+    /// An override calls this first.
     void OnEnable() override;
-    void OnDisable() override;
 
     /// What it shows has changed in a way that may move things.
     void InvalidateLayout() const;
@@ -86,6 +86,8 @@ private:
     virtual float PreferredWidth() const { return 0; }
     virtual float PreferredHeight(float /*width*/) const { return 0; }
     virtual void Draw(DrawList&) const {}
+    /// Of two parts of one widget, the higher is drawn over the other.
+    virtual int Depth() const { return 0; }
     virtual bool CatchesPointer() const { return false; }
 
     mutable Widget* widget = nullptr;
@@ -130,6 +132,8 @@ public:
     /// The part of the screen rectangle that lies within the padding.
     Rect InnerScreenRect() const;
     Canvas* GetCanvas() const;
+    bool Floats() const { return anchor || fills; }
+    bool IsPopup() const { return on_top; }
     bool CatchesPointer() const;
     void Draw(DrawList& list) const;
 
@@ -144,6 +148,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void DescribeAnchor(Fields& fields);
     void InvalidateLayout();
     void InvalidateAppearance() const;
     void Refresh() const;
@@ -166,6 +171,7 @@ private:
 
     /// `at` is the top left corner measured from the parent's, with y down.
     void Arrange(Vector2 at, Vector2 new_size);
+    void ArrangeChildren();
     void ArrangeFloating(Vector2 parent_size);
     void ArrangeStacked(Vector2 at, Vector2 room);
     Appearance AppearanceWithin(const Appearance& outer, Vector2 outer_scroll) const;
@@ -185,7 +191,7 @@ private:
     Look look;
 
     Ref<Widget> parent;
-    Ref<Canvas> canvas;
+    mutable Ref<Canvas> canvas;
     std::vector<Ref<Widget>> children;  // the active ones
     std::vector<Widget*> flow;          // those of them that do not float
     std::vector<const WidgetPart*> parts;
