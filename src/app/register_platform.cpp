@@ -1,9 +1,21 @@
 #include "app/registration.h"
+#include "platform/nav/nav_mesh.h"
+#include "platform/nav/nav_obstacle.h"
+#include "platform/physics/collider.h"
 #include "platform/resource/classes.h"
 #include "platform/resource/template.h"
+#include "platform/terrain/terrain.h"
 
 namespace Marrowvale {
 
-void RegisterPlatformClasses() {}
+void RegisterPlatformClasses() {
+    Classes::Register<Terrain>();
+    Classes::Register<Collider>();
+    Classes::Register<BoxCollider>();
+    Classes::Register<SphereCollider>();
+    Classes::Register<CapsuleCollider>();
+    Classes::Register<NavMesh>();
+    Classes::Register<NavObstacle>();
+}
 
 }  // namespace Marrowvale

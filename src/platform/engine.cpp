@@ -2,6 +2,7 @@
 
 #include "platform/base/reset.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
 
@@ -11,6 +12,7 @@ void Step(float seconds) {
     Time::Advance(seconds);
     Input::BeginFrame();
     Scene::Update();
+    Physics::NotifyContacts();
     Scene::LateUpdate();
     Scene::EndFrame();
 }

@@ -14,14 +14,15 @@ namespace Marrowvale {
 
 class Collider;
 
-/// What a collider tells of the others that it overlaps. Contacts are found once a frame, after the updates.
+/// What a collider tells of those on other objects that it overlaps. Contacts are found once a frame, after
+/// the updates. One that is being destroyed tells nothing more.
 struct Contacts {
     Signal<Collider*> onEnter;
     /// Also for a collider that was disabled, but not for one that was destroyed.
     Signal<Collider*> onExit;
     /// The layers to notice. The fewer, the cheaper.
     LayerMask layers = LayerMask::All();
-    /// For small, fast things: also meets what the centre passed since the last frame, nearest first.
+    /// For small, fast things: also meets what it flew through since the last frame, nearest first.
     bool swept = false;
 };
 

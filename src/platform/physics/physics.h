@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/math/shapes.h"
+#include "platform/physics/rounded_box.h"
 #include "platform/scene/layers.h"
 
 namespace Marrowvale {
@@ -44,6 +44,8 @@ std::optional<RayHit> SphereCast(const Ray& ray, float radius, float length, Lay
 std::vector<RayHit> SphereCastAll(const Ray& ray, float radius, float length, LayerMask layers,
                                   Triggers triggers = Triggers::Ignore);
 
+std::vector<Collider*> Overlap(const RoundedBox& shape, LayerMask layers,
+                               Triggers triggers = Triggers::Ignore);
 std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask layers,
                                      Triggers triggers = Triggers::Ignore);
 std::vector<Collider*> OverlapBox(Vector3 center, Vector3 extents, Quaternion rotation, LayerMask layers,

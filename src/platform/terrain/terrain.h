@@ -39,7 +39,7 @@ public:
 
     /// The colour of the ground as a square picture over all of `Heights`, `side` texels (`Color::Packed`)
     /// wide, row by row from the least X and Z. It is painted anew on each call; about 1,024 shows every
-    /// track. Alpha is free of meaning and always 1.
+    /// track.
     std::vector<std::uint32_t> PaintGround(int side) const;
 
 private:
