@@ -3,14 +3,25 @@
 #include "platform/base/reset.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
 
 namespace Marrowvale::Engine {
+namespace {
+
+std::optional<Ray> PointerRay() {
+    const Camera* camera = Camera::Main();
+    if (!camera || !Input::HasPointer()) return std::nullopt;
+    return camera->ScreenPointToRay(Input::Pointer());
+}
+
+}  // namespace
 
 void Step(float seconds) {
     Time::Advance(seconds);
     Input::BeginFrame();
+    Physics::NotifyPointer(PointerRay());
     Scene::Update();
     Physics::NotifyContacts();
     Scene::LateUpdate();

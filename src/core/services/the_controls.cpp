@@ -95,7 +95,7 @@ bool TheControls::IsShiftHold() const {
 
 void TheControls::OnUpdate() {
     ClearKeys();
-    const bool keys_command = !Ui::IsTyping();
+    const bool keys_command = !Input::IsTyping();
     press_viewmode = keys_command && Input::WasPressed(viewmode_key);
     if (!enable) return;
 
