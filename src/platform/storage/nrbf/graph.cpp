@@ -126,12 +126,14 @@ private:
     }
 
     std::uint32_t ReadClass(std::uint32_t id, bool has_library) {
+        const std::string_view start = rest;
         StreamClass type{PlainName(ReadText())};
         for (auto left = Read<std::uint32_t>(); left > 0; --left) type.member_names.push_back(ReadText());
         for (const char kind : Take(type.member_names.size())) {
             type.member_primitives.push_back(ReadTypeDetails(static_cast<BinaryType>(kind)));
         }
         if (has_library) ReadLibraryId();
+        type.declaration = start.substr(0, start.size() - rest.size());
         const auto index = static_cast<std::uint32_t>(graph.classes.size());
         graph.classes.push_back(std::move(type));
         class_indices[id] = index;

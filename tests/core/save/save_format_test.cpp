@@ -1,0 +1,185 @@
+#include "core/save/save_format.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "core/save/save_schema.h"
+#include "platform/base/enum_names.h"
+#include "platform/storage/files.h"
+#include "support/fixtures.h"
+
+namespace Marrowvale {
+namespace {
+
+/// What another writer might leave: few members, in another order, with nulls and a stranger among them.
+struct SparseSave {
+    using Zones = std::vector<std::pair<std::string, std::optional<SaveZoneData>>>;
+
+    int day = 9;
+    int stranger = 0;
+    Zones zones;
+    std::optional<SaveQuestData> quest_data;
+    std::vector<std::optional<SaveEquipItemData>> item_equips;
+};
+
+}  // namespace
+
+template <>
+struct Nrbf::Schema<SparseSave> : GameSchema {
+    static constexpr std::string_view kName = "Marrowvale.SaveData";
+    static void Members(auto member) {
+        member("item_equips", &SparseSave::item_equips);
+        member("stranger", &SparseSave::stranger);
+        member("zones", &SparseSave::zones,
+               DictionaryCodec<SparseSave::Zones, std::string, std::optional<SaveZoneData>>{});
+        member("quest_data", &SparseSave::quest_data);
+        member("day", &SparseSave::day);
+    }
+};
+
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// Prints every value of a record as a line "path = value".
+class Listing {
+public:
+    explicit Listing(const SaveData& data) { Add("", data); }
+
+    std::string text;
+
+private:
+    void Line(const std::string& path, std::string_view value) {
+        text += fmt::format("{} = {}\n", path.substr(1), value);
+    }
+    static std::string KeyName(const std::string& key) { return key; }
+    static std::string KeyName(AttributeType key) { return std::string(EnumName(key)); }
+
+    void Add(const std::string& path, bool value) { Line(path, value ? "True" : "False"); }
+    void Add(const std::string& path, int value) { Line(path, std::to_string(value)); }
+    void Add(const std::string& path, float value) { Line(path, fmt::format("{}", value)); }
+    void Add(const std::string& path, const std::string& value) { Line(path, '"' + value + '"'); }
+    void Add(const std::string& path, DateTime value) { Line(path, value.Format("%Y-%m-%dT%H:%M:%S")); }
+    template <class T>
+    void Add(const std::string& path, const std::vector<T>& values) {
+        if (values.empty()) Line(path, "[]");
+        for (std::size_t i = 0; i < values.size(); ++i) Add(fmt::format("{}[{}]", path, i), values[i]);
+    }
+    template <class T>
+    void Add(const std::string& path, const T& value) {
+        if constexpr (requires { *value; }) {
+            value ? Add(path, *value) : Line(path, "null");
+        } else if constexpr (requires { value.Keys(); }) {
+            if (value.empty()) Line(path, "{}");
+            for (const auto& [key, entry] : value) Add(fmt::format("{}[{}]", path, KeyName(key)), entry);
+        } else {
+            Nrbf::Schema<T>::Members(
+                [&](const char* name, auto member, auto...) { Add(path + '.' + name, value.*member); });
+        }
+    }
+};
+
+std::string ForeignSave() {
+    return Files::Read(FixturePath("saves/foreign_writer.colony"));
+}
+
+/// A null string reads as an empty one; the null entries of arrays stay.
+std::string ForeignValues() {
+    std::string text = Files::Read(FixturePath("saves/foreign_writer.txt"));
+    const std::string null = " = null";
+    for (auto at = text.find(null); at != std::string::npos; at = text.find(null, at + 1)) {
+        if (text[at - 1] != ']') text.replace(at, null.size(), " = \"\"");
+    }
+    return text;
+}
+
+std::set<std::string_view> Declarations(const std::string& bytes) {
+    std::set<std::string_view> declarations;
+    const Nrbf::Graph graph(bytes);
+    for (const Nrbf::StreamClass& type : graph.Classes()) declarations.insert(type.declaration);
+    return declarations;
+}
+
+TEST(SaveFormat, ReadsAnotherWritersFileExactly) {
+    const auto data = SaveFormat::Decode(ForeignSave());
+    EXPECT_EQ(Listing(*data).text, ForeignValues());
+    EXPECT_EQ(data->GetColonist("colonist0002").name, "哈桑");
+    EXPECT_EQ(data->GetColonist("colonist0002").GetAttributeValue(AttributeType::Hunger), 40);
+}
+
+TEST(SaveFormat, WritesEveryValueBackInTheSameForms) {
+    const std::string theirs = ForeignSave();
+    const std::string ours = SaveFormat::Encode(*SaveFormat::Decode(theirs));
+    EXPECT_EQ(Listing(*SaveFormat::Decode(ours)).text, ForeignValues());
+
+    EXPECT_EQ(Declarations(ours), Declarations(theirs));
+    const std::size_t preamble = theirs.find("Marrowvale.SaveData");
+    EXPECT_EQ(ours.substr(0, preamble), theirs.substr(0, preamble));
+    const std::string equipment_array = "\0\1\0\0\0\13\0\0\0\4\34Marrowvale.SaveEquipItemData\2\0\0\0"s;
+    EXPECT_THAT(theirs, HasSubstr(equipment_array));
+    EXPECT_THAT(ours, HasSubstr(equipment_array));
+}
+
+TEST(SaveFormat, ALongTextSharedByManyRecordsSurvives) {
+    const std::string text(20'000, 'x');
+    SaveData data;
+    for (int index = 0; index < 200; ++index) data.SetCustomString(std::to_string(index), text);
+    EXPECT_EQ(SaveFormat::Decode(SaveFormat::Encode(data))->GetCustomString("199"), text);
+}
+
+TEST(SaveFormat, RefusesASaveCutAtAnyByte) {
+    SaveData data;
+    data.GetColonist("layla").SetAttributeValue(AttributeType::Health, 50);
+    data.citys.GetOrCreate("damascus").allys = {"bagdad"};
+    const std::string bytes = SaveFormat::Encode(data);
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        ASSERT_THROW(SaveFormat::Decode(std::string_view(bytes).substr(0, length)), Nrbf::Error) << length;
+    }
+}
+
+TEST(SaveFormat, AcceptsOnlyItsOwnClassesInTheirOwnPlaces) {
+    EXPECT_THAT([] { SaveFormat::Decode(Nrbf::Encode(SaveZoneData{})); },
+                ThrowsMessage<Nrbf::Error>(HasSubstr("found Marrowvale.SaveZoneData")));
+
+    // Nothing is ever read from a comparer, yet its class is checked.
+    std::string bytes = ForeignSave();
+    bytes.replace(bytes.rfind("EnumEqualityComparer"), 4, "Evil");
+    EXPECT_THAT([&] { SaveFormat::Decode(bytes); }, ThrowsMessage<Nrbf::Error>(HasSubstr("unknown class")));
+}
+
+TEST(SaveFormat, CompletesASparseFile) {
+    SparseSave sparse;
+    sparse.zones = {{"gone", std::nullopt}, {"field", SaveZoneData{.size = 40}}};
+    sparse.item_equips = {SaveEquipItemData{"helmet"}};
+
+    const auto data = SaveFormat::Decode(Nrbf::Encode(sparse));
+    EXPECT_EQ(data->day, 9);
+    EXPECT_EQ(data->master_volume, 1);
+    EXPECT_THAT(data->zones.Keys(), ElementsAre("field"));
+    ASSERT_EQ(data->item_equips.size(), 11u);
+    EXPECT_EQ(data->item_equips[0]->equipId, "helmet");
+    EXPECT_EQ(data->techRandom.size(), 7u);
+}
+
+TEST(SaveFormat, MendsImpossibleNumbers) {
+    SaveData broken;
+    broken.day_time = std::nanf("");
+    broken.camera_pos.y = kInfinity;
+    broken.SetCustomFloat("luck", -kInfinity);
+    broken.last_save.ticks = -1;
+    broken.GetGlobalInventory().items["debt"] = -5;
+    broken.GetGlobalInventory().items["wood"] = 5;
+
+    const auto data = SaveFormat::Decode(SaveFormat::Encode(broken));
+    EXPECT_EQ(data->day_time, 0);
+    EXPECT_EQ(data->camera_pos.y, 0);
+    EXPECT_EQ(data->GetCustomFloat("luck"), 0);
+    EXPECT_EQ(data->last_save, DateTime{});
+    EXPECT_THAT(data->GetGlobalInventory().items.Keys(), ElementsAre("wood"));
+}
+
+}  // namespace
+}  // namespace Marrowvale

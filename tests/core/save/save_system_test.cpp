@@ -1,0 +1,119 @@
+#include "core/save/save_system.h"
+
+#include <gmock/gmock.h>
+
+#include "core/save/save_data.h"
+#include "platform/storage/files.h"
+#include "support/full_disk.h"
+#include "support/scene_fixture.h"
+
+namespace Marrowvale {
+namespace {
+
+using namespace std::string_literals;
+using SaveFiles = SceneFixture;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+const std::string kSnapshot(SaveData::kSnapshotName);
+
+TEST_F(SaveFiles, TheLastSavedGameComesBackAfterARestart) {
+    EXPECT_TRUE(SaveData::LoadLast().IsNewGame());
+    EXPECT_EQ(SaveData::file_loaded, "save_001");
+    EXPECT_THAT(SaveSystem::GetAllSave(), IsEmpty());
+
+    ASSERT_TRUE(SaveData::Save("绿洲 1"));
+    SaveData::Get()->day = 7;
+    ASSERT_TRUE(SaveData::Save());
+    SaveData::Get()->day = 8;
+    EXPECT_EQ(SaveData::Load("绿洲 1")->day, 8) << "the current game is not read again";
+
+    SaveData::Unload();
+    EXPECT_FALSE(SaveData::IsLoaded());
+    EXPECT_TRUE(SaveData::HasLastSave());
+    EXPECT_EQ(SaveData::LoadLast().day, 7);
+    EXPECT_EQ(SaveData::Get()->filename, "绿洲 1");
+}
+
+TEST_F(SaveFiles, TheSnapshotLeavesThePlayersSaveCurrent) {
+    SaveData::NewGame("mine");
+    SaveData::Save();
+    SaveData::Get()->day = 3;
+    ASSERT_TRUE(SaveData::Save(kSnapshot));
+
+    EXPECT_EQ(SaveData::file_loaded, "mine");
+    EXPECT_EQ(SaveData::Get()->filename, "mine");
+    EXPECT_EQ(SaveData::GetLastSave(), "mine");
+    EXPECT_EQ(SaveSystem::LoadFile("mine")->day, 1);
+    EXPECT_EQ(SaveSystem::LoadFile(kSnapshot)->day, 3);
+}
+
+TEST_F(SaveFiles, AFailedWriteLosesNothing) {
+    SaveData& game = SaveData::NewGame("mine");
+    SaveData::Save();
+    const DateTime saved_at = game.last_save;
+    game.day = 2;
+
+    const FullDisk disk(1000);
+    for (const char* name : {"mine", "other", "not.valid", ""}) EXPECT_FALSE(SaveData::Save(name)) << name;
+    EXPECT_TRUE(Logged("Error Saving Data "));
+    EXPECT_EQ(game.filename, "mine");
+    EXPECT_EQ(game.last_save, saved_at);
+    EXPECT_EQ(SaveData::file_loaded, "mine");
+    EXPECT_EQ(SaveData::GetLastSave(), "mine");
+    EXPECT_THAT(SaveSystem::GetAllSave(), UnorderedElementsAre("mine"));
+    EXPECT_EQ(SaveSystem::LoadFile("mine")->day, 1);
+}
+
+TEST_F(SaveFiles, AnUnreadableSaveIsLoggedListedAndLeftAlone) {
+    SaveData::NewGame("cut").day = 5;
+    SaveData::Save();
+    SaveData::Unload();
+    const std::string cut = Files::Read(SaveSystem::GetPath("cut")).substr(0, 5000);
+    Files::Replace(SaveSystem::GetPath("cut"), cut);
+
+    EXPECT_FALSE(SaveSystem::LoadFile("missing"));
+    EXPECT_FALSE(SaveSystem::PeekFile("cut"));
+    EXPECT_FALSE(Logged("Error"));
+
+    EXPECT_EQ(SaveData::LoadLast().day, 1);
+    EXPECT_TRUE(Logged("Error Loading Data "));
+    EXPECT_THAT(SaveSystem::GetAllSave(), UnorderedElementsAre("cut"));
+    EXPECT_EQ(Files::Read(SaveSystem::GetPath("cut")), cut);
+}
+
+TEST_F(SaveFiles, ListsEachNameOnce) {
+    for (const char* file : {"x.colony", "x.y.colony", "z.colony", "w.colony.bak", "folder.colony/v.colony"}) {
+        Files::Replace(UserFolder::PathOf(file), "");
+    }
+    EXPECT_THAT(SaveSystem::GetAllSave(), UnorderedElementsAre("x", "z"));
+}
+
+TEST_F(SaveFiles, AnInvalidNameReachesNoFile) {
+    for (const std::string& name : {""s, " \t"s, "\u3000"s, "x.y"s, "folder/v"s, "./z"s, "z.colony\0"s, "z\0"s}) {
+        const std::string path = UserFolder::PathOf(name + ".colony").c_str();
+        Files::Replace(path, "precious");
+        EXPECT_FALSE(SaveSystem::DoesFileExist(name));
+        EXPECT_FALSE(SaveSystem::SaveFile(name, SaveData()));
+        SaveSystem::DeleteFile(name);
+        SaveSystem::SetLastSave(name);
+        EXPECT_EQ(Files::Read(path), "precious");
+        EXPECT_EQ(SaveSystem::GetLastSave(), "");
+    }
+}
+
+TEST_F(SaveFiles, DeletingTheLoadedSaveStartsAfresh) {
+    SaveData::NewGame("first").day = 4;
+    SaveData::Save();
+    SaveData::Save("second");
+
+    SaveData::Delete("first");
+    EXPECT_EQ(SaveData::Get()->day, 4);
+    SaveData::Delete("second");
+    EXPECT_EQ(SaveData::Get()->day, 1);
+    EXPECT_EQ(SaveData::file_loaded, "second");
+    EXPECT_THAT(SaveSystem::GetAllSave(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Marrowvale

@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/user_folder.h"
+#include "support/full_disk.h"
+#include "support/scene_fixture.h"
+
+namespace Marrowvale {
+namespace {
+
+using Storage = SceneFixture;
+using testing::ElementsAre;
+
+TEST_F(Storage, ReplacesAFileWholeOrNotAtAll) {
+    const std::string folder = UserFolder::PathOf("not/there/yet");
+    const std::string path = folder + "/notes";
+    Files::Replace(path, "the old text");
+    const std::string stamp = Files::Stamp(path);
+    {
+        const FullDisk disk(4);
+        EXPECT_THROW(Files::Replace(path, "the new text"), Files::Error);
+    }
+    EXPECT_EQ(Files::Read(path), "the old text");
+    EXPECT_EQ(Files::Stamp(path), stamp);
+    EXPECT_THAT(Files::List(folder), ElementsAre("notes"));
+
+    Files::Replace(path, "the new text");
+    EXPECT_EQ(Files::Read(path), "the new text");
+    EXPECT_NE(Files::Stamp(path), stamp);
+    EXPECT_THROW(Files::Replace(path + "/below a file", ""), Files::Error);
+    EXPECT_THROW(Files::Read(folder + "/missing"), Files::Error);
+}
+
+TEST_F(Storage, PreferencesKeepAnyTextAndCountAsEmptyWhenDamaged) {
+    const std::string awkward = "a \"b\"\\\n商队";
+    Preferences::SetString("first", awkward);
+    Preferences::SetString("second", "2");
+    EXPECT_EQ(Preferences::GetString("first"), awkward);
+    EXPECT_EQ(Preferences::GetString("third"), "");
+
+    const std::string path = UserFolder::PathOf("preferences.txt");
+    const std::string whole = Files::Read(path);
+    for (const std::string& damaged : {whole.substr(0, whole.size() - 2), "\xff junk" + whole}) {
+        Files::Replace(path, damaged);
+        EXPECT_EQ(Preferences::GetString("first"), "");
+    }
+    EXPECT_TRUE(Preferences::SetString("first", "again"));
+    EXPECT_EQ(Preferences::GetString("first"), "again");
+}
+
+}  // namespace
+}  // namespace Marrowvale
