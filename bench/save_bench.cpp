@@ -23,7 +23,8 @@ void AddColonist(SaveData& data) {
     colonist.scene = kScene;
     colonist.name = UniqueID::GenerateUniqueID();
     colonist.target = UniqueID::GenerateUniqueID();
-    for (const AttributeType need : {Health, Energy, Happiness, Hunger, Thirst}) colonist.SetAttributeValue(need, 50);
+    for (const AttributeType need : {Health, Energy, Happiness, Hunger, Thirst})
+        colonist.SetAttributeValue(need, 50);
     for (const char* track : {"gathering", "building", "crafting", "fighting"}) colonist.SetXP(track, 250);
     colonist.SetActionEnabled("fight", false);
     for (const char* item : {"wood", "food_bread"}) data.GetInventory(uid).AddItem(item, 3);
@@ -44,7 +45,8 @@ std::unique_ptr<SaveData> LargeColony() {
     auto data = std::make_unique<SaveData>("large");
     for (int count = 0; count < kColonists; ++count) AddColonist(*data);
     for (int count = 0; count < kBuildings; ++count) AddBuilding(*data);
-    for (int count = 0; count < kResourceNodes; ++count) data->SetCustomInt(UniqueID::GenerateUniqueID() + "_value", 20);
+    for (int count = 0; count < kResourceNodes; ++count)
+        data->SetCustomInt(UniqueID::GenerateUniqueID() + "_value", 20);
     return data;
 }
 

@@ -55,7 +55,8 @@ bool SaveData::Save(std::string filename, const std::shared_ptr<SaveData>& data)
     const bool snapshot = filename == kSnapshotName;
 
     // The stamp is part of what is written, so it goes on first and comes off again after a failure.
-    std::string old_name = std::exchange(data->filename, snapshot ? data->filename : filename);
+    std::string old_name = data->filename;
+    if (!snapshot) data->filename = filename;
     std::string old_version = std::exchange(data->version, AppVersion());
     const DateTime old_time = std::exchange(data->last_save, DateTime::Now());
     if (!SaveSystem::SaveFile(filename, *data)) {

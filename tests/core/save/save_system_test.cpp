@@ -83,14 +83,16 @@ TEST_F(SaveFiles, AnUnreadableSaveIsLoggedListedAndLeftAlone) {
 }
 
 TEST_F(SaveFiles, ListsEachNameOnce) {
-    for (const char* file : {"x.colony", "x.y.colony", "z.colony", "w.colony.bak", "folder.colony/v.colony"}) {
+    for (const char* file :
+         {"x.colony", "x.y.colony", "z.colony", "w.colony.bak", "folder.colony/v.colony"}) {
         Files::Replace(UserFolder::PathOf(file), "");
     }
     EXPECT_THAT(SaveSystem::GetAllSave(), UnorderedElementsAre("x", "z"));
 }
 
 TEST_F(SaveFiles, AnInvalidNameReachesNoFile) {
-    for (const std::string& name : {""s, " \t"s, "\u3000"s, "x.y"s, "folder/v"s, "./z"s, "z.colony\0"s, "z\0"s}) {
+    for (const std::string& name :
+         {""s, " \t"s, "\u3000"s, "x.y"s, "folder/v"s, "./z"s, "z.colony\0"s, "z\0"s}) {
         const std::string path = UserFolder::PathOf(name + ".colony").c_str();
         Files::Replace(path, "precious");
         EXPECT_FALSE(SaveSystem::DoesFileExist(name));

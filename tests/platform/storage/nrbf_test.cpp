@@ -47,7 +47,8 @@ TEST(NrbfGraph, RefusesHostileStreams) {
         {Record(ClassWithMembersAndTypes, 1) + "\x01X" + Int(kHuge), "too soon"},
     };
     for (const auto& hostile : cases) {
-        EXPECT_THAT([&] { Graph graph(Stream(hostile.first)); }, ThrowsMessage<Error>(HasSubstr(hostile.second)));
+        EXPECT_THAT([&] { Graph graph(Stream(hostile.first)); },
+                    ThrowsMessage<Error>(HasSubstr(hostile.second)));
     }
 }
 

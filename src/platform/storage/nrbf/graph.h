@@ -24,7 +24,7 @@ struct StreamClass {
     std::string name;  // see `PlainName`
     std::vector<std::string_view> member_names;
     std::vector<PrimitiveType> member_primitives;  // `None` for a member that is a record of its own
-    std::string_view declaration;  // all of its bytes, from the name on
+    std::string_view declaration;                  // all of its bytes, from the name on
 };
 
 /// The members of one object.
