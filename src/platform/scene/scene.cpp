@@ -32,12 +32,13 @@ SceneObject* FindActive(const std::vector<SceneObject*>& objects, const Accept& 
 }
 
 /// The first steps run at once, so that no frame shows a scene that has not set itself up.
-void SwitchTo(const std::string& name) {
+void SwitchTo(const SceneState::Change& change) {
     SceneState& state = SceneState::Get();
     std::vector<std::unique_ptr<SceneObject>> built =
-        ObjectBuilder::BuildChildren(TemplateOf(name).Blueprint());
+        ObjectBuilder::BuildChildren(TemplateOf(change.name).Blueprint());
     state.DestroyRoots(false);
-    state.name = name;
+    if (change.between) change.between();
+    state.name = change.name;
     std::vector<SceneObject*> roots;
     roots.reserve(built.size());
     for (auto& root : built) roots.push_back(&state.Adopt(std::move(root), nullptr));
@@ -91,9 +92,9 @@ Template& TemplateOf(std::string_view name) {
     return Template::Get("scenes/" + std::string(name));
 }
 
-bool Load(std::string_view name) {
+bool Load(std::string_view name, std::function<void()> between) {
     if (!Exists(name)) return false;
-    SceneState::Get().next_name = name;
+    SceneState::Get().change = {std::string(name), std::move(between)};
     return true;
 }
 
@@ -120,7 +121,7 @@ void EndFrame() {
     RoutineRunner::Resume(RoutineRunner::Phase::EndOfFrame);
     RoutineRunner::Sweep();
     state.DestroyDue();
-    if (const auto name = std::exchange(state.next_name, std::nullopt)) SwitchTo(*name);
+    if (const auto change = std::exchange(state.change, std::nullopt)) SwitchTo(*change);
 }
 
 }  // namespace Marrowvale::Scene

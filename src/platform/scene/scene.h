@@ -50,7 +50,8 @@ bool Exists(std::string_view name);
 /// The content of a scene that exists.
 Template& TemplateOf(std::string_view name);
 /// Replaces the scene at the end of this frame. An unknown name changes nothing and gives false.
-bool Load(std::string_view name);
+/// `between` runs when the old scene is gone and the new one not yet there.
+bool Load(std::string_view name, std::function<void()> between = {});
 /// Destroys every object at once, the kept ones too. Not for use inside a frame.
 void Clear();
 

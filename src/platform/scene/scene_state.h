@@ -9,6 +9,11 @@ namespace Marrowvale {
 /// The bookkeeping behind `Scene`: it owns the objects and calls every step of their components.
 class SceneState {
 public:
+    struct Change {
+        std::string name;
+        std::function<void()> between;
+    };
+
     static SceneState& Get();
 
     static std::unique_ptr<SceneObject> MakeObject(std::string name);
@@ -34,7 +39,7 @@ public:
 
     std::vector<std::unique_ptr<SceneObject>> roots;
     std::string name;
-    std::optional<std::string> next_name;
+    std::optional<Change> change;
 
 private:
     struct Sentence {

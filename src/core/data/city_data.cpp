@@ -1,0 +1,24 @@
+#include "core/data/city_data.h"
+
+#include "platform/resource/fields.h"
+
+namespace Marrowvale {
+
+void CityData::Describe(Fields& fields) {
+    CraftData::Describe(fields);
+    fields("BattleSceneName", BattleSceneName);
+    fields("ColonySceneName", ColonySceneName);
+    fields("owner", owner);
+    fields("maxDefence", maxDefence);
+    fields("loot_items", loot_items);
+    fields("loot_items_groups", loot_items_groups);
+}
+
+CityLootData CityData::GetCityLoot() const {
+    CityLootData loot;
+    loot.items.AddAll(loot_items);
+    loot.fillers.AddAll(loot_items_groups);
+    return loot;
+}
+
+}  // namespace Marrowvale

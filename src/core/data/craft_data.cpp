@@ -1,0 +1,37 @@
+#include "core/data/craft_data.h"
+
+#include "platform/resource/fields.h"
+#include "platform/resource/template.h"
+#include "platform/ui/sprite.h"
+
+namespace Marrowvale {
+
+void CraftData::Describe(Fields& fields) {
+    DescribeId(fields, *this, id);
+    fields.Text("title", title, optionTitle);
+    fields("icon", icon);
+    fields("sort_order", sort_order);
+    fields.Text("desc", desc, optionDesc);
+    fields("template", object_template);
+    fields("craftable", craftable);
+    fields("craft_items", craft_items);
+    fields("craft_items_groups", craft_items_groups);
+    fields("craft_requirements", craft_requirements);
+    fields("craft_duration", craft_duration);
+    fields("groups", groups);
+    fields.Check(std::ranges::count(groups, nullptr) == 0, "groups", "a list of groups");
+}
+
+bool CraftData::HasGroup(std::string_view group_id) const {
+    return std::ranges::find(groups, group_id, &GroupData::id) != groups.end();
+}
+
+CraftCostData CraftData::GetCraftCost() const {
+    CraftCostData cost;
+    cost.items.AddAll(craft_items);
+    cost.fillers.AddAll(craft_items_groups);
+    for (CraftData* requirement : craft_requirements) cost.requirements.Add(requirement, 1);
+    return cost;
+}
+
+}  // namespace Marrowvale

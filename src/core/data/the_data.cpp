@@ -1,0 +1,62 @@
+#include "core/data/the_data.h"
+
+#include "core/data/attribute_data.h"
+#include "core/data/city_data.h"
+#include "core/data/construction_data.h"
+#include "core/data/item_data.h"
+#include "core/data/level_data.h"
+#include "core/data/quest_data.h"
+#include "core/data/random_group.h"
+#include "core/data/tech_data.h"
+#include "core/data/unit_data.h"
+#include "core/services/the_audio.h"
+#include "platform/resource/fields.h"
+#include "platform/resource/template.h"
+#include "platform/scene/scene.h"
+
+namespace Marrowvale {
+
+namespace {
+
+template <class T>
+void SupplyIfMissing(Template* source) {
+    if (source && !Scene::Find<T>()) Scene::Instantiate(*source);
+}
+
+}  // namespace
+
+const std::string& TheData::getLanguageCode() { return Language::Code(); }
+
+void TheData::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Required("data", data);
+    fields.Required("assets", assets);
+}
+
+void TheData::OnCreate() {
+    load_folder = Resources::kDefinitionFolder;
+    Load();  // first, so that the objects made below find the catalogues filled
+
+    SupplyIfMissing<TheAudio>(assets->audio_manager);
+}
+
+void TheData::Load() const {
+    SpawnData::Load(load_folder);
+    CraftData::Load(load_folder);
+    ItemData::Load(load_folder);
+    GroupData::Load(load_folder);
+    ColonistData::Load(load_folder);
+    ColonistSkinData::Load(load_folder);
+    CraftGroupData::Load(load_folder);
+    AttributeData::Load(load_folder);
+    ConstructionData::Load(load_folder);
+    TechData::Load(load_folder);
+    NPCData::Load(load_folder);
+    QuestData::Load(load_folder);
+    LevelData::Load(load_folder);
+    CityData::Load(load_folder);
+    SoldierData::Load(load_folder);
+    SoldierSkinData::Load(load_folder);
+}
+
+}  // namespace Marrowvale

@@ -1,0 +1,70 @@
+#include "core/data/unit_data.h"
+
+#include "core/data/level_data.h"
+#include "platform/resource/fields.h"
+#include "platform/resource/template.h"
+
+namespace Marrowvale {
+
+void SkinData::Describe(Fields& fields) {
+    DescribeId(fields, *this, id);
+    fields("skin_template", skin_template);
+    fields("names", names);
+}
+
+std::string SkinData::GetRandomNameExcept(const std::vector<std::string>& taken) const {
+    std::vector<std::string> unused = Names();
+    std::erase_if(unused, [&](const std::string& name) { return std::ranges::find(taken, name) != taken.end(); });
+    return unused.empty() ? GetRandomName() : Random::Shared().Pick(unused);
+}
+
+void ColonistSkinData::Describe(Fields& fields) {
+    SkinData::Describe(fields);
+    fields("grow_to", grow_to);
+    fields("zh_names", zh_names);
+    fields.Check(names.empty() == zh_names.empty(), "zh_names", "names in both languages");
+}
+
+const std::vector<std::string>& ColonistSkinData::Names() const { return Language::IsChinese() ? zh_names : names; }
+
+void SoldierSkinData::Describe(Fields& fields) {
+    SkinData::Describe(fields);
+    fields("grow_to", grow_to);
+}
+
+void ReadValue(const Node& node, std::vector<StartingLevel>& levels, Fields& fields) {
+    levels.clear();
+    for (const Node& entry : node.AsMap()) {
+        LevelData* must_exist = nullptr;
+        fields.Read(entry.MakeScalar(entry.Key()), must_exist);
+        levels.push_back({entry.Key(), entry.AsInt()});
+    }
+}
+
+void UnitData::Describe(Fields& fields) {
+    CraftData::Describe(fields);
+    DescribeBonus(fields);
+    fields("grow_time", grow_time);
+    fields("starting_levels", starting_levels);
+}
+
+int UnitData::GetStartingLevel(std::string_view level_id) const {
+    const auto found = std::ranges::find(starting_levels, level_id, &StartingLevel::id);
+    return found == starting_levels.end() ? 1 : found->level;
+}
+
+void ColonistData::Describe(Fields& fields) {
+    UnitData::Describe(fields);
+    fields("grow_to", grow_to);
+    fields("skins", skins);
+}
+
+void SoldierData::Describe(Fields& fields) {
+    UnitData::Describe(fields);
+    fields("grow_to", grow_to);
+    fields("skins", skins);
+    fields("hp", hp);
+    fields("armor", armor);
+}
+
+}  // namespace Marrowvale
