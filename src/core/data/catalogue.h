@@ -44,7 +44,8 @@ private:
         catalogue = std::move(definitions);
         if constexpr (T::kSorted) {
             std::ranges::stable_sort(catalogue, [](const T* a, const T* b) {
-                return a->sort_order != b->sort_order ? a->sort_order < b->sort_order : TitleBefore(a->title, b->title);
+                return a->sort_order != b->sort_order ? a->sort_order < b->sort_order
+                                                      : TitleBefore(a->title, b->title);
             });
         }
         by_key.clear();

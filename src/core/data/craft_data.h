@@ -26,7 +26,9 @@ public:
     const std::string& GetDesc() const { return Localized(desc, optionDesc); }
 
     /// Everything belongs to the null group.
-    bool HasGroup(const GroupData* group) const { return !group || std::ranges::find(groups, group) != groups.end(); }
+    bool HasGroup(const GroupData* group) const {
+        return !group || std::ranges::find(groups, group) != groups.end();
+    }
     bool HasGroup(std::string_view group_id) const;
 
     CraftCostData GetCraftCost() const;

@@ -46,37 +46,50 @@ std::vector<ItemData*> MembersByPriority(const GroupData* group) {
     return members;
 }
 
-int Held(const ItemData& item) { return SaveData::Get()->GetGlobalInventory().GetQuantity(item.id); }
+int Held(const ItemData& item) {
+    return SaveData::Get()->GetGlobalInventory().GetQuantity(item.id);
+}
 
 }  // namespace
 
 std::vector<ItemData*> GetGroupItemData(const std::vector<ItemData*>& items, std::string_view group_id) {
-    return ItemsWhere(items, [&](const ItemData& item) { return std::ranges::count(item.groups, group_id, LowerId) > 0; });
+    return ItemsWhere(
+        items, [&](const ItemData& item) { return std::ranges::count(item.groups, group_id, LowerId) > 0; });
 }
 
 std::vector<ItemData*> GetGroupItemData(const std::vector<ItemData*>& items, const GroupData* group) {
     return ItemsWhere(items, [&](const ItemData& item) { return item.HasGroup(group); });
 }
 
-std::vector<ItemData*> GetGroupItemDataNoSoldier(const std::vector<ItemData*>& items, std::string_view group_id) {
-    return ItemsWhere(items, [&](const ItemData& item) { return !item.groups.empty() && LowerId(item.groups[0]) != group_id; });
+std::vector<ItemData*> GetGroupItemDataNoSoldier(const std::vector<ItemData*>& items,
+                                                 std::string_view group_id) {
+    return ItemsWhere(items, [&](const ItemData& item) {
+        return !item.groups.empty() && LowerId(item.groups[0]) != group_id;
+    });
 }
 
-SoldierData* ItemDataReflectSoldierDataById(const ItemData& item, const std::vector<SoldierData*>& soldier_datas) {
+SoldierData* ItemDataReflectSoldierDataById(const ItemData& item,
+                                            const std::vector<SoldierData*>& soldier_datas) {
     return FindFirst(soldier_datas, [&](const SoldierData& soldier) { return soldier.id == item.id; });
 }
 
-ItemData* SoldierDataReflectItemDataById(const SoldierData& soldier_data, const std::vector<ItemData*>& items) {
-    return FindFirst(GetGroupItemData(items, "soldier"), [&](const ItemData& item) { return item.id == soldier_data.id; });
+ItemData* SoldierDataReflectItemDataById(const SoldierData& soldier_data,
+                                         const std::vector<ItemData*>& items) {
+    return FindFirst(GetGroupItemData(items, "soldier"),
+                     [&](const ItemData& item) { return item.id == soldier_data.id; });
 }
 
-ItemData* SoldierDataReflectItemDataByGroup(const SoldierData& soldier_data, const std::vector<ItemData*>& items) {
+ItemData* SoldierDataReflectItemDataByGroup(const SoldierData& soldier_data,
+                                            const std::vector<ItemData*>& items) {
     if (soldier_data.groups.size() < 2) return nullptr;
     const std::string troop = LowerId(soldier_data.groups[1]);
-    return FindFirst(items, [&](const ItemData& item) { return item.groups.size() >= 2 && LowerId(item.groups[1]) == troop; });
+    return FindFirst(items, [&](const ItemData& item) {
+        return item.groups.size() >= 2 && LowerId(item.groups[1]) == troop;
+    });
 }
 
-std::vector<ItemSet> GetRandomInventoryItem(const std::vector<ItemData*>& items, const std::vector<int>& counts,
+std::vector<ItemSet> GetRandomInventoryItem(const std::vector<ItemData*>& items,
+                                            const std::vector<int>& counts,
                                             const std::vector<int>& quantities) {
     std::vector<ItemSet> evenly_weighted;
     evenly_weighted.reserve(items.size());
@@ -84,7 +97,8 @@ std::vector<ItemSet> GetRandomInventoryItem(const std::vector<ItemData*>& items,
     return GetRandomInventoryItemByPossibility(evenly_weighted, counts, quantities);
 }
 
-std::vector<ItemSet> GetRandomInventoryItemByPossibility(const std::vector<ItemSet>& item_sets, const std::vector<int>& counts,
+std::vector<ItemSet> GetRandomInventoryItemByPossibility(const std::vector<ItemSet>& item_sets,
+                                                         const std::vector<int>& counts,
                                                          const std::vector<int>& quantities) {
     std::vector<ItemSet> pool = item_sets;
     std::erase_if(pool, [](const ItemSet& set) { return !set.item || set.quantity <= 0; });

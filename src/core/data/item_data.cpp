@@ -23,7 +23,8 @@ Kind* FindOfKind(std::string_view id) {
 
 std::vector<ItemData*> ItemData::GetByGroup(std::string_view group_id) {
     std::vector<ItemData*> items = ilist;
-    std::erase_if(items, [&](const ItemData* item) { return item->groups.empty() || item->groups[0]->id != group_id; });
+    std::erase_if(
+        items, [&](const ItemData* item) { return item->groups.empty() || item->groups[0]->id != group_id; });
     return items;
 }
 
@@ -35,7 +36,9 @@ void ItemData::Describe(Fields& fields) {
     fields("CityPosibility", CityPosibility);
 }
 
-ItemEquipData* ItemEquipData::Get(std::string_view id) { return FindOfKind<ItemEquipData>(id); }
+ItemEquipData* ItemEquipData::Get(std::string_view id) {
+    return FindOfKind<ItemEquipData>(id);
+}
 
 void ItemEquipData::Describe(Fields& fields) {
     ItemData::Describe(fields);
@@ -50,7 +53,9 @@ void ItemEquipData::Describe(Fields& fields) {
     fields("equip_template", equip_template);
 }
 
-ItemProjData* ItemProjData::Get(std::string_view id) { return FindOfKind<ItemProjData>(id); }
+ItemProjData* ItemProjData::Get(std::string_view id) {
+    return FindOfKind<ItemProjData>(id);
+}
 
 void ItemProjData::Describe(Fields& fields) {
     ItemEquipData::Describe(fields);
@@ -59,7 +64,9 @@ void ItemProjData::Describe(Fields& fields) {
     fields("projectile_template", projectile_template);
 }
 
-ItemUseData* ItemUseData::Get(std::string_view id) { return FindOfKind<ItemUseData>(id); }
+ItemUseData* ItemUseData::Get(std::string_view id) {
+    return FindOfKind<ItemUseData>(id);
+}
 
 void ItemUseData::Describe(Fields& fields) {
     ItemData::Describe(fields);
@@ -96,7 +103,9 @@ void ReadValue(const Node& node, std::vector<LootItemData>& items, Fields& field
     }
 }
 
-void LootData::Describe(Fields& fields) { fields("items", items); }
+void LootData::Describe(Fields& fields) {
+    fields("items", items);
+}
 
 ItemData* LootData::GetRandomItem() const {
     float draw = Random::Shared().Value();

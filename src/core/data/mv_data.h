@@ -4,7 +4,8 @@
 
 namespace Marrowvale {
 
-/// The common base of craftables, groups, spawnables and loot tables: whatever a world object can be made from.
+/// The common base of craftables, groups, spawnables and loot tables: whatever a world object can be made
+/// from.
 class MVData : public Definition {
 protected:
     MVData() = default;

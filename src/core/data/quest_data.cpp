@@ -9,7 +9,9 @@ namespace Marrowvale {
 
 namespace {
 
-const SaveQuestData& Saved() { return SaveData::Get()->quest_data; }
+const SaveQuestData& Saved() {
+    return SaveData::Get()->quest_data;
+}
 
 template <class Accept>
 std::vector<QuestData*> QuestsWhere(Accept accept) {
@@ -20,9 +22,13 @@ std::vector<QuestData*> QuestsWhere(Accept accept) {
 
 }  // namespace
 
-std::vector<QuestData*> QuestData::GetAllActive() { return QuestsWhere(&QuestData::IsActive); }
+std::vector<QuestData*> QuestData::GetAllActive() {
+    return QuestsWhere(&QuestData::IsActive);
+}
 
-std::vector<QuestData*> QuestData::GetAllStarted() { return QuestsWhere(&QuestData::IsStarted); }
+std::vector<QuestData*> QuestData::GetAllStarted() {
+    return QuestsWhere(&QuestData::IsStarted);
+}
 
 std::vector<QuestData*> QuestData::GetAllActiveOrCompleted() {
     return QuestsWhere([](const QuestData* quest) { return quest->IsActive() || quest->IsCompleted(); });
@@ -40,11 +46,23 @@ void QuestData::Describe(Fields& fields) {
     fields("sort_order", sort_order);
 }
 
-int QuestData::GetQuestStatus() const { return static_cast<int>(Saved().GetQuestStatus(quest_id)); }
-bool QuestData::IsStarted() const { return Saved().IsQuestStarted(quest_id); }
-bool QuestData::IsActive() const { return Saved().IsQuestActive(quest_id); }
-bool QuestData::IsCompleted() const { return Saved().IsQuestCompleted(quest_id); }
-bool QuestData::IsFailed() const { return Saved().IsQuestFailed(quest_id); }
-int QuestData::GetQuestProgress(std::string_view name) const { return Saved().GetQuestProgress(quest_id, name); }
+int QuestData::GetQuestStatus() const {
+    return static_cast<int>(Saved().GetQuestStatus(quest_id));
+}
+bool QuestData::IsStarted() const {
+    return Saved().IsQuestStarted(quest_id);
+}
+bool QuestData::IsActive() const {
+    return Saved().IsQuestActive(quest_id);
+}
+bool QuestData::IsCompleted() const {
+    return Saved().IsQuestCompleted(quest_id);
+}
+bool QuestData::IsFailed() const {
+    return Saved().IsQuestFailed(quest_id);
+}
+int QuestData::GetQuestProgress(std::string_view name) const {
+    return Saved().GetQuestProgress(quest_id, name);
+}
 
 }  // namespace Marrowvale

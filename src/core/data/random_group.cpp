@@ -20,7 +20,8 @@ void RandomGroup<Member>::OnLoad() {
     for (std::size_t i = 0; i < reached.size(); ++i) {
         for (const Member* member : reached[i]->values) {
             const auto* group = dynamic_cast<const RandomGroup*>(member);
-            if (group == this) throw ContentError(written_at + ": values: expected a group that does not contain itself");
+            if (group == this)
+                throw ContentError(written_at + ": values: expected a group that does not contain itself");
             if (group && std::ranges::count(reached, group) == 0) reached.push_back(group);
         }
     }

@@ -29,8 +29,14 @@ void ReadValue(const Node& node, ItemSet& set, Fields& fields) {
     set = sets.front();
 }
 
-void ReadValue(const Node& node, std::vector<ItemSet>& sets, Fields& fields) { ReadSets(node, sets, fields); }
-void ReadValue(const Node& node, std::vector<GroupSet>& sets, Fields& fields) { ReadSets(node, sets, fields); }
-void ReadValue(const Node& node, std::vector<TechSet>& sets, Fields& fields) { ReadSets(node, sets, fields); }
+void ReadValue(const Node& node, std::vector<ItemSet>& sets, Fields& fields) {
+    ReadSets(node, sets, fields);
+}
+void ReadValue(const Node& node, std::vector<GroupSet>& sets, Fields& fields) {
+    ReadSets(node, sets, fields);
+}
+void ReadValue(const Node& node, std::vector<TechSet>& sets, Fields& fields) {
+    ReadSets(node, sets, fields);
+}
 
 }  // namespace Marrowvale

@@ -7,14 +7,18 @@
 
 namespace Marrowvale {
 
-GameData* GameData::Get() { return TheData::Get() ? TheData::Get()->data : nullptr; }
+GameData* GameData::Get() {
+    return TheData::Get() ? TheData::Get()->data : nullptr;
+}
 
 void GameData::Describe(Fields& fields) {
     fields("game_speed", game_speed);
     fields("music_playlist", music_playlist);
 }
 
-AssetData* AssetData::Get() { return TheData::Get() ? TheData::Get()->assets : nullptr; }
+AssetData* AssetData::Get() {
+    return TheData::Get() ? TheData::Get()->assets : nullptr;
+}
 
 void AssetData::Describe(Fields& fields) {
     fields("ui_canvas", ui_canvas);

@@ -8,7 +8,8 @@ namespace {
 
 template <class Member>
 bool BelongsToAny(const Member& member, const std::vector<GroupData*>& groups) {
-    return groups.empty() || std::ranges::any_of(groups, [&](const GroupData* group) { return member.HasGroup(group); });
+    return groups.empty() ||
+           std::ranges::any_of(groups, [&](const GroupData* group) { return member.HasGroup(group); });
 }
 
 }  // namespace
@@ -21,6 +22,8 @@ void TechData::Describe(Fields& fields) {
     fields("tech_target", tech_target);
 }
 
-bool TechData::CanTarget(const CraftData* item) const { return item && BelongsToAny(*item, tech_target); }
+bool TechData::CanTarget(const CraftData* item) const {
+    return item && BelongsToAny(*item, tech_target);
+}
 
 }  // namespace Marrowvale

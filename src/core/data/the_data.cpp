@@ -25,7 +25,9 @@ void SupplyIfMissing(Template* source) {
 
 }  // namespace
 
-const std::string& TheData::getLanguageCode() { return Language::Code(); }
+const std::string& TheData::getLanguageCode() {
+    return Language::Code();
+}
 
 void TheData::Describe(Fields& fields) {
     Component::Describe(fields);

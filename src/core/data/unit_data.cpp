@@ -14,7 +14,8 @@ void SkinData::Describe(Fields& fields) {
 
 std::string SkinData::GetRandomNameExcept(const std::vector<std::string>& taken) const {
     std::vector<std::string> unused = Names();
-    std::erase_if(unused, [&](const std::string& name) { return std::ranges::find(taken, name) != taken.end(); });
+    std::erase_if(unused,
+                  [&](const std::string& name) { return std::ranges::find(taken, name) != taken.end(); });
     return unused.empty() ? GetRandomName() : Random::Shared().Pick(unused);
 }
 
@@ -25,7 +26,9 @@ void ColonistSkinData::Describe(Fields& fields) {
     fields.Check(names.empty() == zh_names.empty(), "zh_names", "names in both languages");
 }
 
-const std::vector<std::string>& ColonistSkinData::Names() const { return Language::IsChinese() ? zh_names : names; }
+const std::vector<std::string>& ColonistSkinData::Names() const {
+    return Language::IsChinese() ? zh_names : names;
+}
 
 void SoldierSkinData::Describe(Fields& fields) {
     SkinData::Describe(fields);

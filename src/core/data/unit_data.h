@@ -82,7 +82,9 @@ public:
     void Describe(Fields& fields) override;
 
     ColonistSkinData* GetRandomSkin() const { return Random::Shared().Pick(skins); }
-    Template* GetTemplate(const ColonistSkinData* skin) const { return skin ? skin->skin_template : object_template; }
+    Template* GetTemplate(const ColonistSkinData* skin) const {
+        return skin ? skin->skin_template : object_template;
+    }
 
     static inline std::vector<ColonistData*>& colonist_list = GetAll();
 

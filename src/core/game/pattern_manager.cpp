@@ -27,15 +27,19 @@ float NeedFactor(GamePattern pattern, AttributeType type) {
 
 }  // namespace
 
-GamePattern PatternManager::Current() { return Get() ? Get()->GamePattern : GamePattern::FreePattern; }
+GamePattern PatternManager::Current() {
+    return Get() ? Get()->GamePattern : GamePattern::FreePattern;
+}
 
 float PatternManager::GetWorkSpeedFactor(const Template* workshop) {
-    const bool hastened = Current() == GamePattern::TowerDefensePattern && std::ranges::count(Get()->factorys, workshop) > 0;
+    const bool hastened =
+        Current() == GamePattern::TowerDefensePattern && std::ranges::count(Get()->factorys, workshop) > 0;
     return hastened ? kDefenceWorkSpeed : 1;
 }
 
 int PatternManager::GetRandomTechCount() {
-    return Current() == GamePattern::TradeTycoonPattern ? kTycoonTechOffers : static_cast<int>(SaveData::kTechOffers);
+    return Current() == GamePattern::TradeTycoonPattern ? kTycoonTechOffers
+                                                        : static_cast<int>(SaveData::kTechOffers);
 }
 
 void PatternManager::Describe(Fields& fields) {
@@ -50,7 +54,8 @@ void PatternManager::OnCreate() {
 }
 
 void PatternManager::OnDifferentPattern() const {
-    for (AttributeData* attribute : attributes) attribute->ScaleRates(NeedFactor(GamePattern, attribute->type));
+    for (AttributeData* attribute : attributes)
+        attribute->ScaleRates(NeedFactor(GamePattern, attribute->type));
 }
 
 }  // namespace Marrowvale

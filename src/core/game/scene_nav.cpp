@@ -5,9 +5,13 @@
 
 namespace Marrowvale::SceneNav {
 
-const std::string& GetCurrentScene() { return Scene::Name(); }
+const std::string& GetCurrentScene() {
+    return Scene::Name();
+}
 
-bool DoSceneExist(std::string_view scene) { return Scene::Exists(scene); }
+bool DoSceneExist(std::string_view scene) {
+    return Scene::Exists(scene);
+}
 
 bool CheckSceneExists(std::string_view scene) {
     const bool exists = DoSceneExist(scene);
@@ -19,6 +23,8 @@ void GoTo(std::string_view scene) {
     if (CheckSceneExists(scene)) Scene::Load(scene);
 }
 
-void RestartLevel() { GoTo(GetCurrentScene()); }
+void RestartLevel() {
+    GoTo(GetCurrentScene());
+}
 
 }  // namespace Marrowvale::SceneNav

@@ -5,6 +5,7 @@
 #include "core/save/save_data.h"
 #include "core/save/save_system.h"
 #include "core/services/the_audio.h"
+#include "core/services/the_camera.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
 
@@ -32,7 +33,9 @@ bool TheGame::Load(const std::string& filename) {
     });
 }
 
-bool TheGame::Load() { return Load(SaveData::GetLastSave()); }
+bool TheGame::Load() {
+    return Load(SaveData::GetLastSave());
+}
 
 bool TheGame::NewGame(const std::string& filename, const std::string& scene) {
     if (!SaveSystem::IsValidFilename(filename) || !SceneNav::CheckSceneExists(scene)) return false;
@@ -42,9 +45,13 @@ bool TheGame::NewGame(const std::string& filename, const std::string& scene) {
     });
 }
 
-bool TheGame::NewGame() { return NewGame(SaveData::GetLastSave(), SceneNav::GetCurrentScene()); }
+bool TheGame::NewGame() {
+    return NewGame(SaveData::GetLastSave(), SceneNav::GetCurrentScene());
+}
 
-void TheGame::DeleteGame(const std::string& filename) { SaveData::Delete(filename); }
+void TheGame::DeleteGame(const std::string& filename) {
+    SaveData::Delete(filename);
+}
 
 void TheGame::GoToScene(const std::string& scene) {
     if (scene.empty()) return;
@@ -56,12 +63,18 @@ bool TheGame::Save(const std::string& filename) {
     if (!SaveSystem::IsValidFilename(filename)) return false;
     SaveData& save = *SaveData::Get();
     save.current_scene = SceneNav::GetCurrentScene();
+    if (const TheCamera* camera = TheCamera::Get()) {
+        save.camera_pos = camera->Position();
+        save.camera_rot = camera->Object().Rotation();
+    }
     beforeSave.Emit(filename);
     return SaveData::Save(filename);
 }
 
 // Not the name stored in the game: a renamed file must not write over the one it was copied from.
-bool TheGame::Save() { return Save(std::string(SaveData::file_loaded)); }
+bool TheGame::Save() {
+    return Save(std::string(SaveData::file_loaded));
+}
 
 void TheGame::TransitionToScene(const std::string& scene) {
     if (scene_transition || !SceneNav::CheckSceneExists(scene)) return;
@@ -80,7 +93,9 @@ void TheGame::SetGameSpeedMultiplier(float mult) {
     onSpeedChange.Emit();
 }
 
-float TheGame::GetFrameHours() const { return game_speed_per_sec * Time::Delta(); }
+float TheGame::GetFrameHours() const {
+    return game_speed_per_sec * Time::Delta();
+}
 
 float TheGame::GetTimestamp() const {
     const SaveData& save = *SaveData::Get();
@@ -92,12 +107,15 @@ bool TheGame::IsNight() const {
     return hour >= kDusk || hour < kDawn;
 }
 
-void TheGame::OnCreate() { SaveData::LoadLast(); }
+void TheGame::OnCreate() {
+    SaveData::LoadLast();
+}
 
 void TheGame::OnStart() {
     SaveData& save = *SaveData::Get();
     save.SetCustomInt(kIntroSeenKey, 1);
     prev_day = save.day;
+    if (TheCamera* camera = TheCamera::Get()) camera->AdoptPose(save.camera_pos, save.camera_rot);
     save.current_scene = SceneNav::GetCurrentScene();
 }
 
@@ -118,7 +136,8 @@ void TheGame::AfterStart() {
 
     const std::vector<AudioClip*>& playlist = GameData::Get()->music_playlist;
     if (TheAudio* audio = TheAudio::Get(); audio && !playlist.empty()) {
-        audio->PlayMusic("music", playlist, false, TheAudio::kMusicVolume, TheAudio::kForever, kRepeatsPerPiece, false);
+        audio->PlayMusic("music", playlist, false, TheAudio::kMusicVolume, TheAudio::kForever,
+                         kRepeatsPerPiece, false);
     }
 }
 

@@ -5,8 +5,8 @@
 
 namespace Marrowvale {
 
-/// The controller of a colony scene: it brings back what was saved, runs the clock, holds pause and speed, and
-/// saves and loads. The clock itself lives in the saved game.
+/// The controller of a colony scene: it brings back what was saved, runs the clock, holds pause and speed,
+/// and saves and loads. The clock itself lives in the saved game.
 class TheGame : public Component, public Singleton<TheGame> {
 public:
     /// Set once a game has been entered, so that the start menu skips the intro.

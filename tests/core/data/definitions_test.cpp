@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "core/data/data_tool.h"
+#include "core/data/level_data.h"
+#include "core/data/random_group.h"
+#include "support/game_fixture.h"
+
+namespace Marrowvale {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kDefinitions = R"(
+GroupData: {fuel: {}}
+ItemData:
+  wood: {title: {en: wood, zh: 木材}, sort_order: 5, groups: [fuel], priority: 2}
+  reed: {title: {en: Reed, zh: 芦苇}, sort_order: 5, groups: [fuel], priority: 1}
+  zinc: {title: {en: Zinc, zh: 锌}, sort_order: 4}
+ItemEquipData:
+  club: {id: wood, sort_order: 9, craft_items: {wood: 2}, craft_requirements: [zinc, zinc]}
+LevelData:
+  mining: {xp_per_level: 100, level_max: 5, bonus_value: 0.5}
+LootData:
+  scraps: {items: {wood: 0.2, reed: 0.3}}
+)";
+
+class DefinitionsTest : public GameFixture {
+protected:
+    DefinitionsTest() { StartGame(kDefinitions); }
+};
+
+TEST_F(DefinitionsTest, CataloguesSortAndFindTheFirstOfAKind) {
+    std::vector<std::string> names;
+    for (const ItemData* item : ItemData::ilist) names.push_back(item->AssetName());
+    EXPECT_THAT(names, ElementsAre("zinc", "reed", "wood", "club"));
+    EXPECT_EQ(ItemData::Get("wood")->AssetName(), "wood");
+    EXPECT_EQ(ItemEquipData::Get("wood")->GetCraftCost().requirements.Get(ItemData::Get("zinc")), 2);
+    EXPECT_EQ(ItemProjData::Get("wood"), nullptr);
+    EXPECT_FALSE(ItemData::Get("wood")->HasGroup(GroupData::GetGroupData("unknown")));
+}
+
+TEST_F(DefinitionsTest, LevelsStopAtTheTop) {
+    const LevelData& track = *LevelData::Get("mining");
+    for (const auto& [xp, level] : {std::pair{-500, 1}, {0, 1}, {99, 1}, {100, 2}, {10'000, 5}}) {
+        EXPECT_EQ(track.GetLevel(xp), level) << xp;
+    }
+    EXPECT_EQ(track.GetRequiredXP(9), 400);
+    EXPECT_EQ(track.GetRequiredXP(0), 0);
+    EXPECT_EQ(track.GetBonusValue(3), 1);
+}
+
+TEST_F(DefinitionsTest, LootFollowsItsChances) {
+    const LootData& loot = *Resources::LoadAll<LootData>().front();
+    std::map<const ItemData*, int> drawn;
+    for (int i = 0; i < 2000; ++i) ++drawn[loot.GetRandomItem()];
+    EXPECT_NEAR(drawn[ItemData::Get("wood")], 400, 80);
+    EXPECT_NEAR(drawn[nullptr], 1000, 80);
+}
+
+TEST_F(DefinitionsTest, ADailyStockHoldsDifferentItemsAndEndsWithThePool) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    ItemData* wood = ItemData::Get("wood");
+    const std::vector<ItemSet> pool{
+        {wood, kMost}, {ItemData::Get("reed"), 1}, {wood, kMost}, {ItemData::Get("zinc"), 0}};
+    EXPECT_THAT(DataTool::GetRandomInventoryItemByPossibility(pool, {5, 9}, {7}),
+                ElementsAre(ItemSet{wood, 7}, ItemSet{ItemData::Get("reed"), 7}));
+
+    std::set<std::size_t> sizes;
+    for (int i = 0; i < 50; ++i)
+        sizes.insert(DataTool::GetRandomInventoryItem(ItemData::ilist, {3, 1}, {1}).size());
+    EXPECT_THAT(sizes, ElementsAre(1, 2));
+}
+
+TEST_F(DefinitionsTest, AGroupIsPaidInOrderOfPriority) {
+    Saved().GetGlobalInventory().AddItem("reed", 3);
+    Saved().GetGlobalInventory().AddItem("wood", 10);
+    const GroupData* fuel = GroupData::Get("fuel");
+    ItemData* wood = ItemData::Get("wood");
+    ItemData* reed = ItemData::Get("reed");
+    EXPECT_THAT(DataTool::GetPayItemGroup(fuel, 5), ElementsAre(ItemSet{reed, 3}, ItemSet{wood, 2}));
+    EXPECT_EQ(DataTool::GetSpecialItemDataByGroup(fuel, 5), (ItemSet{wood, 10}));
+    EXPECT_EQ(DataTool::GetSpecialItemDataByGroup(fuel, 50), (ItemSet{reed, 0}));
+}
+
+using RandomGroupTest = SceneFixture;
+
+TEST_F(RandomGroupTest, AGroupThatContainsItselfIsRefused) {
+    for (const std::string kind : {"CraftGroupData", "SpawnGroupData"}) {
+        Define(kind + ": {a: {values: [b]}, b: {values: [c]}, c: {values: [b]}}");
+        EXPECT_THAT([] { Resources::Definitions(); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(
+                                                          ":1: values: expected a group that does not")));
+    }
+}
+
+}  // namespace
+}  // namespace Marrowvale
