@@ -1,7 +1,10 @@
 // The static side of `SaveData`: which game is current, and its way to and from a file.
 
+#include "core/game/game_pattern.h"
 #include "core/save/save_data.h"
 #include "core/save/save_system.h"
+#include "platform/base/enum_names.h"
+#include "platform/base/log.h"
 #include "platform/base/reset.h"
 #include "platform/storage/app_version.h"
 
@@ -9,6 +12,12 @@ namespace Marrowvale {
 namespace {
 
 const ResetHook reset(&SaveData::Unload);
+
+void LogGameMode(const SaveData& data) {
+    const int mode = data.GetCustomInt(kGamePatternKey);
+    const std::string_view name = EnumName(static_cast<GamePattern>(mode));
+    Log::Message(name.empty() ? std::to_string(mode) : std::string(name));
+}
 
 }  // namespace
 
@@ -51,7 +60,7 @@ void SaveData::Unload() {
 }
 
 bool SaveData::Save(std::string filename, const std::shared_ptr<SaveData>& data) {
-    if (!data) return false;
+    if (!data || filename.empty()) return false;
     const bool snapshot = filename == kSnapshotName;
 
     // The stamp is part of what is written, so it goes on first and comes off again after a failure.
@@ -59,7 +68,9 @@ bool SaveData::Save(std::string filename, const std::shared_ptr<SaveData>& data)
     if (!snapshot) data->filename = filename;
     std::string old_version = std::exchange(data->version, AppVersion());
     const DateTime old_time = std::exchange(data->last_save, DateTime::Now());
-    if (!SaveSystem::SaveFile(filename, *data)) {
+    const bool written = SaveSystem::SaveFile(filename, *data);
+    LogGameMode(*data);
+    if (!written) {
         data->filename = std::move(old_name);
         data->version = std::move(old_version);
         data->last_save = old_time;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "core/data/city_data.h"
+#include "core/data/item_data.h"
 #include "support/scene_fixture.h"
 
 namespace Marrowvale {
@@ -54,6 +56,24 @@ TEST_F(SavedGame, StocksDropEmptyEntriesAndSaturate) {
     EXPECT_THAT(stock.items.Keys(), ElementsAre("coin", "bread"));
     EXPECT_EQ(stock.GetQuantity("coin"), kMaxInt);
     EXPECT_EQ(stock.GetTotal(), kMaxInt);
+}
+
+TEST_F(SavedGame, CargoAndNewCitiesFollowTheirDefinitions) {
+    Define(R"(
+ItemData: {log: {title: {en: Log, zh: 原木}, cargo_size: 2}}
+CityData: {basra: {title: {en: Basra, zh: 巴士拉}, maxDefence: 70}}
+)");
+    ItemData::Load(Resources::kDefinitionFolder);
+    CityData::Load(Resources::kDefinitionFolder);
+
+    InventoryData& stock = data.GetInventory("bag");
+    stock.AddItem(std::vector<ItemSet>{{ItemData::Get("log"), 3}, {nullptr, 9}});
+    stock.AddItem("unheard_of", 4);
+    EXPECT_EQ(stock.GetTotalCargo(), 10);
+
+    data.GetCity("basra").defence -= 20;
+    EXPECT_EQ(data.GetCity("basra").defence, 50);
+    EXPECT_EQ(data.GetCity("basra").attack, 70);
 }
 
 TEST_F(SavedGame, OnlyAttributesAndTracksThatExistAreAddedTo) {

@@ -24,7 +24,9 @@ TEST_F(SaveFiles, TheLastSavedGameComesBackAfterARestart) {
 
     ASSERT_TRUE(SaveData::Save("绿洲 1"));
     SaveData::Get()->day = 7;
+    SaveData::Get()->SetCustomInt("GamePattern", 3);
     ASSERT_TRUE(SaveData::Save());
+    EXPECT_TRUE(Logged("TradeTycoonPattern"));
     SaveData::Get()->day = 8;
     EXPECT_EQ(SaveData::Load("绿洲 1")->day, 8) << "the current game is not read again";
 
