@@ -1,0 +1,91 @@
+#include "platform/model/model.h"
+
+#include <charconv>
+
+#include "platform/model/building_stage.h"
+#include "platform/model/mesh_baking.h"
+#include "platform/resource/resources.h"
+
+namespace Marrowvale {
+namespace {
+
+constexpr int kFinished = 100;
+
+struct Source {
+    const Node* entry = nullptr;
+    int percent = kFinished;
+};
+
+Source SourceOf(std::string_view name) {
+    const std::size_t mark = name.find('@');
+    Source source{Composer::FindEntry(name.substr(0, mark))};
+    if (mark == name.npos) return source;
+    const char* const end = name.data() + name.size();
+    source.percent = 0;
+    const bool whole = std::from_chars(name.data() + mark + 1, end, source.percent).ptr == end;
+    return whole && source.percent > 0 && source.percent < kFinished ? source : Source{};
+}
+
+}  // namespace
+
+Model* Model::Find(std::string_view name) {
+    static AssetCache<Model> cache;
+    if (!SourceOf(name).entry) return nullptr;
+    return cache.Find(name, [&] { return std::make_unique<Model>(std::string(name)); });
+}
+
+Model& Model::Get(std::string_view name) {
+    Model* model = Find(name);
+    if (!model) throw ContentError("no model is called \"" + std::string(name) + "\"");
+    return *model;
+}
+
+std::vector<std::string> Model::Names() {
+    std::vector<std::string> names;
+    for (const Node& entry : Resources::Library("models").AsMap()) {
+        if (!entry.Key().starts_with('_')) names.push_back(entry.Key());
+    }
+    return names;
+}
+
+const Mesh& Model::GetMesh(MeshDetail detail) const {
+    std::optional<Mesh>& mesh = meshes[static_cast<std::size_t>(detail)];
+    if (mesh) return *mesh;
+    const auto [entry, percent] = SourceOf(AssetName());
+    const Node* floating = entry->Find("floating");
+    const bool grounded = !floating || !floating->AsBool();
+
+    Composer composer(detail);
+    composer.Add(*entry);
+    if (composer.pieces.empty()) entry->Expected("a model with at least one part");
+    if (percent < kFinished) CutToStage(composer, static_cast<float>(percent) / kFinished);
+    if (detail == MeshDetail::Coarse) MeshBaking::DropSmallPieces(composer.pieces);
+    MeshBaking::DropHiddenFaces(composer.pieces, grounded);
+    if (detail == MeshDetail::Fine) {
+        bones = std::move(composer.bones);
+        if (const Node* written = entry->Find("controller")) controller = written->AsString();
+    }
+    return mesh.emplace(MeshBaking::Bake(composer.pieces, grounded));
+}
+
+const std::vector<Bone>& Model::Bones() const {
+    GetMesh();
+    return bones;
+}
+
+int Model::FindBone(std::string_view name) const {
+    const auto found = std::find_if(Bones().begin(), Bones().end(), [&](const Bone& b) { return b.name == name; });
+    return found == bones.end() ? -1 : static_cast<int>(found - bones.begin());
+}
+
+const std::string& Model::ControllerName() const {
+    GetMesh();
+    return controller;
+}
+
+void Model::Preload() {
+    GetMesh(MeshDetail::Fine);
+    GetMesh(MeshDetail::Coarse);
+}
+
+}  // namespace Marrowvale
