@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <span>
 
 #include "platform/base/signal.h"
@@ -72,6 +71,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void Fire(const std::string& trigger) { SetTrigger(trigger); }
     void Advance(float seconds);
     void Choose(std::size_t layer, std::uint64_t fired);
     void Enter(Channel& channel, const AnimationState* state);

@@ -36,6 +36,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    bool ShowsAnything() const;
     Transform LocalPlace();
 
     std::string bone;
