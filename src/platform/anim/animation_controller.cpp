@@ -2,9 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <span>
-
 #include "platform/model/shape.h"
+#include "platform/resource/inheritance.h"
 #include "platform/resource/resources.h"
 
 namespace Marrowvale {
@@ -13,16 +12,13 @@ namespace {
 using Property = AnimationState::Property;
 
 constexpr std::size_t kMostParameters = 64;
+constexpr int kLongestLikeness = 8;
 
 std::size_t Intern(std::vector<std::string>& names, std::string_view name) {
     const auto found = std::find(names.begin(), names.end(), name);
     if (found != names.end()) return static_cast<std::size_t>(found - names.begin());
     names.emplace_back(name);
     return names.size() - 1;
-}
-
-std::span<const Node> OneOrMany(const Node& node) {
-    return node.IsList() ? std::span(node.AsList()) : std::span(&node, 1);
 }
 
 float ReadShare(const Node& node) {
@@ -98,11 +94,6 @@ private:
             if (base && layer == AnimationController::kBody) tracks = *base;
             AnimationState& state = controller.layers[layer].emplace_back();
             state.name = written.Key();
-            if (const Node* like = written.Find("like")) {
-                const Node* other = entry.Require("states").Find(like->AsString());
-                if (!other || other->Find("like")) like->Expected("a state of the body that is like no other");
-                ReadMotion(*other, state, tracks);
-            }
             ReadMotion(written, state, tracks);
             ReadConditions(written, state);
             for (AnimationState::Event& event : state.events) event.time *= state.length;
@@ -114,9 +105,14 @@ private:
         }
     }
 
-    static void ReadMotion(const Node& node, AnimationState& state, Node& tracks) {
+    void ReadMotion(const Node& node, AnimationState& state, Node& tracks, int depth = 0) const {
         node.AllowOnly({"like", "trigger", "when", "any", "unless", "until", "hold", "length", "blend", "linear",
                         "events", "keys"});
+        if (const Node* like = node.Find("like")) {
+            const Node* other = entry.Require("states").Find(like->AsString());
+            if (!other || depth > kLongestLikeness) like->Expected("another state of the body");
+            ReadMotion(*other, state, tracks, depth + 1);
+        }
         if (const Node* length = node.Find("length")) {
             state.length = length->AsFloat();
             if (state.length <= 0) length->Expected("a length above 0");

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "platform/math/random.h"
+#include "platform/resource/inheritance.h"
 #include "platform/resource/resources.h"
 
 namespace Marrowvale {
@@ -193,7 +194,7 @@ void Composer::Restyle(const Node& part, Scope& scope) const {
     }
     if (const Node* color = part.Find("color")) {
         scope.paints.clear();
-        for (const Node& entry : color->IsList() ? std::span(color->AsList()) : std::span(color, 1)) {
+        for (const Node& entry : OneOrMany(*color)) {
             scope.paints.push_back(ReadPaint(entry, scope));
         }
         if (scope.paints.empty()) color->Expected("at least one colour");
