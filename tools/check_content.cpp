@@ -6,6 +6,8 @@
 #include <set>
 
 #include "app/registration.h"
+#include "platform/anim/animation_controller.h"
+#include "platform/model/model.h"
 #include "platform/resource/preload_queue.h"
 #include "platform/resource/resources.h"
 #include "platform/resource/template.h"
@@ -38,8 +40,23 @@ void CheckTemplates() {
     while (PreloadQueue::Size() > 0) Check(PreloadQueue::RunNext);
 }
 
+void CheckModels() {
+    for (const std::string& name : AnimationController::Names())
+        Check([&] { AnimationController::Find(name); });
+    for (const std::string& name : Model::Names()) {
+        Check([&] { Model::Get(name).Preload(); });
+        const Node* controller = Resources::Library("models").Require(name).Find("controller");
+        Check([&] {
+            if (controller && !AnimationController::Find(controller->AsString())) {
+                controller->Expected("the name of an animation controller");
+            }
+        });
+    }
+}
+
 void CheckAll() {
     Check([] { Resources::Definitions(); });
+    Check(CheckModels);
     CheckTemplates();
 }
 

@@ -1,4 +1,6 @@
 #include "app/registration.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/bone_attachment.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/nav/nav_obstacle.h"
 #include "platform/physics/collider.h"
@@ -9,6 +11,8 @@
 namespace Marrowvale {
 
 void RegisterPlatformClasses() {
+    Classes::Register<Animator>();
+    Classes::Register<BoneAttachment>();
     Classes::Register<Terrain>();
     Classes::Register<Collider>();
     Classes::Register<BoxCollider>();

@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include "platform/anim/animator.h"
 #include "platform/base/reset.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
@@ -24,6 +25,7 @@ void Step(float seconds) {
     Physics::NotifyPointer(PointerRay());
     Scene::Update();
     Physics::NotifyContacts();
+    Animator::AdvanceAll(Time::Delta());
     Scene::LateUpdate();
     Scene::EndFrame();
 }

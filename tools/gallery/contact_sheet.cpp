@@ -55,7 +55,8 @@ bool ContactSheet::Finish() {
 }
 
 void ContactSheet::WritePage() {
-    Bitmap used(std::min(cells, columns) * cell_size, (cells + columns - 1) / columns * (cell_size + kLabelHeight));
+    Bitmap used(std::min(cells, columns) * cell_size,
+                (cells + columns - 1) / columns * (cell_size + kLabelHeight));
     used.Draw(page, 0, 0);
     const std::string file = fmt::format("{}-{}.png", path, ++pages);
     if (used.SavePng(file)) {

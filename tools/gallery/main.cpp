@@ -45,10 +45,12 @@ public:
         for (const Node& entry : Resources::Library("models").AsMap()) {
             const bool is_part = entry.Key().starts_with('_');
             if (!entry.Find("parts") || (is_part && options.only.empty())) continue;
-            if (IsWanted(entry.Key()) || (!is_part && IsWanted(entry.Where()))) AddModel(Model::Get(entry.Key()));
+            if (IsWanted(entry.Key()) || (!is_part && IsWanted(entry.Where())))
+                AddModel(Model::Get(entry.Key()));
         }
         for (const std::string& name : Sprite::List()) {
-            if (IsWanted("icons/" + name)) icons.Add(Sprite::Find(name)->Rasterize(kIconSize, kIconSize), name);
+            if (IsWanted("icons/" + name))
+                icons.Add(Sprite::Find(name)->Rasterize(kIconSize, kIconSize), name);
         }
         if (!matched) fmt::print(stderr, "No model or icon matches.\n");
         const bool written[] = {models.Finish(), poses.Finish(), icons.Finish()};

@@ -46,7 +46,8 @@ std::vector<Curve::Key> ReadKeys(const Node& node, Property property, Curve::Sty
         const std::span<const Node> values = OneOrMany(node);
         const float spans = static_cast<float>(values.size()) - (style == Curve::Style::Loop ? 0 : 1);
         for (const Node& value : values) {
-            keys.push_back({static_cast<float>(keys.size()) / std::max(spans, 1.0f), ReadKey(value, property)});
+            keys.push_back(
+                {static_cast<float>(keys.size()) / std::max(spans, 1.0f), ReadKey(value, property)});
         }
     }
     if (keys.empty()) node.Expected("at least one key");
@@ -70,7 +71,8 @@ std::vector<Curve::Key> Mirrored(std::vector<Curve::Key> keys, Property property
 /// Fills a controller from its entry.
 class ControllerReader {
 public:
-    ControllerReader(AnimationController& controller, const Node& entry) : controller(controller), entry(entry) {}
+    ControllerReader(AnimationController& controller, const Node& entry)
+        : controller(controller), entry(entry) {}
 
     void Read() {
         entry.AllowOnly({"extends", "base", "states", "overlay", "overlay_bones"});
@@ -106,8 +108,8 @@ private:
     }
 
     void ReadMotion(const Node& node, AnimationState& state, Node& tracks, int depth = 0) const {
-        node.AllowOnly({"like", "trigger", "when", "any", "unless", "until", "hold", "length", "blend", "linear",
-                        "events", "keys"});
+        node.AllowOnly({"like", "trigger", "when", "any", "unless", "until", "hold", "length", "blend",
+                        "linear", "events", "keys"});
         if (const Node* like = node.Find("like")) {
             const Node* other = entry.Require("states").Find(like->AsString());
             if (!other || depth > kLongestLikeness) like->Expected("another state of the body");
@@ -121,7 +123,8 @@ private:
         if (const Node* events = node.Find("events")) {
             state.events.clear();
             for (const Node& event : events->AsMap()) {
-                for (const Node& time : OneOrMany(event)) state.events.push_back({ReadShare(time), event.Key()});
+                for (const Node& time : OneOrMany(event))
+                    state.events.push_back({ReadShare(time), event.Key()});
             }
             std::stable_sort(state.events.begin(), state.events.end(),
                              [](const auto& a, const auto& b) { return a.time < b.time; });
@@ -133,13 +136,17 @@ private:
 
     void ReadConditions(const Node& node, AnimationState& state) {
         if (const Node* hold = node.Find("hold")) state.hold = hold->AsBool();
-        for (const auto& [key, set] : {std::pair{"trigger", &state.trigger}, {"when", &state.when},
-                                      {"any", &state.any}, {"unless", &state.unless}, {"until", &state.until}}) {
+        for (const auto& [key, set] : {std::pair{"trigger", &state.trigger},
+                                       {"when", &state.when},
+                                       {"any", &state.any},
+                                       {"unless", &state.unless},
+                                       {"until", &state.until}}) {
             const Node* names = node.Find(key);
             if (!names) continue;
             for (const Node& name : OneOrMany(*names)) {
                 const std::size_t bit = Intern(controller.parameters, name.AsString());
-                if (bit >= kMostParameters) name.Fail(fmt::format("more than {} parameters", kMostParameters));
+                if (bit >= kMostParameters)
+                    name.Fail(fmt::format("more than {} parameters", kMostParameters));
                 *set |= AnimationState::Parameters{1} << bit;
             }
         }
@@ -156,11 +163,14 @@ private:
         const auto is_target = [&](const Node& bone) { return bone.AsString() == target; };
         if (reach && std::none_of(reach->AsList().begin(), reach->AsList().end(), is_target)) return;
 
-        const Property property = suffix.empty() ? Property::Turn : suffix == ".move" ? Property::Move : Property::Scale;
+        const Property property = suffix.empty()      ? Property::Turn
+                                  : suffix == ".move" ? Property::Move
+                                                      : Property::Scale;
         std::vector<Curve::Key> keys;
         if (track.IsScalar() && (track.AsString() == "mirror" || track.AsString() == "alternate")) {
             const std::string right = fmt::format("{}r{}", target.substr(0, target.size() - 1), suffix);
-            if (!target.ends_with("_l") || !tracks.Find(right)) track.Fail("no track of a right side to follow");
+            if (!target.ends_with("_l") || !tracks.Find(right))
+                track.Fail("no track of a right side to follow");
             keys = Mirrored(ReadKeys(*tracks.Find(right), property, style), property,
                             track.AsString() == "mirror" ? 0 : 0.5f);
         } else {

@@ -151,7 +151,8 @@ std::span<const Transform> Animator::Pose(const Model& model) {
     for (std::size_t i = 0; i < bones.size(); ++i) {
         const Bone& bone = bones[i];
         const auto& [shift, turn, scale] = joints[i];
-        const Transform about_pivot{bone.pivot + shift * bone.scale - turn * Scale(scale, bone.pivot), turn, scale};
+        const Transform about_pivot{bone.pivot + shift * bone.scale - turn * Scale(scale, bone.pivot), turn,
+                                    scale};
         pose[i] = bone.parent < 0 ? about_pivot : pose[static_cast<std::size_t>(bone.parent)] * about_pivot;
     }
     posed = true;
@@ -170,7 +171,8 @@ void Animator::OnCreate() {
     // A crowd that appears together should not breathe together.
     Playhead& resting = channels[kBody].current;
     if (staggered && resting.state && resting.state->Loops()) {
-        resting.time = Wrap(kStaggerStep * static_cast<float>(enabled_animators.size()), 1) * resting.state->length;
+        resting.time =
+            Wrap(kStaggerStep * static_cast<float>(enabled_animators.size()), 1) * resting.state->length;
     }
 }
 
@@ -197,7 +199,8 @@ void Animator::Advance(float seconds) {
     for (std::size_t layer = 0; layer < channels.size(); ++layer) {
         Channel& channel = channels[layer];
         if (channel.fade < 1) {
-            const AnimationState* paced_by = channel.current.state ? channel.current.state : channel.previous.state;
+            const AnimationState* paced_by =
+                channel.current.state ? channel.current.state : channel.previous.state;
             channel.fade = paced_by->blend > 0 ? channel.fade + seconds / paced_by->blend : 1;
             channel.previous.time += seconds;
         }
@@ -217,8 +220,8 @@ void Animator::Choose(std::size_t layer, std::uint64_t fired) {
         return;
     }
     if (playing && playing->IsFinal()) return;
-    const bool busy =
-        playing && playing->trigger && channel.current.time <= playing->length && !(booleans & playing->until);
+    const bool busy = playing && playing->trigger && channel.current.time <= playing->length &&
+                      !(booleans & playing->until);
     const AnimationState* steady = nullptr;
     for (const AnimationState& state : controller->States(layer)) {
         if (!state.IsAllowed(booleans)) continue;

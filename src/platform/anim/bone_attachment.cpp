@@ -67,7 +67,8 @@ Transform BoneAttachment::LocalPlace() {
         model = shown;
         bone_index = model ? model->FindBone(bone) : -1;
         if (model && bone_index < 0) {
-            Log::Error(fmt::format("{}: the model {} has no bone {}", Object().Path(), model->AssetName(), bone));
+            Log::Error(
+                fmt::format("{}: the model {} has no bone {}", Object().Path(), model->AssetName(), bone));
         }
     }
     if (bone_index < 0) return offset;

@@ -47,7 +47,8 @@ void Close(Shape& shape, Polygon rim, float floor) {
     Polygon inner;
     Polygon bottom;
     for (const Vector3 point : rim) {
-        inner.push_back(centre + Scale(point - centre, {1 - kWallThickness / half.x, 1, 1 - kWallThickness / half.z}));
+        inner.push_back(centre +
+                        Scale(point - centre, {1 - kWallThickness / half.x, 1, 1 - kWallThickness / half.z}));
         bottom.push_back({inner.back().x, floor, inner.back().z});
     }
     shape.Loft({rim, inner, bottom});
@@ -67,7 +68,8 @@ void AddScaffold(Composer& building, const Bounds& walls, float height) {
         const int bays = CeilToInt(length / kScaffoldBay);
         for (int bay = 0; bay < bays; ++bay) {
             const Vector3 along{length * (static_cast<float>(bay) / static_cast<float>(bays) - 0.5f)};
-            building.Add(*pole, PartFrame::Of({middle + turn * along, turn, {1, height + kScaffoldHeadroom, 1}}));
+            building.Add(*pole,
+                         PartFrame::Of({middle + turn * along, turn, {1, height + kScaffoldHeadroom, 1}}));
         }
         const Vector3 up{0, height * (side % 2 ? 0.8f : 0.72f), 0};
         building.Add(*rail, PartFrame::Of({middle + up, turn, {length, 1, 1}}));

@@ -146,7 +146,8 @@ Shape Merlon(const ShapeSource& source, Vector3 size) {
     for (Vector3& point : outline) point = Scale(point, {size.x / 2, size.y, 0});
     Shape shape;
     shape.Extrude(std::move(outline), -size.z / 2, size.z / 2);
-    std::erase_if(shape.facets, [](const Facet& facet) { return AreaVector(facet.points).y < -kNoDirection; });
+    std::erase_if(shape.facets,
+                  [](const Facet& facet) { return AreaVector(facet.points).y < -kNoDirection; });
     return shape;
 }
 

@@ -12,9 +12,10 @@ namespace Marrowvale {
 namespace {
 
 constexpr int kDeepestUse = 12;
-constexpr std::string_view kCommonKeys[] = {
-    "at",     "turn", "scale", "row",  "grid", "ring", "around", "scatter", "places", "vary",   "mirror", "seed",
-    "color", "colors", "dye", "glow", "sway", "mottle", "shade", "smooth", "bone", "only", "keep"};
+constexpr std::string_view kCommonKeys[] = {"at",     "turn",    "scale",  "row",  "grid",   "ring",
+                                            "around", "scatter", "places", "vary", "mirror", "seed",
+                                            "color",  "colors",  "dye",    "glow", "sway",   "mottle",
+                                            "shade",  "smooth",  "bone",   "only", "keep"};
 constexpr std::string_view kShapeKeys[] = {"pattern", "sheet", "drape"};
 
 template <class List>
@@ -52,7 +53,8 @@ std::string OtherSide(std::string bone) {
 }
 
 int IndexOf(const std::vector<Bone>& bones, std::string_view name) {
-    const auto found = std::find_if(bones.begin(), bones.end(), [&](const Bone& b) { return b.name == name; });
+    const auto found =
+        std::find_if(bones.begin(), bones.end(), [&](const Bone& b) { return b.name == name; });
     return found == bones.end() ? -1 : static_cast<int>(found - bones.begin());
 }
 
@@ -167,7 +169,8 @@ void Composer::AddShape(const Node& part, const ShapeKind& kind, const Scope& sc
     Shape& shape = piece.shape;
     if (shape.facets.empty()) source.value.Expected("a shape with some surface");
     if (part.Find("pattern")) {
-        shape.pattern = static_cast<Pattern>(source.Choice("pattern", {"copies", "bands", "stripes", "checks"}));
+        shape.pattern =
+            static_cast<Pattern>(source.Choice("pattern", {"copies", "bands", "stripes", "checks"}));
     }
     shape.sheet = source.Flag("sheet", shape.sheet);
     shape.smooth = scope.smooth.value_or(shape.smooth);
@@ -179,7 +182,8 @@ void Composer::AddShape(const Node& part, const ShapeKind& kind, const Scope& sc
     if (const Node* drapes = part.Find("drape")) {
         for (const Node& limb : drapes->AsMap()) {
             piece.drapes.push_back({scope.frame.Point({0, limb.AsFloat(), 0}).y,
-                                    RequireBone(limb.Key() + "_l", limb), RequireBone(limb.Key() + "_r", limb)});
+                                    RequireBone(limb.Key() + "_l", limb),
+                                    RequireBone(limb.Key() + "_r", limb)});
         }
     }
     piece.essential = scope.essential;
@@ -200,8 +204,11 @@ void Composer::Restyle(const Node& part, Scope& scope) const {
         if (scope.paints.empty()) color->Expected("at least one colour");
     }
     Finish& finish = scope.finish;
-    for (const auto& [key, share] : {std::pair{"dye", &finish.dye}, {"glow", &finish.glow}, {"sway", &finish.sway},
-                                    {"mottle", &finish.mottle}, {"shade", &finish.shade}}) {
+    for (const auto& [key, share] : {std::pair{"dye", &finish.dye},
+                                     {"glow", &finish.glow},
+                                     {"sway", &finish.sway},
+                                     {"mottle", &finish.mottle},
+                                     {"shade", &finish.shade}}) {
         const Node* node = part.Find(key);
         if (!node) continue;
         *share = node->AsFloat();

@@ -17,7 +17,8 @@ Places Row(const Node& row, Random&) {
     const std::vector<float> numbers = ReadNumbers(row, 2, 4);
     const int count = ReadCount(row.AsList()[0], 1);
     if (numbers.size() == 3) row.Expected("[count, x step] or [count, x, y, z step]");
-    const Vector3 step = numbers.size() == 2 ? Vector3{numbers[1]} : Vector3{numbers[1], numbers[2], numbers[3]};
+    const Vector3 step =
+        numbers.size() == 2 ? Vector3{numbers[1]} : Vector3{numbers[1], numbers[2], numbers[3]};
     Places places;
     for (int i = 0; i < count; ++i) {
         const Vector3 centred = step.Flat() * (static_cast<float>(1 - count) / 2);
@@ -73,8 +74,9 @@ Places Scatter(const Node& scatter, Random& random) {
         const float share = (static_cast<float>(i) + random.Value()) / static_cast<float>(count);
         const float angle = start + kGoldenAngle * static_cast<float>(i);
         const Vector3 position =
-            numbers.size() == 2 ? Quaternion::Yaw(angle) * Vector3{0, 0, numbers[1] * std::sqrt(share)}
-                                : Vector3{numbers[1] * (share - 0.5f), 0, numbers[2] * (Wrap(angle, 360) / 360 - 0.5f)};
+            numbers.size() == 2
+                ? Quaternion::Yaw(angle) * Vector3{0, 0, numbers[1] * std::sqrt(share)}
+                : Vector3{numbers[1] * (share - 0.5f), 0, numbers[2] * (Wrap(angle, 360) / 360 - 0.5f)};
         places.push_back({position, Quaternion::Yaw(random.Range(0.0f, 360.0f))});
     }
     return places;
@@ -121,7 +123,8 @@ Transform Jitter(const Node& vary, Random& random) {
 Transform OwnTransform(const Node& part) {
     Transform own;
     if (const Node* turn = part.Find("turn")) {
-        own.rotation = turn->IsList() ? Quaternion::Euler(ReadPoint(*turn)) : Quaternion::Yaw(turn->AsFloat());
+        own.rotation =
+            turn->IsList() ? Quaternion::Euler(ReadPoint(*turn)) : Quaternion::Yaw(turn->AsFloat());
     }
     if (const Node* scale = part.Find("scale")) {
         own.scale = scale->IsList() ? ReadPoint(*scale) : Vector3::One() * scale->AsFloat();

@@ -47,8 +47,9 @@ private:
     bool Contains(Vector3 point) const {
         constexpr float kSlack = kTouching / 4;
         return DistanceSquared(bounds.ClosestPoint(point), point) < kSlack * kSlack &&
-               std::all_of(planes.begin(), planes.end(),
-                           [&](const auto& plane) { return Dot(plane.first, point) <= plane.second + kSlack; });
+               std::all_of(planes.begin(), planes.end(), [&](const auto& plane) {
+                   return Dot(plane.first, point) <= plane.second + kSlack;
+               });
     }
 
     const Piece* piece;
@@ -196,7 +197,8 @@ void DropHiddenFaces(std::vector<Piece>& pieces, bool grounded) {
         std::erase_if(piece.shape.facets, [&](const Facet& facet) {
             const Vector3 normal = NormalOf(facet);
             const auto low = [](Vector3 point) { return point.y < kTouching; };
-            const bool underside = normal.y < -0.99f && std::all_of(facet.points.begin(), facet.points.end(), low);
+            const bool underside =
+                normal.y < -0.99f && std::all_of(facet.points.begin(), facet.points.end(), low);
             return (grounded && piece.bone == 0 && underside) ||
                    std::any_of(hulls.begin(), hulls.end(),
                                [&](const Hull& hull) { return hull.Hides(piece, facet, normal); });

@@ -7,7 +7,8 @@ namespace Marrowvale::MeshBaking {
 
 /// Leaves out the pieces that would hardly be missed from afar.
 void DropSmallPieces(std::vector<Piece>& pieces);
-/// Leaves out the faces that lie within a solid piece or, if the model is `grounded`, face down on the ground.
+/// Leaves out the faces that lie within a solid piece or, if the model is `grounded`, face down on the
+/// ground.
 void DropHiddenFaces(std::vector<Piece>& pieces, bool grounded);
 /// Shades the pieces and joins them. A `grounded` model darkens where it meets the ground.
 Mesh Bake(const std::vector<Piece>& pieces, bool grounded);

@@ -74,7 +74,8 @@ const std::vector<Bone>& Model::Bones() const {
 }
 
 int Model::FindBone(std::string_view name) const {
-    const auto found = std::find_if(Bones().begin(), Bones().end(), [&](const Bone& b) { return b.name == name; });
+    const auto found =
+        std::find_if(Bones().begin(), Bones().end(), [&](const Bone& b) { return b.name == name; });
     return found == bones.end() ? -1 : static_cast<int>(found - bones.begin());
 }
 

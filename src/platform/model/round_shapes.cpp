@@ -163,9 +163,7 @@ Shape Tube(const ShapeSource& source) {
     const int steps = source.part.Find("segments") ? source.Segments("segments", spans, spans) : spans;
     const int sides = Sides(source, 4);
     const float flare = source.Number("flare", 0);
-    const auto at = [&](int step) {
-        return AlongCurve(path, Share(Clamp(step, 0, steps) * spans, steps));
-    };
+    const auto at = [&](int step) { return AlongCurve(path, Share(Clamp(step, 0, steps) * spans, steps)); };
 
     Shape shape{.pattern = Pattern::Bands};
     std::vector<Polygon> rings;
