@@ -11,6 +11,7 @@
 #include "platform/resource/preload_queue.h"
 #include "platform/resource/resources.h"
 #include "platform/resource/template.h"
+#include "platform/ui/ui_check.h"
 
 namespace Marrowvale {
 namespace {
@@ -58,6 +59,7 @@ void CheckAll() {
     Check([] { Resources::Definitions(); });
     Check(CheckModels);
     CheckTemplates();
+    for (const std::string& problem : UiCheck::AllProblems()) mistakes.insert(problem);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/resource/classes.h"
 #include "platform/resource/template.h"
 #include "platform/terrain/terrain.h"
+#include "platform/ui/ui.h"
 
 namespace Marrowvale {
 
@@ -20,6 +21,7 @@ void RegisterPlatformClasses() {
     Classes::Register<CapsuleCollider>();
     Classes::Register<NavMesh>();
     Classes::Register<NavObstacle>();
+    Ui::RegisterClasses();
 }
 
 }  // namespace Marrowvale

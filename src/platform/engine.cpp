@@ -7,13 +7,14 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
+#include "platform/ui/ui.h"
 
 namespace Marrowvale::Engine {
 namespace {
 
 std::optional<Ray> PointerRay() {
     const Camera* camera = Camera::Main();
-    if (!camera || !Input::HasPointer()) return std::nullopt;
+    if (!camera || !Input::HasPointer() || Ui::IsPointerOverWidget()) return std::nullopt;
     return camera->ScreenPointToRay(Input::Pointer());
 }
 
@@ -22,6 +23,7 @@ std::optional<Ray> PointerRay() {
 void Step(float seconds) {
     Time::Advance(seconds);
     Input::BeginFrame();
+    Ui::Update();
     Physics::NotifyPointer(PointerRay());
     Scene::Update();
     Physics::NotifyContacts();
