@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "platform/base/language.h"
 #include "platform/math/scalar.h"
 
 namespace Marrowvale::Font {
@@ -26,9 +27,12 @@ struct FaceFile {
 constexpr std::array kFaceFiles{
     FaceFile{"/usr/share/fonts/opentype/linux-libertine/LinLibertine_R.otf", 1.04f, 0.014f},
     FaceFile{"/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf", 0.95f, 0.012f},
-    FaceFile{"/usr/share/fonts/opentype/linux-libertine/LinLibertine_RB.otf", 1.02f, 0},
-    FaceFile{"/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf", 0.95f, 0.014f},
+    FaceFile{"/usr/share/fonts/opentype/linux-libertine/LinLibertine_RB.otf", 1.02f, 0.012f},
+    FaceFile{"/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf", 0.95f, 0.03f},
 };
+
+/// Both faces have these, but Chinese sets them wider and higher.
+constexpr std::u32string_view kSharedPunctuation = U"“”‘’…—";
 
 /// Pixels in FreeType's fixed point.
 FT_Pos Fixed(float pixels) {
@@ -53,8 +57,10 @@ public:
     }
 
     const Glyph& Find(char32_t code, bool bold) {
-        const auto [entry, is_new] = glyphs[bold].try_emplace(code);
-        if (is_new) entry->second = Load(code, bold);
+        const bool chinese = code > 0x7F && kSharedPunctuation.find(code) != kSharedPunctuation.npos && Language::IsChinese();
+        const int first_face = 2 * bold + chinese;
+        const auto [entry, is_new] = glyphs[static_cast<std::size_t>(first_face)].try_emplace(code);
+        if (is_new) entry->second = Load(code, first_face);
         return entry->second;
     }
 
@@ -87,10 +93,10 @@ private:
         return faces[index];
     }
 
-    Glyph Load(char32_t code, bool bold) {
-        Glyph glyph{.face = bold ? 2 : 0};
+    Glyph Load(char32_t code, int first_face) {
+        Glyph glyph{.face = first_face};
         glyph.index = FT_Get_Char_Index(Face(glyph.face), code);
-        if (glyph.IsMissing()) glyph.index = FT_Get_Char_Index(Face(++glyph.face), code);
+        if (glyph.IsMissing() && glyph.face % 2 == 0) glyph.index = FT_Get_Char_Index(Face(++glyph.face), code);
 
         FT_Face face = Face(glyph.face);
         FT_Fixed advance = 0;
@@ -117,7 +123,7 @@ private:
     FT_Library library = nullptr;
     FT_Stroker stroker = nullptr;
     std::array<FT_Face, kFaceFiles.size()> faces{};
-    std::array<std::unordered_map<char32_t, Glyph>, 2> glyphs;
+    std::array<std::unordered_map<char32_t, Glyph>, kFaceFiles.size()> glyphs;  // by the face tried first
 };
 
 }  // namespace
