@@ -146,6 +146,7 @@ Rect Text::Place(float em) const {
 }
 
 Rect Text::InkRect() const {
+    GetWidget().Refresh();
     const float em = FitOnScreen();
     const Rect block = Place(em);
     const Vector2 leading{0, (line_spacing - 1) * em / 2};

@@ -36,10 +36,8 @@ public:
     float FontSize() const { return size; }
     void SetFontSize(float value);
 
-    // As of the canvas's last refresh.
     /// The screen rectangle that the words take up, which is larger than the widget when they do not fit.
     Rect InkRect() const;
-
     const Paragraph& GetParagraph() const;
 
     Color color = Color::Hex(0x33230F);

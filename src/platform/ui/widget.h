@@ -117,7 +117,9 @@ public:
     const Edges& Padding() const { return padding; }
     void SetLook(const Look& value);
 
-    // These bring the layout up to date. A widget that is switched off answers as it last lay.
+    /// Brings its canvas's layout up to date.
+    void Refresh() const;
+    // These refresh first. A widget that is switched off answers as it last lay.
     Vector2 Size();
     Rect ScreenRect();
     /// Measured from the centre of the canvas.
@@ -151,7 +153,6 @@ private:
     void DescribeAnchor(Fields& fields);
     void InvalidateLayout();
     void InvalidateAppearance() const;
-    void Refresh() const;
 
     /// Catches up with the components and active children of this object and all below it.
     void Sync();
