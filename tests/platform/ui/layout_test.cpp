@@ -1,4 +1,7 @@
+#include "platform/render/camera.h"
+#include "platform/ui/draw_list.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui.h"
 #include "ui_fixture.h"
 
 namespace Marrowvale {
@@ -66,6 +69,21 @@ TEST_F(LayoutTest, CanvasIsNeverSmallerThanItsReference) {
     Screen::ReportSize(5120, 2160);
     EXPECT_EQ(At("Box").ScreenRect().min, (Vector2{4520, 1560}));
     EXPECT_EQ(At("Box").CanvasRect().max, (Vector2{1280, 540}));
+}
+
+TEST_F(LayoutTest, WorldBarFollowsItsObjectAndHidesBehindTheCamera) {
+    const auto& camera = Scene::Create("Eye").AddComponent<Camera>();
+    SceneObject& bar = Spawn("{extends: ui/kit/world_bar, position: [2, 1, 10]}");
+    const Vector3 seen = camera.WorldToScreenPoint(bar.Position());
+    EXPECT_NEAR(Distance(Widget::Of(bar).ScreenRect().Center(), {seen.x, seen.y}), 0, 0.01);
+    EXPECT_EQ(Ui::WidgetAt({seen.x, seen.y}), nullptr);
+
+    DrawList list;
+    Ui::Draw(list);
+    EXPECT_FALSE(list.Items().empty());
+    bar.SetPosition({0, 0, -10});
+    Ui::Draw(list);
+    EXPECT_TRUE(list.Items().empty());
 }
 
 }  // namespace
