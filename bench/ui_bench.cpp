@@ -34,7 +34,9 @@ void InterfaceFrame(benchmark::State& state, bool draws) {
 }
 
 BENCHMARK_CAPTURE(InterfaceFrame, step, false)->Name("Interface/Step")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(InterfaceFrame, draw, true)->Name("Interface/StepAndDrawList")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(InterfaceFrame, draw, true)
+    ->Name("Interface/StepAndDrawList")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Marrowvale

@@ -57,7 +57,8 @@ public:
     }
 
     const Glyph& Find(char32_t code, bool bold) {
-        const bool chinese = code > 0x7F && kSharedPunctuation.find(code) != kSharedPunctuation.npos && Language::IsChinese();
+        const bool chinese =
+            code > 0x7F && kSharedPunctuation.find(code) != kSharedPunctuation.npos && Language::IsChinese();
         const int first_face = 2 * bold + chinese;
         const auto [entry, is_new] = glyphs[static_cast<std::size_t>(first_face)].try_emplace(code);
         if (is_new) entry->second = Load(code, first_face);
@@ -96,7 +97,8 @@ private:
     Glyph Load(char32_t code, int first_face) {
         Glyph glyph{.face = first_face};
         glyph.index = FT_Get_Char_Index(Face(glyph.face), code);
-        if (glyph.IsMissing() && glyph.face % 2 == 0) glyph.index = FT_Get_Char_Index(Face(++glyph.face), code);
+        if (glyph.IsMissing() && glyph.face % 2 == 0)
+            glyph.index = FT_Get_Char_Index(Face(++glyph.face), code);
 
         FT_Face face = Face(glyph.face);
         FT_Fixed advance = 0;

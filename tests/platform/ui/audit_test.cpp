@@ -19,7 +19,9 @@ TEST_F(AuditTest, ReportsWhatAPlayerWouldSeeAsBroken) {
         {"A: {anchor: center, size: [40, 30], text: '12 34 56 78'}", "clipped"},
         {"A: {anchor: center, width: 40, text: '12345678'}", "clipped"},
         {"A: {anchor: center, text: '12'}, B: {anchor: center, text: '34'}", "overlaps"},
-        {"A: {anchor: center, text: '12'}, B: {anchor: center, size: 99, image: ui/sheet, text: '34', Text: {align: Center}}", ""},
+        {"A: {anchor: center, text: '12'}, B: {anchor: center, size: 99, image: ui/sheet, text: '34', Text: "
+         "{align: Center}}",
+         ""},
         {"A: {anchor: center, text: {en: '\U0001F42A', zh: 驼}}", "missing glyph U+1F42A"},
         {"A: {anchor: left, offset: [-9, 0], image: ui/knob}", "off the screen"},
         {"A: {anchor: center, size: 50, row: 0, children: {B: {size: 40, count: 2}}}", "overflows"},
@@ -55,7 +57,8 @@ TEST_F(AuditTest, ContentCheckRefusesWhatWouldFailSilently) {
         {"<g clip-path='url(#c)'/>", "clip-path"},
     };
     for (const auto& [body, expected] : cases)
-        ExpectOnly(UiCheck::SvgProblems("<svg viewBox='0 0 8 8'>" + body + "</svg>", "a.svg"), expected, body);
+        ExpectOnly(UiCheck::SvgProblems("<svg viewBox='0 0 8 8'>" + body + "</svg>", "a.svg"), expected,
+                   body);
 
     Resources::Provide("ui/camel.yaml", "\ntext: {en: camel, zh: \U0001F42A}");
     ExpectOnly(UiCheck::AllProblems(), "ui/camel.yaml:2", "");

@@ -91,7 +91,9 @@ TEST_F(ControlsTest, WidgetMayBeDestroyedInTheMiddleOfAPress) {
 }
 
 TEST_F(ControlsTest, ListScrollsByDragWheelAndBarAndADragIsNoClick) {
-    Show("{List: {extends: ui/kit/scroll, anchor: center, size: [300, 200], children: {B: {extends: ui/kit/button, count: 20}}}}");
+    Show(
+        "{List: {extends: ui/kit/scroll, anchor: center, size: [300, 200], children: {B: {extends: "
+        "ui/kit/button, count: 20}}}}");
     auto& list = The<ScrollView>("List");
     CountClicks("B1");
     CountClicks("B5");
@@ -119,7 +121,9 @@ TEST_F(ControlsTest, ListScrollsByDragWheelAndBarAndADragIsNoClick) {
 }
 
 TEST_F(ControlsTest, ToggleAndSliderReportChanges) {
-    Show("{T: {extends: ui/kit/toggle, anchor: left}, S: {extends: ui/kit/slider, anchor: center, Slider: {max: 10, whole_numbers: true}}}");
+    Show(
+        "{T: {extends: ui/kit/toggle, anchor: left}, S: {extends: ui/kit/slider, anchor: center, Slider: "
+        "{max: 10, whole_numbers: true}}}");
     Click(Middle("T"));
     EXPECT_TRUE(At("Mark").IsShown());
 
@@ -133,7 +137,9 @@ TEST_F(ControlsTest, ToggleAndSliderReportChanges) {
 }
 
 TEST_F(ControlsTest, DropdownOpensOnScreenOverItsNeighboursAndClosesOnAnyClick) {
-    Show("{D: {extends: ui/kit/dropdown, anchor: bottom, Dropdown: {options: [1, 2, 3]}}, Cover: {extends: ui/kit/button, anchor: bottom, size: 300, offset: [0, 48]}}");
+    Show(
+        "{D: {extends: ui/kit/dropdown, anchor: bottom, Dropdown: {options: [1, 2, 3]}}, Cover: {extends: "
+        "ui/kit/button, anchor: bottom, size: 300, offset: [0, 48]}}");
     auto& dropdown = The<Dropdown>("D");
     Click(Middle("D"));
     EXPECT_EQ(UiProbe::Audit(), std::vector<std::string>{});

@@ -13,8 +13,8 @@ protected:
     std::vector<int> Place(std::string_view name) const {
         const Rect box = At("Box").ScreenRect();
         const Rect rect = At(name).ScreenRect();
-        return {RoundToInt(rect.min.x - box.min.x), RoundToInt(box.max.y - rect.max.y), RoundToInt(rect.Width()),
-                RoundToInt(rect.Height())};
+        return {RoundToInt(rect.min.x - box.min.x), RoundToInt(box.max.y - rect.max.y),
+                RoundToInt(rect.Width()), RoundToInt(rect.Height())};
     }
 };
 
@@ -25,16 +25,24 @@ TEST_F(LayoutTest, PlacesChildren) {
     };
     const Case cases[] = {
         {"size: [400, 100], padding: 10, children: {B: {}}", {10, 10, 380, 80}},
-        {"size: [400, 100], children: {B: {anchor: bottom_right, size: 20, margin: 5, offset: [-1, 2]}}", {374, 73, 20, 20}},
-        {"size: [400, 100], children: {B: {anchor: bottom, pivot: top, size: [50%, 30]}}", {100, 100, 200, 30}},
-        {"size: [400, 100], row: 10, children: {A: {size: 50}, B: {size: [grow 3, 20]}, C: {width: grow}}", {60, 40, 248, 20}},
-        {"size: [400, 100], row: 0, children: {A: {Widget: {width: grow, max_width: 50}}, B: {size: grow}}", {50, 0, 350, 100}},
-        {"size: [400, 100], row: {justify: Stretch, align: End}, children: {A: {size: 50}, B: {size: 50}}", {350, 50, 50, 50}},
-        {"width: 200, padding: 5, column: 4, children: {A: {height: 30}, F: {anchor: fill}, B: {height: 10}}", {5, 39, 190, 10}},
+        {"size: [400, 100], children: {B: {anchor: bottom_right, size: 20, margin: 5, offset: [-1, 2]}}",
+         {374, 73, 20, 20}},
+        {"size: [400, 100], children: {B: {anchor: bottom, pivot: top, size: [50%, 30]}}",
+         {100, 100, 200, 30}},
+        {"size: [400, 100], row: 10, children: {A: {size: 50}, B: {size: [grow 3, 20]}, C: {width: grow}}",
+         {60, 40, 248, 20}},
+        {"size: [400, 100], row: 0, children: {A: {Widget: {width: grow, max_width: 50}}, B: {size: grow}}",
+         {50, 0, 350, 100}},
+        {"size: [400, 100], row: {justify: Stretch, align: End}, children: {A: {size: 50}, B: {size: 50}}",
+         {350, 50, 50, 50}},
+        {"width: 200, padding: 5, column: 4, children: {A: {height: 30}, F: {anchor: fill}, B: {height: 10}}",
+         {5, 39, 190, 10}},
         {"width: 130, grid: 10, children: {A: {size: 40, count: 3}, B: {size: 40}}", {50, 50, 40, 40}},
         {"width: 210, grid: {gap: 10, columns: 2}, children: {A: {height: 40}, B: {}}", {110, 0, 100, 40}},
         // A list gives way to what must stay in view below it.
-        {"height: 100, column: 0, children: {A: {ScrollView: {}, children: {L: {size: 500}}}, B: {height: 30}}", {0, 70, 500, 30}},
+        {"height: 100, column: 0, children: {A: {ScrollView: {}, children: {L: {size: 500}}}, B: {height: "
+         "30}}",
+         {0, 70, 500, 30}},
     };
     for (const Case& each : cases) {
         Show("{Box: {anchor: center, " + each.box + "}}");
@@ -43,7 +51,9 @@ TEST_F(LayoutTest, PlacesChildren) {
 }
 
 TEST_F(LayoutTest, FollowsChangesOfTextAndHierarchy) {
-    Show("{Box: {anchor: center, width: 200, column: 0, children: {A: {text: '1'}, B: {height: 10}, C: {height: 20}}}}");
+    Show(
+        "{Box: {anchor: center, width: 200, column: 0, children: {A: {text: '1'}, B: {height: 10}, C: "
+        "{height: 20}}}}");
     EXPECT_EQ(Place("B")[1], 30);
     The<Text>("A").SetText("Words enough to fill two lines");
     EXPECT_EQ(Place("B")[1], 60);

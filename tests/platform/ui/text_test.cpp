@@ -52,7 +52,9 @@ TEST_F(TextTest, TypewriterRevealsCharactersInPlace) {
 }
 
 TEST_F(TextTest, ShrinksToFit) {
-    Show("{T: {anchor: center, size: [100, 40], Text: {size: 40, min_size: 10, wrap: false, text: '1234567890'}}}");
+    Show(
+        "{T: {anchor: center, size: [100, 40], Text: {size: 40, min_size: 10, wrap: false, text: "
+        "'1234567890'}}}");
     EXPECT_LE(The<Text>("T").InkRect().Width(), 100.5f);
     EXPECT_GT(The<Text>("T").InkRect().Width(), 90);
 }
