@@ -41,7 +41,7 @@ void main() {
     vec3 paint = texture(picture, (ground.xy + astray - picture_origin) * picture_scale).rgb;
     float grassy = clamp((paint.g - paint.r) * 9.0 + 0.8, 0.0, 1.0);
     paint *= 1.0 + mix(vec3(0.10, 0.12, 0.15) * grain.r, vec3(0.17, 0.12, 0.06) * grain.g, grassy);
-    paint *= 0.82 + 0.18 * clamp(ground.z * 7.0, 0.0, 1.0);
+    paint *= 0.88 + 0.12 * clamp(ground.z * 7.0, 0.0, 1.0);
 
     vec3 lit = NightSight(paint) * (sky.rgb * light.x + sun.rgb * (light.y * Sunlit(shadow_place)));
     result = vec4(mix(lit, haze.rgb, ground.w), 1.0);
@@ -78,11 +78,11 @@ void main() {
     float depth = water.z;
     float lit = mix(1.0, texture(shadow, shadow_place.xyz + vec3(second * shadow_texel * 9.0, 0.0)), shadow_place.w);
 
-    vec3 shallow = mix(water_color.rgb, vec3(0.55, 0.88, 0.78), 0.55);
+    vec3 shallow = mix(water_color.rgb, vec3(0.42, 0.86, 0.80), 0.6);
     vec3 deep = water_color.rgb * vec3(0.62, 0.84, 0.98);
     vec3 paint = mix(shallow, deep, smoothstep(0.0, 1.4, depth + wave * 0.25));
     float ripple = 1.0 - smoothstep(0.0, 0.07, abs(wave));
-    float glint = smoothstep(0.40, 0.47, first.y + second.y) * lit;
+    float glint = ripple * smoothstep(0.12, 0.4, first.y + second.y) * lit;
     paint += ripple * (0.045 + second.y * 0.16) * (1.0 - grazing);
 
     // A rim of foam, and a thinner line that laps in toward it.
@@ -90,11 +90,11 @@ void main() {
     float lap = fract(shore * 3.0 + clock * 0.2 + first.y);
     float foam = max(1.0 - smoothstep(0.05, 0.09, shore),
                      (1.0 - smoothstep(0.04, 0.12, abs(lap - 0.5))) * clamp(0.7 - shore * 1.8, 0.0, 1.0));
-    paint = mix(paint, vec3(0.97, 0.98, 0.93), max(foam * 0.8, glint * 0.5));
+    paint = mix(paint, vec3(0.97, 0.98, 0.93), max(foam * 0.8, glint * 0.75));
 
-    vec3 color = paint * (sky.rgb * 1.1 + sun.rgb * (0.2 + 0.55 * lit));
+    vec3 color = NightSight(paint) * (sky.rgb * 1.1 + sun.rgb * (0.2 + 0.55 * lit));
     color = mix(color, mix(zenith.rgb, haze.rgb, 0.55), grazing * 0.75);
-    float cover = max(0.42 + 0.55 * smoothstep(0.0, 1.0, depth), foam * 0.85);
+    float cover = max(0.6 + 0.37 * smoothstep(0.0, 1.0, depth), foam * 0.85);
     result = vec4(mix(color, haze.rgb, water.w), cover * clamp(depth * 40.0, 0.0, 1.0));
 }
 )";

@@ -74,7 +74,7 @@ vec3 Ambient(vec3 normal) {
 
 // The eye loses colour in the dark, which is what lets the night be blue over yellow sand.
 vec3 NightSight(vec3 color) {
-    return mix(color, vec3(dot(color, vec3(0.35, 0.5, 0.15))), darkness * 0.45);
+    return mix(color, vec3(0.12 + dot(color, vec3(0.3, 0.5, 0.1))), darkness * 0.5);
 }
 
 // Where to look in the shadow map and, in w, how much to heed it: nothing at its edge.
