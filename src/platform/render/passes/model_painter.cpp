@@ -45,7 +45,6 @@ vec3 Swayed(vec3 point) {
 )";
 
 constexpr std::string_view kLitVertexSource = R"(
-uniform float footing;  // 1 for a model that stands on the ground and is darker where it meets it
 out vec4 shaded;
 out vec3 sunlight;
 out vec4 shadow_place;
@@ -58,12 +57,11 @@ void main() {
     vec3 paint = color.rgb * mix(vec3(1.0), dye.rgb, traits.y) * tint.rgb;
     vec3 seen = NightSight(paint);
 
-    float enclosed = footing * (1.0 - abs(facing.y)) * clamp(1.0 - position.y * 0.6, 0.0, 1.0);
     float glow = traits.z * (0.2 + 0.8 * darkness);
     float clear = 1.0 - HazeAt(point);
     // Walls that face away from the sun still differ from each other.
     float toward = dot(facing, to_sun);
-    vec3 ambient = Ambient(facing) * (1.0 + 0.1 * min(toward, 0.0)) * (1.0 - 0.2 * enclosed);
+    vec3 ambient = Ambient(facing) * (1.0 + 0.1 * min(toward, 0.0));
     vec3 lamp = mix(paint, vec3(1.0, 0.78, 0.38), 0.75 * darkness) * 1.1;
 
     shaded = vec4(mix(haze.rgb, mix(seen * ambient, lamp, glow), clear), color.a * tint.a);
@@ -106,11 +104,6 @@ void main() {
     result = vec4(1.0, 0.95, 0.66, 1.0);
 }
 )";
-
-/// Tools and loads are held in the air, and are small or reach below their origin.
-bool StandsOnGround(const Mesh& mesh) {
-    return mesh.bounds.max.y > 1.2f && mesh.bounds.Size().x > 0.5f;
-}
 
 }  // namespace
 
@@ -182,9 +175,7 @@ void ModelPainter::Draw(Record& record, std::vector<MeshInstance>& queued, Style
     std::optional<Geometry>& geometry = style == Style::Lit ? record.faceted : record.welded;
     if (!geometry) geometry.emplace(style == Style::Lit ? *record.mesh : Welded(*record.mesh), instances);
 
-    const Gl::Program& program = ProgramFor(style, &queued == &record.posed);
-    program.Use();
-    if (style == Style::Lit) program.Set("footing", StandsOnGround(*record.mesh) ? 1.0f : 0.0f);
+    ProgramFor(style, &queued == &record.posed).Use();
     instances.Upload(queued);
     geometry->array.Bind();
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(geometry->index_count), GL_UNSIGNED_INT,
