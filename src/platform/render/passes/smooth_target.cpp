@@ -1,12 +1,11 @@
 #include "platform/render/passes/smooth_target.h"
 
 #include <GLES3/gl3.h>
-#include <cstdlib>
 
 namespace Marrowvale {
 namespace {
 
-const int kSamples = getenv("MS") ? atoi(getenv("MS")) : 4;  // every OpenGL ES 3 driver offers as many
+constexpr int kSamples = 4;  // every OpenGL ES 3 driver offers as many
 
 Gl::Handle MakeStorage(GLenum format, int width, int height) {
     Gl::Handle storage = Gl::Generate(glGenRenderbuffers, glDeleteRenderbuffers);
