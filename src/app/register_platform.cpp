@@ -4,6 +4,7 @@
 #include "platform/nav/nav_mesh.h"
 #include "platform/nav/nav_obstacle.h"
 #include "platform/physics/collider.h"
+#include "platform/render/render_classes.h"
 #include "platform/resource/classes.h"
 #include "platform/resource/template.h"
 #include "platform/terrain/terrain.h"
@@ -12,6 +13,7 @@
 namespace Marrowvale {
 
 void RegisterPlatformClasses() {
+    RegisterRenderClasses();
     Classes::Register<Animator>();
     Classes::Register<BoneAttachment>();
     Classes::Register<Terrain>();

@@ -14,7 +14,8 @@ View ViewFrom(Vector3 eye) {
 }
 
 TEST_F(CameraTest, PickingAgreesWithWhatIsDrawn) {
-    const Camera& camera = *Spawn("{position: [3, 20, -8], rotation: [50, 30, 0], Camera: {}}").GetComponent<Camera>();
+    const Camera& camera =
+        *Spawn("{position: [3, 20, -8], rotation: [50, 30, 0], Camera: {}}").GetComponent<Camera>();
     const View view = ViewFrom(camera.Position());
     for (const Vector2 share : {Vector2{0.5f, 0.5f}, Vector2{0.02f, 0.1f}, Vector2{0.9f, 0.98f}}) {
         const Vector2 pixel = Scale(share, Screen::Size());

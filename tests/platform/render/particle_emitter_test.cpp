@@ -8,7 +8,8 @@ namespace {
 using ParticleEmitterTest = SceneFixture;
 
 TEST_F(ParticleEmitterTest, CatchesUpAfterGoingUnseenWithoutTouchingTheGamesDice) {
-    auto& smoke = *Spawn("ParticleEmitter: {rate: 20, lifetime: 2, acceleration: [1, 0, 0]}").GetComponent<ParticleEmitter>();
+    auto& smoke = *Spawn("ParticleEmitter: {rate: 20, lifetime: 2, acceleration: [1, 0, 0]}")
+                       .GetComponent<ParticleEmitter>();
     Random dice = Random::Shared();
     RunFor(60, 0.1f);
 
@@ -20,8 +21,8 @@ TEST_F(ParticleEmitterTest, CatchesUpAfterGoingUnseenWithoutTouchingTheGamesDice
 }
 
 TEST_F(ParticleEmitterTest, ABurstComesOnceAndClearsItselfAway) {
-    const Ref<ParticleEmitter> dust =
-        Spawn("ParticleEmitter: {burst: 5, lifetime: 1, destroy_after: true}").GetComponent<ParticleEmitter>();
+    const Ref<ParticleEmitter> dust = Spawn("ParticleEmitter: {burst: 5, lifetime: 1, destroy_after: true}")
+                                          .GetComponent<ParticleEmitter>();
     EXPECT_EQ(dust->Simulate().size(), 5u);
     RunFor(0.5f);
     EXPECT_EQ(dust->Simulate().size(), 5u);
