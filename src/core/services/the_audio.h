@@ -66,8 +66,7 @@ private:
         Ref<AudioSource> source;
         RoutineHandle playlist;
         RoutineHandle fade;
-
-        void EndRoutines();
+        AudioClip* fading_to = nullptr;
     };
     struct Playlist;
 

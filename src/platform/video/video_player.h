@@ -16,7 +16,7 @@ class VideoReader;
 ///
 ///     VideoPlayer: {file: video/intro.ogv, screen: VideoCanvas/Picture, soundtrack: .}
 ///
-/// Both signals are raised in its update, never inside `Play`. A film that is missing or broken raises only
+/// Both signals are raised in its late update, so every listener has started by then. A film that is missing or broken raises only
 /// `onEnded`, at once.
 class VideoPlayer : public Component {
 public:
@@ -31,7 +31,7 @@ public:
     void Stop();
     bool IsPlaying() const { return playing; }
 
-    std::string file;  // within the baked folder
+    std::string file;  // within the baked folder, or a full path
     Ref<Image> screen;
     Ref<AudioSource> soundtrack;  // optional: starts and stops with the film
     bool play_on_start = true;    // plays whenever it is switched on
@@ -40,7 +40,7 @@ public:
 
 private:
     void OnEnable() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDisable() override;
 
     void Begin();
