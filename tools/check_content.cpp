@@ -8,6 +8,7 @@
 #include "app/registration.h"
 #include "platform/anim/animation_controller.h"
 #include "platform/model/model.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/resource/preload_queue.h"
 #include "platform/resource/resources.h"
 #include "platform/resource/template.h"
@@ -60,6 +61,7 @@ void CheckAll() {
     Check(CheckModels);
     CheckTemplates();
     for (const std::string& problem : UiCheck::AllProblems()) mistakes.insert(problem);
+    for (AudioClip* clip : AudioClip::All()) Check([=] { clip->Preload(); });
 }
 
 }  // namespace

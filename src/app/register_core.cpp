@@ -1,4 +1,5 @@
 #include "app/registration.h"
+#include "core/services/the_audio.h"
 #include "core/data/attribute_data.h"
 #include "core/data/city_data.h"
 #include "core/data/construction_data.h"
@@ -18,6 +19,7 @@
 namespace Marrowvale {
 
 void RegisterCoreClasses() {
+    Classes::Register<TheAudio>();
     Classes::Register<AssetData>();
     Classes::Register<AttributeData>();
     Classes::Register<CityData>();

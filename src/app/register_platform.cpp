@@ -1,6 +1,8 @@
 #include "app/registration.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/bone_attachment.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/nav/nav_obstacle.h"
 #include "platform/physics/collider.h"
@@ -16,6 +18,8 @@ void RegisterPlatformClasses() {
     RegisterRenderClasses();
     Classes::Register<Animator>();
     Classes::Register<BoneAttachment>();
+    Classes::Register<AudioListener>();
+    Classes::Register<AudioSource>();
     Classes::Register<Terrain>();
     Classes::Register<Collider>();
     Classes::Register<BoxCollider>();
