@@ -7,8 +7,8 @@
 
 #include "app/registration.h"
 #include "platform/anim/animation_controller.h"
-#include "platform/model/model.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/model/model.h"
 #include "platform/resource/preload_queue.h"
 #include "platform/resource/resources.h"
 #include "platform/resource/template.h"

@@ -1,5 +1,4 @@
 #include "app/registration.h"
-#include "core/services/the_audio.h"
 #include "core/data/attribute_data.h"
 #include "core/data/city_data.h"
 #include "core/data/construction_data.h"
@@ -14,6 +13,7 @@
 #include "core/game/the_game.h"
 #include "core/save/unique_id.h"
 #include "core/services/game_tool.h"
+#include "core/services/the_audio.h"
 #include "platform/resource/classes.h"
 
 namespace Marrowvale {

@@ -11,6 +11,7 @@
 #include "platform/resource/template.h"
 #include "platform/terrain/terrain.h"
 #include "platform/ui/ui.h"
+#include "platform/video/video_player.h"
 
 namespace Marrowvale {
 
@@ -20,6 +21,7 @@ void RegisterPlatformClasses() {
     Classes::Register<BoneAttachment>();
     Classes::Register<AudioListener>();
     Classes::Register<AudioSource>();
+    Classes::Register<VideoPlayer>();
     Classes::Register<Terrain>();
     Classes::Register<Collider>();
     Classes::Register<BoxCollider>();

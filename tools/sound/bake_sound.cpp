@@ -30,7 +30,8 @@ void Bake(const std::string& output, const std::string& source, const char* soun
 
 int main(int count, char** arguments) {
     if (count != 3 && count != 4) {
-        fmt::print(stderr, "usage: bake-sound OUT.ogg EFFECT.yaml\n       bake-sound OUT.ogg SCORE.yaml FONT.sf2\n");
+        fmt::print(stderr,
+                   "usage: bake-sound OUT.ogg EFFECT.yaml\n       bake-sound OUT.ogg SCORE.yaml FONT.sf2\n");
         return 2;
     }
     try {

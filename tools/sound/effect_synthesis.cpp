@@ -69,7 +69,8 @@ private:
 
         wander = Lerp(wander, random.Range(-1.0f, 1.0f), 0.01f);
         const float bend = layer.vibrato.depth * std::sin(kTurn * layer.vibrato.rate * time);
-        const float pitch = layer.pitch.At(progress) * shift * FromSemitones(bend + 25 * layer.rough * wander);
+        const float pitch =
+            layer.pitch.At(progress) * shift * FromSemitones(bend + 25 * layer.rough * wander);
         phase += pitch / kSampleRate;
         return layer.wave == Wave::Tone ? Partials(pitch) : Sawtooth(pitch / kSampleRate);
     }
@@ -125,7 +126,8 @@ private:
         }
         if (layer.band.IsSet()) sample = band.Pass(sample, layer.band.At(progress) * shift, layer.q).band;
         if (layer.low.IsSet()) sample = low.Pass(sample, layer.low.At(progress) * shift, kPlainSharpness).low;
-        if (layer.high.IsSet()) sample = high.Pass(sample, layer.high.At(progress) * shift, kPlainSharpness).high;
+        if (layer.high.IsSet())
+            sample = high.Pass(sample, layer.high.At(progress) * shift, kPlainSharpness).high;
         return sample;
     }
 
@@ -164,7 +166,8 @@ void AddLayer(const EffectLayer& layer, Random& random, Recording& mix) {
         const float note = layer.notes.empty() ? 0 : layer.notes[index];
         add(layer.at[index], note, layer.level);
         for (int extra = 0; extra < layer.scatter; ++extra) {
-            const float lateness = (static_cast<float>(extra) + random.Value()) / static_cast<float>(layer.scatter);
+            const float lateness =
+                (static_cast<float>(extra) + random.Value()) / static_cast<float>(layer.scatter);
             const float level = layer.level * random.Range(0.5f, 1.0f) * Lerp(1, 0.2f, lateness);
             add(layer.at[index] + lateness * layer.over, note, level);
         }

@@ -54,7 +54,8 @@ public:
             const double cents = note.pitch * 100.0;
             fluid_synth_tune_notes(synth.get(), 0, channel, 1, &key, &cents, false);
         }
-        fluid_synth_noteon(synth.get(), channel, key, Clamp(RoundToInt(note.weight * kOrdinaryVelocity), 1, 127));
+        fluid_synth_noteon(synth.get(), channel, key,
+                           Clamp(RoundToInt(note.weight * kOrdinaryVelocity), 1, 127));
         held[{channel, key}] = note;
     }
 
@@ -71,16 +72,21 @@ public:
         });
     }
 
-    void Render(float* stereo) { fluid_synth_write_float(synth.get(), kBlockFrames, stereo, 0, 2, stereo, 1, 2); }
+    void Render(float* stereo) {
+        fluid_synth_write_float(synth.get(), kBlockFrames, stereo, 0, 2, stereo, 1, 2);
+    }
 
 private:
     using Key = std::pair<int, int>;  // channel and key
 
-    static Key KeyOf(const Score::Note& note) { return {static_cast<int>(note.instrument), RoundToInt(note.pitch)}; }
+    static Key KeyOf(const Score::Note& note) {
+        return {static_cast<int>(note.instrument), RoundToInt(note.pitch)};
+    }
 
     void Seat(const Instrument& instrument, int channel, int font) {
         const int bank = instrument.IsKit() ? kKitBank : 0;
-        if (fluid_synth_program_select(synth.get(), channel, font, bank, instrument.program) == FLUID_FAILED) {
+        if (fluid_synth_program_select(synth.get(), channel, font, bank, instrument.program) ==
+            FLUID_FAILED) {
             throw std::runtime_error("the sound font has no program for " + instrument.name);
         }
         if (!instrument.IsKit()) fluid_synth_activate_tuning(synth.get(), channel, 0, channel, false);
@@ -94,7 +100,8 @@ private:
     /// A long note swells, takes on vibrato and tapers off; a short one stays even.
     void Breathe(int channel, float age, float length) {
         const float depth = SmoothStep(0.3f, 1.5f, length);
-        const float arch = 0.14f * SmoothStep(0, 0.4f, age / length) - 0.28f * SmoothStep(0.55f, 1, age / length);
+        const float arch =
+            0.14f * SmoothStep(0, 0.4f, age / length) - 0.28f * SmoothStep(0.55f, 1, age / length);
         fluid_synth_cc(synth.get(), channel, kExpression, ToMidi(0.85f + depth * arch));
         fluid_synth_cc(synth.get(), channel, kVibrato, ToMidi(0.3f * SmoothStep(0.3f, 1.1f, age)));
     }
@@ -134,8 +141,8 @@ Recording Perform(const Score& score, const std::string& sound_font) {
     }
 
     sound.FadeOut(kClosingFade);
-    sound.Scale(
-        std::min(FromDecibels(score.loudness) / sound.MeanLevel(), FromDecibels(kCeilingDecibels) / sound.Peak()));
+    sound.Scale(std::min(FromDecibels(score.loudness) / sound.MeanLevel(),
+                         FromDecibels(kCeilingDecibels) / sound.Peak()));
     return sound;
 }
 

@@ -40,7 +40,8 @@ void Recording::Scale(float factor) {
 }
 
 void Recording::FadeOut(float seconds) {
-    const std::size_t count = std::min(FramesIn(seconds) * static_cast<std::size_t>(channels), samples.size());
+    const std::size_t count =
+        std::min(FramesIn(seconds) * static_cast<std::size_t>(channels), samples.size());
     for (std::size_t left = 0; left < count; ++left) {
         samples[samples.size() - 1 - left] *= static_cast<float>(left) / static_cast<float>(count);
     }
@@ -50,7 +51,8 @@ void Recording::SaveOgg(const std::string& path) const {
     SF_INFO format{.samplerate = AudioStream::kSampleRate,
                    .channels = channels,
                    .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
-    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sf_open(path.c_str(), SFM_WRITE, &format), sf_close);
+    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sf_open(path.c_str(), SFM_WRITE, &format),
+                                                           sf_close);
     if (!file) throw std::runtime_error(path + ": " + sf_strerror(nullptr));
     for (std::size_t done = 0; done < samples.size(); done += kWriteSamples) {
         const auto count = static_cast<sf_count_t>(std::min(kWriteSamples, samples.size() - done));

@@ -1,6 +1,7 @@
 #include "core/services/the_audio.h"
 
 #include "core/save/save_data.h"
+#include "core/services/the_camera.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
@@ -23,7 +24,8 @@ float Saved(float SaveData::*volume) {
 }
 
 float DistanceFromCamera(Vector3 position) {
-    return Camera::Main() ? Distance(Camera::Main()->Position(), position) : 0;
+    const Camera* camera = TheCamera::Get() ? TheCamera::GetCamera() : Camera::Main();
+    return camera ? Distance(camera->Position(), position) : 0;
 }
 
 Routine Fade(Ref<AudioSource> source, AudioClip* next, float volume, float seconds) {
@@ -87,8 +89,8 @@ void TheAudio::PlaySFX(const std::string& channel, AudioClip* sound, float vol, 
     source->Play();
 }
 
-void TheAudio::PlaySFX3D(const std::string& channel, AudioClip* sound, Vector3 pos, float vol, float range_min,
-                         float range_max, bool priority) {
+void TheAudio::PlaySFX3D(const std::string& channel, AudioClip* sound, Vector3 pos, float vol,
+                         float range_min, float range_max, bool priority) {
     const float distance = DistanceFromCamera(pos);
     const float share = distance > range_max ? 0 : 1 - InverseLerp(range_min, range_max, distance);
     if (share > kFaintestShare) PlaySFX(channel, sound, share * vol, priority);
@@ -129,7 +131,8 @@ Routine TheAudio::RunPlaylist(std::string channel, Playlist list) {
     const std::size_t steps = list.random ? 1 : list.clips.size() * list.repeats;
     for (int pass = 0; list.passes < 0 || pass < list.passes; ++pass) {
         for (std::size_t step = 0; step < steps; ++step) {
-            AudioClip* clip = list.random ? Random::Shared().Pick(list.clips) : list.clips[step / list.repeats];
+            AudioClip* clip =
+                list.random ? Random::Shared().Pick(list.clips) : list.clips[step / list.repeats];
             StartClip(channels_music[channel], clip, list.volume, list.fade);
             co_await Wait::Seconds(clip->Length());
         }

@@ -85,7 +85,8 @@ bool AudioDevice::IsOpen() {
     return output != nullptr;
 }
 
-std::shared_ptr<AudioStream> AudioDevice::Play(const std::string& path, float volume, bool loop, int priority) {
+std::shared_ptr<AudioStream> AudioDevice::Play(const std::string& path, float volume, bool loop,
+                                               int priority) {
     if (!output) return nullptr;
     std::shared_ptr<AudioStream> stream = AudioStream::Open(path, volume, loop);
     if (!stream) {

@@ -21,7 +21,9 @@ struct AudioStream::Decoder {
     }
 
     /// Of the last read. A mono file serves both sides.
-    float Sample(std::size_t frame, int channel) const { return planes[std::min(channel, last_plane)][frame]; }
+    float Sample(std::size_t frame, int channel) const {
+        return planes[std::min(channel, last_plane)][frame];
+    }
 
     OggVorbis_File file{};
     float** planes = nullptr;

@@ -57,7 +57,8 @@ void DescribeStrikes(EffectLayer& layer, Fields& fields) {
     fields("over", layer.over);
     fields("vary", layer.vary);
     fields.Check(!layer.at.empty() && NoneBelow(layer.at, 0), "at", "times from 0 up");
-    fields.Check(layer.notes.empty() || layer.notes.size() == layer.at.size(), "notes", "a note for each time");
+    fields.Check(layer.notes.empty() || layer.notes.size() == layer.at.size(), "notes",
+                 "a note for each time");
     fields.Check(layer.scatter == 0 ? layer.over == 0 : layer.scatter > 0 && layer.over > 0, "scatter",
                  "a count together with the time that it spreads over");
 }

@@ -148,7 +148,8 @@ private:
         if (known != score.instruments.end()) return index;
 
         const Node* description = ensemble.Require("instruments").Find(part.Key());
-        if (!description) part.Fail(fmt::format("expected an instrument or a setting, found '{}'", part.Key()));
+        if (!description)
+            part.Fail(fmt::format("expected an instrument or a setting, found '{}'", part.Key()));
         if (index == kMostInstruments) part.Fail("expected at most 16 instruments in a piece");
         Fields::Load(*description, score.instruments.emplace_back(Instrument{.name = part.Key()}));
         return index;

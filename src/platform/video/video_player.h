@@ -16,8 +16,8 @@ class VideoReader;
 ///
 ///     VideoPlayer: {file: video/intro.ogv, screen: VideoCanvas/Picture, soundtrack: .}
 ///
-/// Both signals are raised in its late update, so every listener has started by then. A film that is missing or broken raises only
-/// `onEnded`, at once.
+/// Both signals are raised in its late update, so every listener has started by then. A film that is missing
+/// or broken raises only `onEnded`, at once.
 class VideoPlayer : public Component {
 public:
     VideoPlayer();

@@ -54,7 +54,8 @@ struct VideoReader::Decoder {
     bool ReadHeaders() {
         for (int header = 0; header < kHeaderPackets; ++header) {
             ogg_packet packet;
-            if (!ReadPacket(packet) || th_decode_headerin(&info, &comment, &setup, &packet) <= 0) return false;
+            if (!ReadPacket(packet) || th_decode_headerin(&info, &comment, &setup, &packet) <= 0)
+                return false;
         }
         if (info.pixel_fmt != TH_PF_420 || std::max(info.frame_width, info.frame_height) > kLargestSide) {
             return false;
@@ -101,7 +102,8 @@ std::unique_ptr<VideoReader> VideoReader::Open(const std::string& path) {
     Decoder& decoder = *reader->decoder;
     decoder.file.open(path, std::ios::binary);
     if (!decoder.ReadHeaders()) return nullptr;
-    reader->picture = Bitmap(static_cast<int>(decoder.info.pic_width), static_cast<int>(decoder.info.pic_height));
+    reader->picture =
+        Bitmap(static_cast<int>(decoder.info.pic_width), static_cast<int>(decoder.info.pic_height));
     return reader;
 }
 

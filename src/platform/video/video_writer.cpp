@@ -112,7 +112,8 @@ struct VideoWriter::Encoder {
 
 VideoWriter::VideoWriter(const std::string& path, Format format)
     : encoder(std::make_unique<Encoder>(path, format)) {
-    encoder->Require(encoder->context && std::min(format.width, format.height) > 1, "no film has that format");
+    encoder->Require(encoder->context && std::min(format.width, format.height) > 1,
+                     "no film has that format");
     encoder->WriteHeaders();
 }
 
