@@ -8,6 +8,10 @@ list(FILTER unit_sources EXCLUDE REGEX "/tests/play/")
 add_executable(unit-tests ${unit_sources})
 target_link_libraries(unit-tests PRIVATE test_support GTest::gtest_main)
 
+file(GLOB_RECURSE play_sources CONFIGURE_DEPENDS tests/play/*.cpp)
+add_executable(playtests ${play_sources})
+target_link_libraries(playtests PRIVATE test_support)
+
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 add_executable(bench ${bench_sources})
 target_link_libraries(bench PRIVATE test_support benchmark::benchmark_main)

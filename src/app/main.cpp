@@ -13,12 +13,14 @@
 #include "platform/scene/scene.h"
 #include "platform/storage/app_version.h"
 #include "platform/storage/user_folder.h"
+#include "platform/ui/sprite.h"
 #include "platform/window/window.h"
 
 namespace Marrowvale {
 namespace {
 
 constexpr const char* kTitle = "Marrowvale";
+constexpr int kIconSize = 128;
 constexpr int kBadUsage = 2;
 constexpr Resolution kLargestWindow{8192, 8192};
 
@@ -83,6 +85,7 @@ void Play() {
     using Clock = std::chrono::steady_clock;
 
     const std::unique_ptr<Window> window = Window::Open(kTitle);
+    if (const Sprite* icon = Sprite::Find("app_icon")) window->SetIcon(icon->Rasterize(kIconSize, kIconSize));
     Renderer renderer;
     const AudioDevice audio;
     const SceneGuard guard;

@@ -12,8 +12,17 @@
 #include "core/game/pattern_manager.h"
 #include "core/game/the_game.h"
 #include "core/save/unique_id.h"
+#include "core/services/effects/anim_fx.h"
+#include "core/services/effects/button_audio.h"
+#include "core/services/effects/device_visibility.h"
+#include "core/services/effects/float_number_fx.h"
+#include "core/services/effects/light_fx.h"
+#include "core/services/effects/selection_fx.h"
 #include "core/services/game_tool.h"
 #include "core/services/the_audio.h"
+#include "core/services/the_camera.h"
+#include "core/services/the_controls.h"
+#include "core/services/the_controls_mobile.h"
 #include "platform/resource/classes.h"
 
 namespace Marrowvale {
@@ -46,6 +55,19 @@ void RegisterCoreClasses() {
     Classes::Register<PatternManager>();
     Classes::Register<TheData>();
     Classes::Register<TheGame>();
+
+    Classes::Register<TheCamera>();
+    Classes::Register<TheControls>();
+    Classes::Register<TheControlsMobile>();
+
+    Classes::Register<AnimFX>();
+    Classes::Register<AttachFX>();
+    Classes::Register<ButtonAudio>();
+    Classes::Register<DeviceVisibility>();
+    Classes::Register<FloatNumberFX>();
+    Classes::Register<LightFX>();
+    Classes::Register<PauseAnim>();
+    Classes::Register<SelectionFX>();
 
     Classes::Register<MapMinimapWrap>();
     Classes::Register<UniqueID>();

@@ -9,6 +9,7 @@
 #include "core/data/random_group.h"
 #include "core/data/tech_data.h"
 #include "core/data/unit_data.h"
+#include "core/services/effects/selection_fx.h"
 #include "core/services/the_audio.h"
 #include "platform/resource/fields.h"
 #include "platform/resource/template.h"
@@ -40,6 +41,7 @@ void TheData::OnCreate() {
     Load();  // first, so that the objects made below find the catalogues filled
 
     SupplyIfMissing<TheAudio>(assets->audio_manager);
+    SupplyIfMissing<SelectionFX>(assets->selection_fx);
 }
 
 void TheData::Load() const {
