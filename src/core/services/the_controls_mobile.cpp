@@ -19,7 +19,9 @@ void TheControlsMobile::Describe(Fields& fields) {
     fields("zoom_speed", zoom_speed);
 }
 
-int TheControlsMobile::CountActiveTouch() const { return static_cast<int>(Input::Touches().size()); }
+int TheControlsMobile::CountActiveTouch() const {
+    return static_cast<int>(Input::Touches().size());
+}
 
 void TheControlsMobile::OnUpdate() {
     if (!TheGame::IsMobile()) return;

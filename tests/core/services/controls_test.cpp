@@ -142,9 +142,9 @@ TEST_F(Controls, TwoFingersPanPinchAndTwist) {
         float zoom, rotate;
     };
     const Case cases[] = {
-        {{400, 554}, {616, 554}, {0, -1}, 0, 0},              // together
-        {{346, 500}, {670, 500}, {}, 1, 0},                   // apart
-        {{400, 500}, {508, 500}, {}, -1, 0},                  // one rests
+        {{400, 554}, {616, 554}, {0, -1}, 0, 0},             // together
+        {{346, 500}, {670, 500}, {}, 1, 0},                  // apart
+        {{400, 500}, {508, 500}, {}, -1, 0},                 // one rests
         {{508, 392}, {508, 608}, {}, 0, -Radians(45) * 10},  // a quarter turn counts as an eighth
     };
     const TheControlsMobile& fingers = *TheControlsMobile::Get();

@@ -14,7 +14,8 @@ using Effects = GameFixture;
 TEST_F(Effects, AnimatorsFollowThePauseAndTheSpeedOnTopOfTheirOwn) {
     StartGame();
     for (const std::string follower : {"AnimFX", "PauseAnim"}) {
-        const Animator& animator = *Spawn("{Animator: {speed: 0.5}, " + follower + ": {}}").GetComponent<Animator>();
+        const Animator& animator =
+            *Spawn("{Animator: {speed: 0.5}, " + follower + ": {}}").GetComponent<Animator>();
         Game().Pause();
         Step();
         EXPECT_EQ(animator.speed, 0) << follower;
@@ -29,7 +30,8 @@ TEST_F(Effects, TheLightOpensAtTheHourAndThenFades) {
     StartGame();
     Game().Pause();
     Saved().day_time = 18;
-    const SceneObject& sun = Spawn("{rotation: [50, 0, 0], Light: {}, Atmosphere: {}, LightFX: {rotate_shadows: true}}");
+    const SceneObject& sun =
+        Spawn("{rotation: [50, 0, 0], Light: {}, Atmosphere: {}, LightFX: {rotate_shadows: true}}");
     Step();
     EXPECT_FLOAT_EQ(Atmosphere::Get()->ambient_intensity, 0.5f);
     EXPECT_FLOAT_EQ(Light::Sun()->shadow_strength, 0.2f);

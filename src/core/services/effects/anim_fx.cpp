@@ -16,7 +16,8 @@ void PauseFollower::OnUpdate() {
     if (!game) return;
     const bool paused = game->IsPaused();
     const float multiplier = game->GetSpeedMultiplier();
-    if (animator && (paused != was_paused || multiplier != prev_speed)) animator->speed = paused ? 0 : multiplier * speed;
+    if (animator && (paused != was_paused || multiplier != prev_speed))
+        animator->speed = paused ? 0 : multiplier * speed;
     was_paused = paused;
     prev_speed = multiplier;
 }

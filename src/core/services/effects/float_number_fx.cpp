@@ -27,7 +27,9 @@ FloatNumberFX* FloatNumberFX::Create(std::string_view value, Vector3 pos) {
     return effect;
 }
 
-FloatNumberFX* FloatNumberFX::Create(int value, Vector3 pos) { return Create(std::to_string(value), pos); }
+FloatNumberFX* FloatNumberFX::Create(int value, Vector3 pos) {
+    return Create(std::to_string(value), pos);
+}
 
 FloatNumberFX* FloatNumberFX::Create(int value, Vector3 pos, Color color) {
     FloatNumberFX* effect = Create(value, pos);
@@ -46,8 +48,12 @@ void FloatNumberFX::Describe(Fields& fields) {
     fields("duration", duration);
 }
 
-void FloatNumberFX::OnStart() { Object().Destroy(duration); }
+void FloatNumberFX::OnStart() {
+    Object().Destroy(duration);
+}
 
-void FloatNumberFX::OnUpdate() { Object().SetRotation(AwayFromCamera(Position())); }
+void FloatNumberFX::OnUpdate() {
+    Object().SetRotation(AwayFromCamera(Position()));
+}
 
 }  // namespace Marrowvale

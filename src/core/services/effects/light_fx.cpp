@@ -14,7 +14,9 @@ constexpr float kDegreesPerHour = 360.0f / 24;
 
 }  // namespace
 
-Light* LightFX::GetDirectionalLight() { return Light::Sun(); }
+Light* LightFX::GetDirectionalLight() {
+    return Light::Sun();
+}
 
 void LightFX::Describe(Fields& fields) {
     Component::Describe(fields);
@@ -41,7 +43,8 @@ void LightFX::UpdateLights(float speed) {
     const float step = Time::Delta() * speed;
 
     if (Atmosphere* air = Atmosphere::Get()) {
-        air->ambient_intensity = MoveTowards(air->ambient_intensity, night ? light_ambient_night : light_ambient_day, step);
+        air->ambient_intensity =
+            MoveTowards(air->ambient_intensity, night ? light_ambient_night : light_ambient_day, step);
     }
 
     if (!dir_light || dir_light->type != LightType::Directional) return;
@@ -50,7 +53,8 @@ void LightFX::UpdateLights(float speed) {
     sun.shadow_strength = MoveTowards(sun.shadow_strength, night ? shadow_night : 1, step);
     sun.color = MoveTowards(sun.color, night ? color_night : color_day, step);
     if (rotate_shadows) {
-        sun.Object().SetRotation(Quaternion::Yaw(SaveData::Get()->day_time * kDegreesPerHour + 180) * start_rot);
+        sun.Object().SetRotation(Quaternion::Yaw(SaveData::Get()->day_time * kDegreesPerHour + 180) *
+                                 start_rot);
     }
 }
 
