@@ -10,7 +10,7 @@ namespace {
 constexpr Rect kNoClip{{-kInfinity, -kInfinity}, {kInfinity, kInfinity}};
 constexpr float kFadedOut = 0.004f;
 /// Labels in the world stay readable however far away they are.
-constexpr float kSmallestZoom = 0.55f;
+constexpr float kSmallestZoom = 0.7f;
 
 }  // namespace
 
