@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <numeric>
 #include <utility>
 
 #include "platform/base/log.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kMostPolygonsInTile = 512;
 constexpr int kTilesWorthThreads = 32;
-constexpr int kNoIsland = -1;
 
 }  // namespace
 
@@ -100,45 +100,41 @@ void NavTiles::Replace(int index, TileData data) {
 
 int NavTiles::IslandOf(dtPolyRef polygon) {
     if (islands.empty()) FindIslands();
-    return IslandSlot(polygon);
+    return Root(SlotOf(polygon));
 }
 
-int& NavTiles::IslandSlot(dtPolyRef polygon) {
-    return islands[first_slot[mesh.decodePolyIdTile(polygon)] + mesh.decodePolyIdPoly(polygon)];
+int NavTiles::SlotOf(dtPolyRef polygon) const {
+    return first_slot[mesh.decodePolyIdTile(polygon)] + static_cast<int>(mesh.decodePolyIdPoly(polygon));
 }
 
+int NavTiles::Root(int slot) {
+    const auto parent = [this](int of) -> int& { return islands[static_cast<std::size_t>(of)]; };
+    while (parent(slot) != slot) slot = parent(slot) = parent(parent(slot));
+    return slot;
+}
+
+/// Joins sets where it could flood: Detour has room for only so many links along a tile's edge, so a link may
+/// lack its way back.
 void NavTiles::FindIslands() {
-    std::vector<dtPolyRef> polygons;
+    int count = 0;
     first_slot.clear();
     for (int number = 0; number < mesh.getMaxTiles(); ++number) {
-        first_slot.push_back(polygons.size());
-        const dtMeshTile* tile = std::as_const(mesh).getTile(number);
-        if (!tile->header) continue;
-        const dtPolyRef base = mesh.getPolyRefBase(tile);
-        for (int i = 0; i < tile->header->polyCount; ++i)
-            polygons.push_back(base | static_cast<dtPolyRef>(i));
+        first_slot.push_back(count);
+        if (const dtMeshHeader* header = std::as_const(mesh).getTile(number)->header) count += header->polyCount;
     }
-    islands.assign(polygons.size(), kNoIsland);
+    islands.resize(static_cast<std::size_t>(count));
+    std::iota(islands.begin(), islands.end(), 0);
 
-    std::vector<dtPolyRef> open;
-    int island = 0;
-    const auto reach = [&](dtPolyRef polygon) {
-        if (int& slot = IslandSlot(polygon); slot == kNoIsland) {
-            slot = island;
-            open.push_back(polygon);
-        }
-    };
-    for (const dtPolyRef seed : polygons) {
-        for (reach(seed); !open.empty();) {
-            const dtMeshTile* tile = nullptr;
-            const dtPoly* polygon = nullptr;
-            mesh.getTileAndPolyByRefUnsafe(open.back(), &tile, &polygon);
-            open.pop_back();
-            for (unsigned link = polygon->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
-                reach(tile->links[link].ref);
+    int slot = 0;
+    for (int number = 0; number < mesh.getMaxTiles(); ++number) {
+        const dtMeshTile& tile = *std::as_const(mesh).getTile(number);
+        for (int i = 0; tile.header && i < tile.header->polyCount; ++i, ++slot) {
+            for (unsigned link = tile.polys[i].firstLink; link != DT_NULL_LINK; link = tile.links[link].next) {
+                const int own = Root(slot);
+                const int other = Root(SlotOf(tile.links[link].ref));
+                islands[static_cast<std::size_t>(std::max(own, other))] = std::min(own, other);
             }
         }
-        ++island;
     }
 }
 

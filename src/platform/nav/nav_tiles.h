@@ -24,7 +24,7 @@ public:
 
     dtNavMesh& Mesh() { return mesh; }
     const Rect& Area() const { return ground.area; }
-    /// Two polygons have the same island exactly when one can walk from one to the other.
+    /// No path leads from one island to another.
     int IslandOf(dtPolyRef polygon);
 
 private:
@@ -37,7 +37,8 @@ private:
     template <class Change>
     void ChangeTilesUnder(Footprint obstacle, Change change);
     void Replace(int index, TileData data);
-    int& IslandSlot(dtPolyRef polygon);
+    int SlotOf(dtPolyRef polygon) const;
+    int Root(int slot);
     void FindIslands();
 
     NavGround ground;
@@ -47,8 +48,8 @@ private:
     std::vector<int> stale;
     dtNavMesh mesh;  // after the tiles, whose data it reads to the last
 
-    std::vector<int> islands;             // by polygon; empty until asked for after a change
-    std::vector<std::size_t> first_slot;  // in `islands`, by the mesh's own tile number
+    std::vector<int> islands;             // disjoint sets of polygons; empty until asked for after a change
+    std::vector<int> first_slot;  // in `islands`, by the mesh's own tile number
 };
 
 }  // namespace Marrowvale

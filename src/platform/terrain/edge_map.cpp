@@ -9,6 +9,7 @@ namespace {
 constexpr float kPieceLength = 8;
 constexpr float kShoreWander = 2.2f;
 constexpr float kShoreWanderSize = 17;
+constexpr float kPondFillet = 5;
 constexpr int kShoreStrand = 100;
 
 /// Short straight pieces along the Catmull-Rom spline through `path`.
@@ -34,7 +35,7 @@ std::vector<Vector2> Smoothed(const std::vector<Vector2>& path) {
 
 EdgeMap EdgeMap::Shores(const Landscape& landscape, const Lattice& lattice, float reach) {
     EdgeMap map(lattice, reach + 2 * kShoreWander, landscape.rivers);
-    for (const Landscape::Spot& pond : landscape.ponds) map.Stamp(pond.at, pond.at, pond.radius);
+    for (const Landscape::Spot& pond : landscape.ponds) map.Stamp(pond.at, pond.at, pond.radius, kPondFillet);
 
     const Noise wander(landscape.seed, kShoreStrand);
     ParallelFor(lattice.side, [&](int row) {
@@ -57,7 +58,7 @@ EdgeMap::EdgeMap(const Lattice& lattice, float reach, const std::vector<Landscap
     }
 }
 
-void EdgeMap::Stamp(Vector2 from, Vector2 to, float radius) {
+void EdgeMap::Stamp(Vector2 from, Vector2 to, float radius, float fillet) {
     const auto span = [&](float a, float b, float corner) {
         const float first = (std::min(a, b) - radius - reach - corner) / lattice.step;
         const float last = (std::max(a, b) + radius + reach - corner) / lattice.step;
@@ -71,7 +72,9 @@ void EdgeMap::Stamp(Vector2 from, Vector2 to, float radius) {
         for (int column = first_column; column <= last_column; ++column) {
             const Vector2 offset = lattice.Point(column, row) - from;
             float& distance = distances[lattice.Index(column, row)];
-            distance = std::min(distance, Distance(offset, line * Clamp01(Dot(offset, share))) - radius);
+            const float own = Distance(offset, line * Clamp01(Dot(offset, share))) - radius;
+            const float overlap = distance < reach ? InverseLerp(fillet, 0, std::abs(own - distance)) : 0;
+            distance = std::min(distance, own) - overlap * overlap * fillet / 4;
         }
     }
 }

@@ -10,7 +10,7 @@ constexpr float kScrubReach = 2.2f;  // in widths of the green banks
 constexpr float kRoadVerge = 1.5f;
 constexpr float kWetShore = 1.6f;
 constexpr float kRockFrom = 0.36f;  // slopes, as rise over run
-constexpr float kRockAll = 0.62f;
+constexpr float kRockAll = 0.56f;
 constexpr float kStratum = 3.4f;  // the thickness of a light and a dark band of rock
 
 /// Lays the ground's colours on one another: sand, patches, greenery, rock, roads, mud.
@@ -52,12 +52,12 @@ private:
     Sample SampleAt(int column, int row) const {
         const Vector2 point = lattice.Point(column, row);
         const float height = heights.HeightAt(point.x, point.y);
-        const float step = heights.Spacing() / 2;
-        const Vector2 rise{heights.HeightAt(point.x + step, point.y) - height,
-                           heights.HeightAt(point.x, point.y + step) - height};
+        const float step = heights.Spacing();
+        const Vector2 rise{heights.HeightAt(point.x + step, point.y) - heights.HeightAt(point.x - step, point.y),
+                           heights.HeightAt(point.x, point.y + step) - heights.HeightAt(point.x, point.y - step)};
         return {point,
                 height,
-                rise.Length() / step,
+                rise.Length() / (2 * step),
                 shores.At(column, row),
                 roads.At(column, row),
                 broad.Smooth(point, 31),
@@ -74,7 +74,7 @@ private:
     }
 
     Color AddPatches(Color color, const Sample& sample) const {
-        const float fray = 1 + 0.2f * sample.broad + 0.26f * sample.blotch + 0.05f * sample.grain;
+        const float fray = std::max(1 + 0.45f * sample.broad + 0.42f * sample.blotch + 0.08f * sample.grain, 0.6f);
         for (const Landscape::Patch& patch : land.patches) {
             const float away_squared = (sample.point - patch.at).LengthSquared() * fray * fray;
             if (away_squared >= patch.radius * patch.radius) continue;
@@ -94,12 +94,13 @@ private:
     }
 
     Color AddRock(Color color, const Sample& sample) const {
-        const float steep = SmoothStep(kRockFrom, kRockAll, sample.slope + 0.07f * sample.blotch);
-        const float high = SmoothStep(2, 9, sample.height - land.dunes.height + 2 * sample.blotch);
+        const float above_dunes = sample.height - land.dunes.height;
+        const float steep = SmoothStep(kRockFrom, kRockAll, sample.slope + 0.12f * sample.blotch + 0.06f * sample.grain + 0.06f * std::min(above_dunes - 1, 0.0f));
+        const float high = SmoothStep(1, 8, above_dunes + 3 * sample.blotch);
         const float cover = std::max(steep, 0.45f * high);
         if (cover == 0) return color;
         const float band = std::sin(2 * kPi * (sample.height + sample.broad) / kStratum);
-        return Lerp(color, colors.rock.Shaded(1 + 0.07f * band * steep), cover);
+        return Lerp(color, colors.rock.Shaded(1 + 0.11f * band * steep), cover);
     }
 
     Color AddRoad(Color color, const Sample& sample) const {
@@ -114,7 +115,8 @@ private:
         if (sample.shore >= 2 * kWetShore) return color;
         const float wet = SmoothStep(kWetShore, 0.4f * kWetShore, sample.shore + 0.7f * sample.blotch);
         const float depth = Clamp01((land.water.level - sample.height) / land.water.depth);
-        return Lerp(color, Lerp(colors.mud, land.water.color.Shaded(0.55f), 0.7f * depth), wet);
+        const Color bed = Lerp(colors.crest, land.water.color.Shaded(0.7f), 0.3f + 0.6f * depth);
+        return Lerp(color, Lerp(colors.mud, bed, SmoothStep(0, -kWetShore, sample.shore)), wet);
     }
 
     const Landscape& land;

@@ -12,8 +12,8 @@ constexpr float kRimRise = 55;           // how far beyond the play area the rim
 constexpr float kFlatRemainder = 0.04f;  // of the relief that levelled ground keeps
 constexpr float kValleyWidth = 30;       // from a shore to where the land has its own height again
 constexpr float kBankWidth = 6;
-constexpr float kShelfWidth = 7;  // from a shore to the full depth
-constexpr float kFordDepth = 0.22f;
+constexpr float kShelfCurve = 0.035f;  // how quickly the bed steepens away from a shore
+constexpr float kFordDepth = 0.34f;
 constexpr float kFordBlend = 6;
 
 /// From 0 to 1, quickly at first.
@@ -24,8 +24,8 @@ float EaseOut(float t) {
 
 /// A skirt of rubble, a cliff and a level top, as `t` goes from 0 at the foot to 1 at the top's edge.
 float MesaProfile(float t) {
-    const float skirt = InverseLerp(0, 0.75f, t);
-    return 0.38f * skirt * skirt + 0.62f * SmoothStep(0.68f, 1, t);
+    const float skirt = InverseLerp(0, 0.7f, t);
+    return 0.3f * skirt * skirt + 0.7f * SmoothStep(0.45f, 1, t);
 }
 
 /// Works out the height of any point. All dry land lies at or above 0, so water shows only where it is dug.
@@ -38,7 +38,7 @@ public:
     float HeightAt(Vector2 point, float shore) const {
         const float dry = (Dunes(point) + Rim(point)) * Unlevelled(point) + Hills(point);
         if (shore >= kValleyWidth) return dry;
-        if (shore < 0) return land.water.level - DepthAt(point) * EaseOut(-shore / kShelfWidth);
+        if (shore < 0) return land.water.level - DepthAt(point, -shore);
         return land.water.level * (1 - EaseOut(shore / kBankWidth)) +
                dry * SmoothStep(0, kValleyWidth, shore);
     }
@@ -62,7 +62,7 @@ private:
         const float ridge = crags.Ridged(point, 85) * SmoothStep(-0.6f, 0.5f, swells.Smooth(point, 150));
         const float table = tables.Rough(point, 75) - (1 - rise);
         return std::max(land.rim.ridges * ridge * rise,
-                        land.rim.mesas * MesaProfile(InverseLerp(0.05f, 0.4f, table)));
+                        land.rim.mesas * MesaProfile(InverseLerp(0, 0.45f, table)));
     }
 
     float Hills(Vector2 point) const {
@@ -70,9 +70,9 @@ private:
         for (const Landscape::Hill& hill : land.hills) {
             const float away = Distance(point, hill.at) / hill.radius;
             if (away > 1.5f) continue;
-            const float inward = 1 - away * (1 + 0.25f * tables.Rough(point, 0.6f * hill.radius));
+            const float inward = 1 - away * (1 + 0.22f * tables.Rough(point, 0.9f * hill.radius));
             const float share = hill.mesa
-                                    ? MesaProfile(inward / 0.5f)
+                                    ? MesaProfile(inward / 0.55f)
                                     : SmoothStep(0, 1, inward) * (0.6f + 0.4f * crags.Ridged(point, 34));
             height = std::max(height, hill.height * share);
         }
@@ -87,13 +87,15 @@ private:
         return Lerp(kFlatRemainder, 1, share);
     }
 
-    float DepthAt(Vector2 point) const {
+    float DepthAt(Vector2 point, float offshore) const {
         float depth = land.water.depth;
         for (const Landscape::Spot& ford : land.fords) {
             const float away = SmoothStep(ford.radius, ford.radius + kFordBlend, Distance(point, ford.at));
             depth = std::min(depth, Lerp(kFordDepth, land.water.depth, away));
         }
-        return depth;
+        // The bank's slope carries on under water: a kink there would show the grid in the water's edge.
+        const float bank_slope = -2 * land.water.level / kBankWidth;
+        return depth * std::tanh(offshore * (bank_slope + kShelfCurve * offshore) / depth);
     }
 
     const Landscape& land;

@@ -49,7 +49,7 @@ TEST_F(TerrainTest, WaterLiesOnlyWhereItIsDugAndFlatsAreLevel) {
         flats: [{at: [100, -60], radius: 20}], rivers: [{width: 16, path: [[-20, 30], [220, 30]]}],
         fords: [{at: [60, 30], radius: 12}]})");
     EXPECT_GT(terrain.WaterDepthAt({140, 0, 30}), 1.2f);
-    EXPECT_NEAR(terrain.WaterDepthAt({60, 0, 30}), 0.2f, 0.05f);
+    EXPECT_NEAR(terrain.WaterDepthAt({60, 0, 30}), 0.3f, 0.1f);
     for (int z = -100; z < 18; ++z) EXPECT_EQ(terrain.WaterDepthAt({140, 0, float(z)}), 0) << z;
     for (int x = 82; x < 118; ++x) EXPECT_NEAR(terrain.HeightAt({float(x), 0, -60}), 0, 0.25f);
 
