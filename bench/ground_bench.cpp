@@ -38,7 +38,7 @@ NavMesh& LoadWoods() {
 }
 
 void RaiseTerrain(benchmark::State& state) {
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         LoadLand();
         benchmark::DoNotOptimize(Terrain::Get()->HeightAt({}));
     }
@@ -46,26 +46,26 @@ void RaiseTerrain(benchmark::State& state) {
 
 void PaintTerrain(benchmark::State& state) {
     LoadLand();
-    for (auto _ : state) benchmark::DoNotOptimize(Terrain::Get()->PaintGround(1024));
+    while (state.KeepRunning()) benchmark::DoNotOptimize(Terrain::Get()->PaintGround(1024));
 }
 
 void GroundRay(benchmark::State& state, LayerMask layers) {
     LoadWoods();
     Random random(2);
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         const Ray ray{Anywhere(random) + Vector3::Up() * 999, Vector3::Down()};
         benchmark::DoNotOptimize(Physics::Raycast(ray, 1998, layers));
     }
 }
 
 void BuildMesh(benchmark::State& state) {
-    for (auto _ : state) LoadWoods();
+    while (state.KeepRunning()) LoadWoods();
 }
 
 void FindPath(benchmark::State& state, float reach) {
     NavMesh& mesh = LoadWoods();
     Random random(3);
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         const Vector3 from = mesh.NearestPoint(Anywhere(random, reach), 99).value();
         benchmark::DoNotOptimize(mesh.FindPath(from, mesh.NearestPoint(Anywhere(random, reach), 99).value()));
     }
@@ -75,7 +75,7 @@ void FindPath(benchmark::State& state, float reach) {
 void CarveAndFindNoWay(benchmark::State& state) {
     NavMesh& mesh = LoadWoods();
     Random random(4);
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         NavObstacle::GetAll()[0]->Object().SetPosition(Anywhere(random, 30));
         benchmark::DoNotOptimize(mesh.FindPath({-60, 0, -70}, {-92, 0, -84}));
     }

@@ -120,7 +120,8 @@ void NavTiles::FindIslands() {
     first_slot.clear();
     for (int number = 0; number < mesh.getMaxTiles(); ++number) {
         first_slot.push_back(count);
-        if (const dtMeshHeader* header = std::as_const(mesh).getTile(number)->header) count += header->polyCount;
+        if (const dtMeshHeader* header = std::as_const(mesh).getTile(number)->header)
+            count += header->polyCount;
     }
     islands.resize(static_cast<std::size_t>(count));
     std::iota(islands.begin(), islands.end(), 0);
@@ -129,7 +130,8 @@ void NavTiles::FindIslands() {
     for (int number = 0; number < mesh.getMaxTiles(); ++number) {
         const dtMeshTile& tile = *std::as_const(mesh).getTile(number);
         for (int i = 0; tile.header && i < tile.header->polyCount; ++i, ++slot) {
-            for (unsigned link = tile.polys[i].firstLink; link != DT_NULL_LINK; link = tile.links[link].next) {
+            for (unsigned link = tile.polys[i].firstLink; link != DT_NULL_LINK;
+                 link = tile.links[link].next) {
                 const int own = Root(slot);
                 const int other = Root(SlotOf(tile.links[link].ref));
                 islands[static_cast<std::size_t>(std::max(own, other))] = std::min(own, other);

@@ -48,7 +48,7 @@ private:
     std::vector<int> stale;
     dtNavMesh mesh;  // after the tiles, whose data it reads to the last
 
-    std::vector<int> islands;             // disjoint sets of polygons; empty until asked for after a change
+    std::vector<int> islands;     // disjoint sets of polygons; empty until asked for after a change
     std::vector<int> first_slot;  // in `islands`, by the mesh's own tile number
 };
 

@@ -31,7 +31,8 @@ public:
     float At(int column, int row) const { return distances[lattice.Index(column, row)]; }
 
 private:
-    /// Adds everything within `radius` of the line between two points. `fillet` rounds the corners where it meets what is there already.
+    /// Adds everything within `radius` of the line between two points. `fillet` rounds the corners where it
+    /// meets what is there already.
     void Stamp(Vector2 from, Vector2 to, float radius, float fillet = 0);
 
     Lattice lattice;

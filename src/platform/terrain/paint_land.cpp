@@ -53,8 +53,9 @@ private:
         const Vector2 point = lattice.Point(column, row);
         const float height = heights.HeightAt(point.x, point.y);
         const float step = heights.Spacing();
-        const Vector2 rise{heights.HeightAt(point.x + step, point.y) - heights.HeightAt(point.x - step, point.y),
-                           heights.HeightAt(point.x, point.y + step) - heights.HeightAt(point.x, point.y - step)};
+        const Vector2 rise{
+            heights.HeightAt(point.x + step, point.y) - heights.HeightAt(point.x - step, point.y),
+            heights.HeightAt(point.x, point.y + step) - heights.HeightAt(point.x, point.y - step)};
         return {point,
                 height,
                 rise.Length() / (2 * step),
@@ -74,7 +75,8 @@ private:
     }
 
     Color AddPatches(Color color, const Sample& sample) const {
-        const float fray = std::max(1 + 0.45f * sample.broad + 0.42f * sample.blotch + 0.08f * sample.grain, 0.6f);
+        const float fray =
+            std::max(1 + 0.45f * sample.broad + 0.42f * sample.blotch + 0.08f * sample.grain, 0.6f);
         for (const Landscape::Patch& patch : land.patches) {
             const float away_squared = (sample.point - patch.at).LengthSquared() * fray * fray;
             if (away_squared >= patch.radius * patch.radius) continue;
@@ -95,7 +97,9 @@ private:
 
     Color AddRock(Color color, const Sample& sample) const {
         const float above_dunes = sample.height - land.dunes.height;
-        const float steep = SmoothStep(kRockFrom, kRockAll, sample.slope + 0.12f * sample.blotch + 0.06f * sample.grain + 0.06f * std::min(above_dunes - 1, 0.0f));
+        const float steep = SmoothStep(kRockFrom, kRockAll,
+                                       sample.slope + 0.12f * sample.blotch + 0.06f * sample.grain +
+                                           0.06f * std::min(above_dunes - 1, 0.0f));
         const float high = SmoothStep(1, 8, above_dunes + 3 * sample.blotch);
         const float cover = std::max(steep, 0.45f * high);
         if (cover == 0) return color;
