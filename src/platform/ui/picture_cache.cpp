@@ -8,7 +8,8 @@ namespace Marrowvale {
 namespace {
 
 constexpr int kAtlasSize = 2048;
-constexpr int kLargestPacked = 320;
+/// Small enough that a screen full of icons never overflows the atlas, which would redraw them every frame.
+constexpr int kLargestPacked = 112;
 constexpr int kLargestRaster = 4096;
 constexpr int kShelfStep = 8;
 constexpr int kIdleFramesKept = 600;
