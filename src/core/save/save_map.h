@@ -35,7 +35,8 @@ public:
     }
     bool Contains(KeyView key, const LookupHint& hint = {}) const { return Find(key, hint) != nullptr; }
     /// The stored value, or else zero or empty.
-    Value Get(KeyView key, const LookupHint& hint = {}) const requires std::is_copy_constructible_v<Value> {
+    template <class Copy = Value>  // a template, so that maps of uncopyable values go without it
+    Copy Get(KeyView key, const LookupHint& hint = {}) const {
         const Value* value = Find(key, hint);
         return value ? *value : Value{};
     }
