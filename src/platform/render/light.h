@@ -36,9 +36,9 @@ public:
     float Darkness() const;
 
     float ambient_intensity = 1;
-    Color ambient_sky = Color::Hex(0xB4BEDC);     // falls on what faces up
-    Color ambient_ground = Color::Hex(0xC4A284);  // thrown back by the sand
-    Color zenith = Color::Hex(0x5C9FD6);
+    Color ambient_sky = Color::Hex(0xBFBCE2);     // falls on what faces up
+    Color ambient_ground = Color::Hex(0xCFAE8E);  // thrown back by the sand
+    Color zenith = Color::Hex(0x4E9BDC);
     Color horizon = Color::Hex(0xF4E2C0);  // also the colour of the haze
     float haze_start = 45;
     float haze_end = 260;  // nothing is drawn beyond it

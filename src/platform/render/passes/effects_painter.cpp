@@ -12,9 +12,10 @@
 namespace Marrowvale {
 namespace {
 
-constexpr Color kLamplight = {1, 0.52f, 0.05f, 0.85f};
+constexpr Color kLamplight = {1, 0.48f, 0, 0.55f};
+constexpr float kPointLightStrength = 0.7f;
 constexpr float kLampRange = 4.2f;
-constexpr float kGlowingCover = 0.55f;  // pure addition would vanish against sunlit sand
+constexpr float kGlowingCover = 0.8f;  // pure addition would vanish against sunlit sand
 constexpr float kGroundLead = 0.2f;
 constexpr float kParticleLead = 0.4f;
 constexpr float kMarkHeightAllowance = 4;
@@ -119,9 +120,10 @@ void EffectsPainter::DrawLamplight(const std::vector<Vector3>& lamps) {
          BackToFront<Light>(stage.GetView(), [](const Light& any) { return any.range; })) {
         if (light->type == LightType::Point)
             pools.AddPool(light->Position(), light->range,
-                          light->color.WithAlpha(Clamp01(light->intensity * darkness)));
+                          light->color.WithAlpha(Clamp01(light->intensity * darkness * kPointLightStrength)));
     }
-    glBlendFunc(GL_DST_COLOR, GL_ONE);
+    // Screened on, so that lamps which stand together never burn out to white.
+    glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ONE);
     Draw(pools, white, kGroundLead);
 }
 

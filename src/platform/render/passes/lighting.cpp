@@ -8,11 +8,11 @@ namespace {
 constexpr Vector3 kAfternoonAngles = {48, 50, 0};
 
 // Sun and sky are balanced so that level ground in the open shows about its own colour.
-constexpr Color kSunlight = {0.55f, 0.48f, 0.35f};
+constexpr Color kSunlight = {0.54f, 0.51f, 0.31f};
 constexpr float kAmbientShare = 0.88f;
 
-constexpr Color kMoonlight = {0.40f, 0.48f, 0.56f};
-constexpr Color kNightSky = {0.40f, 0.56f, 0.98f};
+constexpr Color kMoonlight = {0.40f, 0.52f, 0.62f};
+constexpr Color kNightSky = {0.33f, 0.50f, 0.88f};
 constexpr Color kNightBounce = {0.34f, 0.42f, 0.72f};
 constexpr Color kNightZenith = Color::Hex(0x0A1230);
 constexpr Color kNightHaze = Color::Hex(0x2B3B68);

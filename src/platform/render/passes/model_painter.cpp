@@ -55,16 +55,18 @@ void main() {
     vec3 point = Swayed(vec4(position, 1.0) * place);
     vec3 facing = normalize(vec4(normal, 0.0) * place);
     vec3 paint = color.rgb * mix(vec3(1.0), dye.rgb, traits.y) * tint.rgb;
-    vec3 seen = NightSight(paint);
+    vec3 seen = mix(NightSight(paint), paint, traits.y);  // teams stay apart in the dark
 
     float glow = traits.z * (0.2 + 0.8 * darkness);
     float clear = 1.0 - HazeAt(point);
     // Walls that face away from the sun still differ from each other.
     float toward = dot(facing, to_sun);
     vec3 ambient = Ambient(facing) * (1.0 + 0.1 * min(toward, 0.0));
+    // A ghost keeps its colour, which tells whether it may be placed.
+    vec3 color_in_shade = mix(seen * ambient, paint * 0.85, tint.a < 1.0 ? darkness * 0.6 : 0.0);
     vec3 lamp = mix(paint, vec3(1.0, 0.78, 0.38), 0.75 * darkness) * 1.1;
 
-    shaded = vec4(mix(haze.rgb, mix(seen * ambient, lamp, glow), clear), color.a * tint.a);
+    shaded = vec4(mix(haze.rgb, mix(color_in_shade, lamp, glow), clear), color.a * tint.a);
     sunlight = seen * sun.rgb * (max(toward, 0.0) * (1.25 - 0.3 * toward) * clear * (1.0 - glow));
     shadow_place = ShadowPlace(point, facing);
     gl_Position = Project(point);
