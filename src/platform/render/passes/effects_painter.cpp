@@ -12,7 +12,7 @@
 namespace Marrowvale {
 namespace {
 
-constexpr Color kLamplight = {1, 0.48f, 0, 0.55f};
+constexpr Color kLamplight = {1, 0.58f, 0, 0.55f};
 constexpr float kPointLightStrength = 0.7f;
 constexpr float kLampRange = 4.2f;
 constexpr float kGlowingCover = 0.8f;  // pure addition would vanish against sunlit sand
@@ -124,7 +124,7 @@ void EffectsPainter::DrawLamplight(const std::vector<Vector3>& lamps) {
     }
     // Screened on, so that lamps which stand together never burn out to white.
     glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ONE);
-    Draw(pools, white, kGroundLead);
+    Draw(pools, white, 0);
 }
 
 void EffectsPainter::DrawGroundMarks() {

@@ -17,7 +17,7 @@ constexpr Color kNightBounce = {0.34f, 0.42f, 0.72f};
 constexpr Color kNightZenith = Color::Hex(0x0A1230);
 constexpr Color kNightHaze = Color::Hex(0x2B3B68);
 
-constexpr Color kDuskSun = {0.86f, 0.46f, 0.22f};
+constexpr Color kDuskSun = {0.98f, 0.62f, 0.16f};
 constexpr Color kDuskHaze = Color::Hex(0xE39A6B);
 constexpr Color kDuskZenith = Color::Hex(0x4A5C9C);
 
