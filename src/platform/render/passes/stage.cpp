@@ -89,12 +89,11 @@ constexpr std::string_view kFragmentSource = R"(
 uniform sampler2DShadow shadow;
 out vec4 result;
 
+// Two filtered looks soften an edge well enough, and they are the dearest part of a pixel in software.
 float Sunlit(vec4 place) {
-    vec3 a = vec3(0.9, 0.4, 0.0) * shadow_texel;
-    vec3 b = vec3(-a.y, a.x, 0.0);
-    float lit = texture(shadow, place.xyz + a) + texture(shadow, place.xyz - a) +
-                texture(shadow, place.xyz + b) + texture(shadow, place.xyz - b);
-    return mix(1.0, lit * 0.25, place.w);
+    vec3 aside = vec3(0.5, 0.5, 0.0) * shadow_texel;
+    float lit = texture(shadow, place.xyz + aside) + texture(shadow, place.xyz - aside);
+    return mix(1.0, lit * 0.5, place.w);
 }
 )";
 
