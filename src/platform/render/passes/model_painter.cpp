@@ -103,7 +103,7 @@ void main() {
 
 constexpr std::string_view kFlatFragmentSource = R"(
 void main() {
-    result = vec4(1.0, 0.95, 0.66, 1.0);
+    result = vec4(0.45, 1.0, 0.94, 1.0);
 }
 )";
 

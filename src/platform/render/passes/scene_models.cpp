@@ -11,7 +11,7 @@
 namespace Marrowvale {
 namespace {
 
-constexpr int kShadowSide = 1536;
+constexpr int kShadowSide = 1792;
 constexpr float kWidestFineShadows = 50;  // the radius of the shadow area
 constexpr float kAttachmentReach = 6;
 

@@ -89,11 +89,12 @@ constexpr std::string_view kFragmentSource = R"(
 uniform sampler2DShadow shadow;
 out vec4 result;
 
-// Two filtered looks soften an edge well enough, and they are the dearest part of a pixel in software.
+// Three filtered looks soften an edge well enough, and they are the dearest part of a pixel in software.
 float Sunlit(vec4 place) {
-    vec3 aside = vec3(0.5, 0.5, 0.0) * shadow_texel;
-    float lit = texture(shadow, place.xyz + aside) + texture(shadow, place.xyz - aside);
-    return mix(1.0, lit * 0.5, place.w);
+    float lit = texture(shadow, place.xyz + vec3(0.8, 0.2, 0.0) * shadow_texel) +
+                texture(shadow, place.xyz + vec3(-0.6, 0.6, 0.0) * shadow_texel) +
+                texture(shadow, place.xyz + vec3(-0.2, -0.8, 0.0) * shadow_texel);
+    return mix(1.0, lit / 3.0, place.w);
 }
 )";
 
