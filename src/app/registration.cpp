@@ -1,10 +1,14 @@
 #include "app/registration.h"
 
+#include "app/stroller.h"
+#include "platform/resource/classes.h"
+
 namespace Marrowvale {
 
 void RegisterClasses() {
     RegisterPlatformClasses();
     RegisterCoreClasses();
+    Classes::Register<Stroller>();
 }
 
 }  // namespace Marrowvale

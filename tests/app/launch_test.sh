@@ -2,6 +2,20 @@
 # launch_test.sh BUILD_FOLDER: starts the real program, with bad flags, with no display, and in a window.
 set -uo pipefail
 game=$1/marrowvale
+scene=Oasis
+
+# Under a display: with no sound device, the game survives input and a resize, and quits when told.
+if [[ ${2:-} == --play ]]; then
+    "$game" --windowed 800x450 --lang zh --scene "$scene" &
+    pid=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name Marrowvale)
+    xdotool getwindowgeometry "$window"
+    xdotool mousemove --window "$window" 20 20 click 3 key w sleep 1 windowsize "$window" 700 560 sleep 2
+    kill -TERM "$pid"
+    wait "$pid"
+    exit
+fi
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
@@ -23,19 +37,6 @@ expect() {
     fi
 }
 
-# Opens a window of the size asked for with no sound device, survives input and a resize, and quits when told.
-play_briefly() {
-    local pid window
-    "$1" --windowed 800x450 --lang zh &
-    pid=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name Marrowvale)
-    xdotool getwindowgeometry "$window"
-    xdotool mousemove --window "$window" 20 20 click 3 key w sleep 1 windowsize "$window" 700 560 sleep 2
-    kill -TERM "$pid"
-    wait "$pid"
-}
-export -f play_briefly
-
 one_line=$'[^\n]*'
 expect 0 '--windowed WxH' "$game" --help
 expect 0 '^Marrowvale [0-9]+\.[0-9]+' "$game" --version
@@ -43,10 +44,9 @@ for flag in --fast --lang=fr --windowed=800 --windowed=0x0 --windowed=800x600x2 
     expect 2 'Usage' "$game" "$flag"
 done
 expect 1 "^${one_line}no scene named${one_line}$" "$game" --scene ../secret
-expect 1 "^${one_line}no display${one_line}$" env DISPLAY=:nowhere "$game"
-expect 1 "^${one_line}OpenGL ES 3${one_line}$" env SDL_VIDEODRIVER=dummy "$game"
-# shellcheck disable=SC2016  # the inner shell expands it
-expect 0 'Geometry: 800x450' xvfb-run -a bash -c 'play_briefly "$0"' "$game"
+expect 1 "^${one_line}no display${one_line}$" env DISPLAY=:nowhere "$game" --scene "$scene"
+expect 1 "^${one_line}OpenGL ES 3${one_line}$" env SDL_VIDEODRIVER=dummy "$game" --scene "$scene"
+expect 0 'Geometry: 800x450' xvfb-run -a "$0" "$1" --play
 
 echo "$passed passed, $failed failed"
 ((failed == 0))
