@@ -6,7 +6,7 @@ target_link_libraries(test_support PUBLIC game GTest::gtest GTest::gmock)
 file(GLOB_RECURSE unit_sources CONFIGURE_DEPENDS tests/*_test.cpp)
 list(FILTER unit_sources EXCLUDE REGEX "/tests/play/")
 add_executable(unit-tests ${unit_sources})
-target_link_libraries(unit-tests PRIVATE test_support GTest::gtest_main)
+target_link_libraries(unit-tests PRIVATE test_support sound_baking GTest::gtest_main)
 
 file(GLOB_RECURSE play_sources CONFIGURE_DEPENDS tests/play/*.cpp)
 add_executable(playtests ${play_sources})

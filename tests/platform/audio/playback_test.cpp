@@ -16,8 +16,8 @@ namespace {
 class PlaybackTest : public SceneFixture {
 protected:
     PlaybackTest() {
-        const Node source =
-            Node::Parse("{peak: -6, layers: [{wave: Tone, pitch: 440, hold: 0.24, decay: 0.01}]}", "tone.yaml");
+        const Node source = Node::Parse(
+            "{peak: -6, layers: [{wave: Tone, pitch: 440, hold: 0.24, decay: 0.01}]}", "tone.yaml");
         Synthesise(EffectRecipe::Read(source)).SaveOgg(path);
     }
     ~PlaybackTest() override { std::remove(path.c_str()); }
@@ -27,7 +27,8 @@ protected:
         std::vector<std::int16_t> stereo(2 * FramesIn(0.1f), 1);
         stream.Fill(stereo, master_volume);
         Recording left;
-        for (std::size_t index = 0; index < stereo.size(); index += 2) left.samples.push_back(stereo[index] / 32767.0f);
+        for (std::size_t index = 0; index < stereo.size(); index += 2)
+            left.samples.push_back(stereo[index] / 32767.0f);
         return left;
     }
 
@@ -79,7 +80,8 @@ TEST_F(PlaybackTest, TheDeviceDrainsStreamsAndSharesOutItsVoicesByPriority) {
 }
 
 TEST_F(PlaybackTest, ASourceFollowsFrameTimeAndItsSwitch) {
-    auto& source = *Spawn("AudioSource: {clip: effects/alarm, play_on_start: true}").GetComponent<AudioSource>();
+    auto& source =
+        *Spawn("AudioSource: {clip: effects/alarm, play_on_start: true}").GetComponent<AudioSource>();
     const float length = source.Clip()->Length();
     RunFor(length - 0.1f);
     EXPECT_TRUE(source.IsPlaying());

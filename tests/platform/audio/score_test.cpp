@@ -18,9 +18,10 @@ Score ReadScore(const std::string& pattern, const std::string& section) {
         maqamat: {bayati: [0, 1.5, 3, 5, 7, 8, 10]}
         instruments: {oud: {octave: 4}, daf: {strokes: {D: 64}}})",
                                       "ensemble.yaml");
-    const std::string text = "{maqam: bayati, tonic: D, tempo: 60, bar: 4, tail: 2, form: [only, only],\n"
-                             "patterns: {beat: 'D . . .', tune: \"" +
-                             pattern + "\"},\nsections: {only: {" + section + "}}}";
+    const std::string text =
+        "{maqam: bayati, tonic: D, tempo: 60, bar: 4, tail: 2, form: [only, only],\n"
+        "patterns: {beat: 'D . . .', tune: \"" +
+        pattern + "\"},\nsections: {only: {" + section + "}}}";
     return Score::Read(Node::Parse(text, "piece.yaml"), ensemble);
 }
 
@@ -38,8 +39,9 @@ TEST(Score, DegreesBecomeTimedPitchesWithQuarterTones) {
 TEST(Score, PatternsMoveAlongTheScaleAndShortPartsRepeat) {
     Score score = ReadScore("1 . . .", "oud: tune+1 rest tune-1*2, daf: beat, tempo: 120");
     std::erase_if(score.notes, [](const Score::Note& note) { return note.start >= 8; });
-    EXPECT_THAT(score.notes, ElementsAre(Plays(63.5, 0, 0.5), Plays(64, 0, 0.5), Plays(64, 2, 0.5),
-                                         Plays(60, 4, 0.5), Plays(64, 4, 0.5), Plays(60, 6, 0.5), Plays(64, 6, 0.5)));
+    EXPECT_THAT(score.notes,
+                ElementsAre(Plays(63.5, 0, 0.5), Plays(64, 0, 0.5), Plays(64, 2, 0.5), Plays(60, 4, 0.5),
+                            Plays(64, 4, 0.5), Plays(60, 6, 0.5), Plays(64, 6, 0.5)));
 }
 
 TEST(Score, MistakesSayWhereAndWhat) {
@@ -64,10 +66,11 @@ TEST(Score, MistakesSayWhereAndWhat) {
 }
 
 TEST(EffectRecipe, RefusesLayersThatCannotSound) {
-    for (const std::string layer : {"{wave: Tone, decay: 1}", "{wave: Noise, decay: 0}",
-                                    "{wave: Noise, decay: 1, band: [400, 0]}", "{wave: Noise, decay: 1, at: []}",
-                                    "{wave: Pluck, pitch: 99, decay: 1, at: [0, 1], notes: [3]}"}) {
-        EXPECT_THROW(EffectRecipe::Read(Node::Parse("layers: [" + layer + "]", "thud.yaml")), ContentError) << layer;
+    for (const std::string layer :
+         {"{wave: Tone, decay: 1}", "{wave: Noise, decay: 0}", "{wave: Noise, decay: 1, band: [400, 0]}",
+          "{wave: Noise, decay: 1, at: []}", "{wave: Pluck, pitch: 99, decay: 1, at: [0, 1], notes: [3]}"}) {
+        EXPECT_THROW(EffectRecipe::Read(Node::Parse("layers: [" + layer + "]", "thud.yaml")), ContentError)
+            << layer;
     }
 }
 

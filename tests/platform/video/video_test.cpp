@@ -15,7 +15,8 @@ constexpr std::uint32_t kMadder = 0xFF2F3DA6;
 
 bool LooksLike(std::uint32_t pixel, std::uint32_t wanted) {
     return std::ranges::all_of(std::array{0, 8, 16, 24}, [=](int shift) {
-        return std::abs(static_cast<int>(pixel >> shift & 0xFF) - static_cast<int>(wanted >> shift & 0xFF)) < 8;
+        return std::abs(static_cast<int>(pixel >> shift & 0xFF) - static_cast<int>(wanted >> shift & 0xFF)) <
+               8;
     });
 }
 
