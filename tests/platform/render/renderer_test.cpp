@@ -18,6 +18,12 @@ Vector3 Channels(std::uint32_t pixel) {
     return {part(0), part(8), part(16)};
 }
 
+/// Never closed: once the graphics driver is unloaded, the leak checker blames us for what it had kept.
+const Window& SharedWindow() {
+    static const Window* const window = Window::OpenOffscreen({160, 120}).release();
+    return *window;
+}
+
 /// A house on a river plain, seen from straight above, with a low sun in the west.
 class RendererTest : public SceneFixture {
 protected:
@@ -35,7 +41,7 @@ protected:
         return Channels(picture.At(FloorToInt(pixel.x), picture.height - 1 - FloorToInt(pixel.y)));
     }
 
-    std::unique_ptr<Window> window = Window::OpenOffscreen({160, 120});
+    const Window& window = SharedWindow();
     Renderer renderer;
     SceneObject* house;
 };
