@@ -108,3 +108,8 @@ TEST_F(RendererTest, APortraitFillsItsFrameAndLeavesTheSceneAlone) {
 
 }  // namespace
 }  // namespace Marrowvale
+
+/// The software driver never frees one buffer of its multisampling.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT: the leak checker looks for this name
+    return "leak:swrast_dri.so";
+}
