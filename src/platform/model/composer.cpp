@@ -98,12 +98,13 @@ void Composer::Add(const Node& model, const PartFrame& frame) {
 }
 
 void Composer::AddModel(const Node& model, Scope scope) {
-    model.AllowOnly({"extends", "parts", "colors", "bones", "scale", "seed", "controller", "floating"});
+    model.AllowOnly({"extends", "parts", "colors", "bones", "scale", "seed", "controller", "floating", "furnishing"});
     if (++scope.depth > kDeepestUse) model.Fail(fmt::format("the model `{}` uses itself", model.Key()));
     if (const Node* scale = model.Find("scale")) {
         scope.frame = scope.frame * PartFrame::Of({.scale = Vector3::One() * scale->AsFloat()});
     }
-    if (const Node* seed = model.Find("seed")) scope.seed = Mix(scope.seed, seed->AsInt());
+    if (const Node* furnishing = model.Find("furnishing")) scope.furnishing |= furnishing->AsBool();
+if (const Node* seed = model.Find("seed")) scope.seed = Mix(scope.seed, seed->AsInt());
     if (const Node* colors = model.Find("colors")) {
         for (const Node& entry : colors->AsMap()) scope.colors.emplace(entry.Key(), ReadPaint(entry, scope));
     }
@@ -173,7 +174,7 @@ void Composer::AddShape(const Node& part, const ShapeKind& kind, const Scope& sc
             static_cast<Pattern>(source.Choice("pattern", {"copies", "bands", "stripes", "checks"}));
     }
     shape.sheet = source.Flag("sheet", shape.sheet);
-    shape.smooth = scope.smooth.value_or(shape.smooth);
+    shape.smooth = scope.smooth;
     for (Facet& facet : shape.facets) {
         for (Vector3& point : facet.points) point = scope.frame.Point(point);
         if (scope.frame.Volume() < 0) std::reverse(facet.points.begin(), facet.points.end());
@@ -187,7 +188,8 @@ void Composer::AddShape(const Node& part, const ShapeKind& kind, const Scope& sc
         }
     }
     piece.essential = scope.essential;
-    piece.seed = scope.seed;
+    piece.furnishing = scope.furnishing;
+piece.seed = scope.seed;
     pieces.push_back(std::move(piece));
 }
 

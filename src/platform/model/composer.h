@@ -43,8 +43,8 @@ struct Piece {
     int bone = 0;
     std::vector<Drape> drapes;
     bool essential = false;  // the coarse mesh keeps it, however small
-    std::uint64_t seed = 0;
-};
+    bool furnishing = false;  // missing until the building is finished
+std::uint64_t seed = 0; };
 
 /// Unfolds the entries of `data/models` into painted pieces and bones.
 class Composer {
@@ -67,8 +67,9 @@ private:
         std::vector<Paint> paints{Paint{}};
         Finish finish;
         std::string bone = "root";
-        std::optional<bool> smooth;
+        bool smooth = false;
         bool other_side = false;
+bool furnishing = false;
         bool essential = false;
         int copy = 0;
         int depth = 0;

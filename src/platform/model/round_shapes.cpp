@@ -24,8 +24,25 @@ Polygon Ring(float radius, float y, int sides, float arc = 360) {
 }
 
 int Sides(const ShapeSource& source, int fallback) {
-    source.Count("sides", fallback, 3);
-    return source.Segments("sides", fallback, 4);
+    return source.Segments("sides", source.Count("sides", fallback, 3), 3);
+}
+
+/// The points of a profile that a mesh keeps: the coarse one joins each short span to a neighbour.
+std::vector<int> KeptPoints(const Polygon& profile, MeshDetail detail) {
+    constexpr float kShortSpan = 0.3f;
+    const int last = static_cast<int>(profile.size()) - 1;
+    float length = 0;
+    for (int i = 0; i < last; ++i) length += Distance(profile[i], profile[i + 1]);
+    const float shortest = detail == MeshDetail::Coarse ? kShortSpan * length : 0;
+    std::vector<int> kept{0};
+    for (int i = 1; i < last; ++i) {
+        const bool widest = std::none_of(profile.begin(), profile.end(), [&](Vector3 p) { return p.x > profile[i].x; }) &&
+                            profile[i].x > profile[kept.back()].x;
+        const float room = std::min(Distance(profile[i], profile[kept.back()]), Distance(profile[i], profile[last]));
+        if (widest || room >= shortest) kept.push_back(i);
+    }
+    kept.push_back(last);
+    return kept;
 }
 
 /// Turns [radius, height] points about the Y axis.
@@ -33,12 +50,21 @@ Shape Revolve(const ShapeSource& source, const Polygon& profile, int default_sid
     const float arc = source.Positive("arc", 360);
     const int sides = Sides(source, default_sides);
     std::vector<Polygon> rings;
-    for (const Vector3 point : profile) rings.push_back(Ring(point.x, point.y, sides, arc));
+    const std::vector<int> kept = KeptPoints(profile, source.detail);
+for (const int i : kept) rings.push_back(Ring(profile[i].x, profile[i].y, sides, arc));
     Shape shape{.pattern = Pattern::Bands, .sheet = arc < 360};
     shape.Loft(rings, arc >= 360);
     if (arc >= 360 && !source.Flag("open")) {
         shape.Cap(rings);
-        shape.solid = profile.size() == 2;
+        shape.solid = profile.size() == 2; }
+    // Joined spans take the colour of the longest among them.
+    const auto length = [&](int span) { return Distance(profile[span], profile[span + 1]); };
+    for (Facet& facet : shape.facets) {
+        const auto joined = static_cast<std::size_t>(facet.band);
+        facet.band = kept[joined];
+        for (int span = facet.band; joined + 1 < kept.size() && span < kept[joined + 1]; ++span) {
+            if (length(span) > length(facet.band)) facet.band = span;
+        }
     }
     return shape;
 }
@@ -68,8 +94,7 @@ std::vector<Polygon> Globe(int sides, int bands) {
 
 Shape Sphere(const ShapeSource& source) {
     const Vector3 radii = source.Size(1, 3);
-    source.Count("rings", 4, 2);
-    std::vector<Polygon> rings = Globe(Sides(source, 6), source.Segments("rings", 4, 3));
+    std::vector<Polygon> rings = Globe(Sides(source, 6), source.Segments("rings", source.Count("rings", 4, 2), 3));
     for (Polygon& ring : rings) {
         for (Vector3& point : ring) point = Scale(point, radii);
     }
@@ -80,7 +105,7 @@ Shape Sphere(const ShapeSource& source) {
 
 /// A lump that stands on the ground; each ring is turned half a side, so that it is all triangles.
 Shape Rock(const ShapeSource& source) {
-    static constexpr Vector2 kProfile[] = {{0.86f, 0}, {1, 0.36f}, {0.66f, 0.84f}};
+    static constexpr Vector2 kProfile[] = {{0.86f, 0}, {1, 0.36f}, {0.62f, 0.86f}};
     const Vector3 size = Scale(source.Size(1, 3), {0.5f, 1, 0.5f});
     const float rough = source.Number("rough", 0.2f);
     const int sides = Sides(source, 6);
@@ -94,7 +119,7 @@ Shape Rock(const ShapeSource& source) {
             point = Scale(point, size);
         }
     }
-    const Vector3 peak = Scale({random.Range(-rough, rough), 1, random.Range(-rough, rough)}, size);
+    const Vector3 peak = Scale({random.Range(-rough, rough), 0.97f, random.Range(-rough, rough)}, size);
     Shape shape{.pattern = Pattern::Bands};
     for (std::size_t i = 0; i < rings[0].size(); ++i) {
         const std::size_t next = (i + 1) % rings[0].size();
@@ -177,9 +202,7 @@ Shape Tube(const ShapeSource& source) {
     }
     shape.Loft(rings);
     for (Facet& facet : shape.facets) {
-        for (std::size_t i = 2; flare != 0 && i < facet.points.size(); ++i) {
-            facet.points[i] = Lerp(at(facet.band + 1), facet.points[i], 1 + flare);
-        }
+        for (const int i : {0, 1}) facet.points[i] = Lerp(at(facet.band), facet.points[i], 1 + flare);
     }
     if (!source.Flag("open")) shape.Cap(rings);
     return shape;
@@ -205,9 +228,9 @@ Shape Frond(const ShapeSource& source) {
         const float width = half_width(feathered ? Share(2 * i + 1, 2 * segments) : Share(i + 1, segments));
         for (const int side : {0, 1}) {
             const Vector3 edge = next + heading * Vector3{side ? width : -width, -fold * width, 0};
-            Polygon face = feathered ? Polygon{spine - step * (i ? 0.25f : 0), next, edge + step * 0.2f}
+            Polygon face = feathered ? Polygon{spine - step * (i ? 0.9f : 0), next + step * 0.15f, edge + step * 0.1f}
                                      : Polygon{spine, next, edge, edges[side]};
-            if (feathered && i + 1 == segments) face[1] += step * 0.45f;
+            if (feathered && i + 1 == segments) face[1] += step * 0.4f;
             if (!side) std::reverse(face.begin(), face.end());
             shape.Add(std::move(face), i, side);
             edges[side] = edge;
