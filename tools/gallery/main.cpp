@@ -78,6 +78,7 @@ private:
             Add(models, model, {.yaw = options.yaw + 180, .bones = front.bones}, "from behind");
             Add(models, model, {.yaw = -20, .pitch = 50, .bones = front.bones},
                 fmt::format("{:.1f} x {:.1f} x {:.1f}", size.x, size.y, size.z));
+            Add(models, model, {.pitch = 50, .bones = front.bones, .coarse = true}, "coarse");
             for (const char* stage : {"@12", "@35", "@65"}) {
                 if (!animator.Controller()) Add(models, Model::Get(name + stage), front, name + stage);
             }

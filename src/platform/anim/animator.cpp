@@ -26,6 +26,13 @@ float ShareOf(const AnimationState& state, float time) {
     return state.Loops() ? Wrap(time / state.length, 1) : Clamp01(time / state.length);
 }
 
+/// Most joints are hinges, which need a third of the trigonometry.
+Quaternion TurnOf(Vector3 angles) {
+    if (angles.y != 0 || angles.z != 0) return Quaternion::Euler(angles);
+    const float half = Radians(angles.x) / 2;
+    return {std::sin(half), 0, 0, std::cos(half)};
+}
+
 /// Overwrites what the state has tracks for. `joint_of` gives each target's joint, or -1.
 void Sample(const AnimationState* state, float time, std::span<const int> joint_of, Joints& joints) {
     if (!state) return;
@@ -35,7 +42,7 @@ void Sample(const AnimationState* state, float time, std::span<const int> joint_
         Transform& joint = joints[static_cast<std::size_t>(joint_of[track.target])];
         const Vector3 value = track.curve.At(share);
         switch (track.property) {
-            case AnimationState::Property::Turn: joint.rotation = Quaternion::Euler(value); break;
+            case AnimationState::Property::Turn: joint.rotation = TurnOf(value); break;
             case AnimationState::Property::Move: joint.position = value; break;
             case AnimationState::Property::Scale: joint.scale = value; break;
         }

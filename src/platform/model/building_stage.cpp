@@ -85,7 +85,7 @@ void CutToStage(Composer& building, float share) {
     for (Piece& piece : building.pieces) {
         const Bounds bounds = piece.GetBounds();
         if (bounds.min.y >= height || piece.furnishing || piece.shape.sheet) continue;
-piece.finish.glow = 0;
+        piece.finish.glow = 0;
         if (bounds.max.y > height) {
             if (bounds.Size().Length() < kSmallestCut) continue;
             // Blocks that overlap must not end in one plane, where their tops would flicker.

@@ -82,7 +82,7 @@ const Paint& Piece::PaintOf(const Facet& facet) const {
 int Piece::BoneAt(Vector3 point) const {
     int carrier = bone;
     for (const Drape& drape : drapes) {
-        if (point.y < drape.below) carrier = point.x < origin.x ? drape.left_bone : drape.right_bone;
+        if (point.y < drape.below) carrier = point.x < 0 ? drape.left_bone : drape.right_bone;
     }
     return carrier;
 }
@@ -98,13 +98,14 @@ void Composer::Add(const Node& model, const PartFrame& frame) {
 }
 
 void Composer::AddModel(const Node& model, Scope scope) {
-    model.AllowOnly({"extends", "parts", "colors", "bones", "scale", "seed", "controller", "floating", "furnishing"});
+    model.AllowOnly(
+        {"extends", "parts", "colors", "bones", "scale", "seed", "controller", "floating", "furnishing"});
     if (++scope.depth > kDeepestUse) model.Fail(fmt::format("the model `{}` uses itself", model.Key()));
     if (const Node* scale = model.Find("scale")) {
         scope.frame = scope.frame * PartFrame::Of({.scale = Vector3::One() * scale->AsFloat()});
     }
     if (const Node* furnishing = model.Find("furnishing")) scope.furnishing |= furnishing->AsBool();
-if (const Node* seed = model.Find("seed")) scope.seed = Mix(scope.seed, seed->AsInt());
+    if (const Node* seed = model.Find("seed")) scope.seed = Mix(scope.seed, seed->AsInt());
     if (const Node* colors = model.Find("colors")) {
         for (const Node& entry : colors->AsMap()) scope.colors.emplace(entry.Key(), ReadPaint(entry, scope));
     }
@@ -189,7 +190,7 @@ void Composer::AddShape(const Node& part, const ShapeKind& kind, const Scope& sc
     }
     piece.essential = scope.essential;
     piece.furnishing = scope.furnishing;
-piece.seed = scope.seed;
+    piece.seed = scope.seed;
     pieces.push_back(std::move(piece));
 }
 

@@ -42,9 +42,10 @@ struct Piece {
     int copy = 0;
     int bone = 0;
     std::vector<Drape> drapes;
-    bool essential = false;  // the coarse mesh keeps it, however small
+    bool essential = false;   // the coarse mesh keeps it, however small
     bool furnishing = false;  // missing until the building is finished
-std::uint64_t seed = 0; };
+    std::uint64_t seed = 0;
+};
 
 /// Unfolds the entries of `data/models` into painted pieces and bones.
 class Composer {
@@ -69,7 +70,7 @@ private:
         std::string bone = "root";
         bool smooth = false;
         bool other_side = false;
-bool furnishing = false;
+        bool furnishing = false;
         bool essential = false;
         int copy = 0;
         int depth = 0;

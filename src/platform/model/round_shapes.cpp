@@ -36,9 +36,11 @@ std::vector<int> KeptPoints(const Polygon& profile, MeshDetail detail) {
     const float shortest = detail == MeshDetail::Coarse ? kShortSpan * length : 0;
     std::vector<int> kept{0};
     for (int i = 1; i < last; ++i) {
-        const bool widest = std::none_of(profile.begin(), profile.end(), [&](Vector3 p) { return p.x > profile[i].x; }) &&
-                            profile[i].x > profile[kept.back()].x;
-        const float room = std::min(Distance(profile[i], profile[kept.back()]), Distance(profile[i], profile[last]));
+        const bool widest =
+            std::none_of(profile.begin(), profile.end(), [&](Vector3 p) { return p.x > profile[i].x; }) &&
+            profile[i].x > profile[kept.back()].x;
+        const float room =
+            std::min(Distance(profile[i], profile[kept.back()]), Distance(profile[i], profile[last]));
         if (widest || room >= shortest) kept.push_back(i);
     }
     kept.push_back(last);
@@ -51,12 +53,13 @@ Shape Revolve(const ShapeSource& source, const Polygon& profile, int default_sid
     const int sides = Sides(source, default_sides);
     std::vector<Polygon> rings;
     const std::vector<int> kept = KeptPoints(profile, source.detail);
-for (const int i : kept) rings.push_back(Ring(profile[i].x, profile[i].y, sides, arc));
+    for (const int i : kept) rings.push_back(Ring(profile[i].x, profile[i].y, sides, arc));
     Shape shape{.pattern = Pattern::Bands, .sheet = arc < 360};
     shape.Loft(rings, arc >= 360);
     if (arc >= 360 && !source.Flag("open")) {
         shape.Cap(rings);
-        shape.solid = profile.size() == 2; }
+        shape.solid = profile.size() == 2;
+    }
     // Joined spans take the colour of the longest among them.
     const auto length = [&](int span) { return Distance(profile[span], profile[span + 1]); };
     for (Facet& facet : shape.facets) {
@@ -94,7 +97,8 @@ std::vector<Polygon> Globe(int sides, int bands) {
 
 Shape Sphere(const ShapeSource& source) {
     const Vector3 radii = source.Size(1, 3);
-    std::vector<Polygon> rings = Globe(Sides(source, 6), source.Segments("rings", source.Count("rings", 4, 2), 3));
+    std::vector<Polygon> rings =
+        Globe(Sides(source, 6), source.Segments("rings", source.Count("rings", 4, 2), 3));
     for (Polygon& ring : rings) {
         for (Vector3& point : ring) point = Scale(point, radii);
     }
@@ -228,8 +232,9 @@ Shape Frond(const ShapeSource& source) {
         const float width = half_width(feathered ? Share(2 * i + 1, 2 * segments) : Share(i + 1, segments));
         for (const int side : {0, 1}) {
             const Vector3 edge = next + heading * Vector3{side ? width : -width, -fold * width, 0};
-            Polygon face = feathered ? Polygon{spine - step * (i ? 0.9f : 0), next + step * 0.15f, edge + step * 0.1f}
-                                     : Polygon{spine, next, edge, edges[side]};
+            Polygon face =
+                feathered ? Polygon{spine - step * (i ? 0.9f : 0), next + step * 0.15f, edge + step * 0.1f}
+                          : Polygon{spine, next, edge, edges[side]};
             if (feathered && i + 1 == segments) face[1] += step * 0.4f;
             if (!side) std::reverse(face.begin(), face.end());
             shape.Add(std::move(face), i, side);

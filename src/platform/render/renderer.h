@@ -21,6 +21,7 @@ struct Portrait {
     Color dye;
     /// What an `Animator` gives for skinning, one to a bone; empty for the model at rest.
     std::span<const Transform> bones;
+    bool coarse = false;  // the mesh that is drawn from afar
 };
 
 /// Draws frames: the scene through the main camera, then the interface. It owns everything that lives on the

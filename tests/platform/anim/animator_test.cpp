@@ -37,7 +37,9 @@ protected:
     AnimatorTest() {
         Resources::Provide("models/test.yaml", kModels);
         Resources::Provide("animations/test.yaml", kControllers);
-        puppet = &Spawn("{model: test_puppet, Animator: {controller: test_puppet}, children: {Tool: {position: [0, 0, 1], model: test_puppet, BoneAttachment: {bone: arm_r}}}}");
+        puppet = &Spawn(
+            "{model: test_puppet, Animator: {controller: test_puppet}, children: {Tool: {position: [0, 0, "
+            "1], model: test_puppet, BoneAttachment: {bone: arm_r}}}}");
         animator = puppet->GetComponent<Animator>();
         animator->onEvent.Connect(animator, [this](const std::string& name) { events += name + " "; });
     }
@@ -151,7 +153,9 @@ TEST_F(AnimatorTest, AControllerCanMoveAPlainObjectAndPutsItBack) {
 }
 
 TEST_F(AnimatorTest, BrokenControllersAreRefused) {
-    for (const std::string states : {"a: {when: x}", "a: {}, b: {}", "a: {length: 0}", "a: {like: a}", "a: {events: {hit: 2}}", "a: {keys: {arm.spin: 1}}", "a: {keys: {arm_l: mirror}}", "a: {keys: {arm: {0.5: 1, 0.2: 2}}}"}) {
+    for (const std::string states :
+         {"a: {when: x}", "a: {}, b: {}", "a: {length: 0}", "a: {like: a}", "a: {events: {hit: 2}}",
+          "a: {keys: {arm.spin: 1}}", "a: {keys: {arm_l: mirror}}", "a: {keys: {arm: {0.5: 1, 0.2: 2}}}"}) {
         const Node entry = Node::Parse("states: {" + states + "}", "broken.yaml");
         EXPECT_THROW(AnimationController{entry}, ContentError) << states;
     }

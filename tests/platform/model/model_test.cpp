@@ -16,7 +16,9 @@ float VolumeOf(const Mesh& mesh) {
     float volume = 0;
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         // Measured from a point off every axis, so that each missing or reversed face shows.
-        const auto corner = [&](std::size_t k) { return mesh.vertices[mesh.indices[i + k]].position - Vector3{3, 5, 7}; };
+        const auto corner = [&](std::size_t k) {
+            return mesh.vertices[mesh.indices[i + k]].position - Vector3{3, 5, 7};
+        };
         volume += Dot(corner(0), Cross(corner(1), corner(2))) / 6;
     }
     return volume;
@@ -62,12 +64,17 @@ TEST_F(ModelTest, OnlyFacesThatCannotBeSeenAreDropped) {
     EXPECT_EQ(Triangles(Compose("parts: [{box: 2}]")), 10u);
     EXPECT_EQ(Triangles(Compose("parts: [{box: 2}, {box: 1, at: [0, 2, 0]}]")), 20u);
     EXPECT_EQ(Triangles(Compose("parts: [{box: 2}, {box: 1, at: [0, 0.5, 0]}]")), 10u);
-    EXPECT_EQ(Triangles(Compose("bones: {lid: {at: [0, 0, 0]}}, parts: [{box: 2}, {box: 1, at: [0, 0.5, 0], bone: lid}]")), 22u);
+    EXPECT_EQ(Triangles(Compose(
+                  "bones: {lid: {at: [0, 0, 0]}}, parts: [{box: 2}, {box: 1, at: [0, 0.5, 0], bone: lid}]")),
+              22u);
 }
 
 TEST_F(ModelTest, AUsersColoursWinOverAModelsOwn) {
-    const std::string tile = Compose("colors: {glaze: '#FF0000'}, parts: [{mat: [1, 1], color: glaze, mottle: 0}]").AssetName();
-    const Mesh& mesh = Compose("colors: {glaze: '#00FF00'}, parts: [{use: " + tile + "}, {use: " + tile + ", colors: {glaze: dye*0.5}}]").GetMesh();
+    const std::string tile =
+        Compose("colors: {glaze: '#FF0000'}, parts: [{mat: [1, 1], color: glaze, mottle: 0}]").AssetName();
+    const Mesh& mesh = Compose("colors: {glaze: '#00FF00'}, parts: [{use: " + tile + "}, {use: " + tile +
+                               ", colors: {glaze: dye*0.5}}]")
+                           .GetMesh();
     EXPECT_EQ(Model::Get(tile).GetMesh().vertices[0].color, Color::Red().Packed());
     EXPECT_EQ(mesh.vertices.front().color, Color::Hex(0x00FF00).Packed());
     EXPECT_EQ(mesh.vertices.front().dye, 0);
@@ -88,19 +95,22 @@ TEST_F(ModelTest, MirroredAndDrapedPartsFindTheBoneOfTheirSide) {
 }
 
 TEST_F(ModelTest, TheCoarseMeshLosesTrinketsButNotAFieldOfThem) {
-    const Model& hall = Compose("parts: [{box: 5, bevel: 0.2}, {box: 0.2, at: [3, 0, 0]}, {box: 0.2, at: [-3, 0, 0], keep: true}]");
+    const Model& hall = Compose(
+        "parts: [{box: 5, bevel: 0.2}, {box: 0.2, at: [3, 0, 0]}, {box: 0.2, at: [-3, 0, 0], keep: true}]");
     EXPECT_EQ(Triangles(hall, MeshDetail::Coarse), 20u);
     EXPECT_GT(Triangles(Compose("parts: [{box: 0.1, grid: [10, 10, 1, 1]}]"), MeshDetail::Coarse), 850u);
 }
 
 TEST_F(ModelTest, AStageIsAnOpenShellWithoutWhatStandsHigher) {
-    const std::string name = Compose("parts: [{box: [6, 8, 6], color: dye}, {dome: 2, at: [0, 8, 0], color: dye}]").AssetName();
+    const std::string name =
+        Compose("parts: [{box: [6, 8, 6], color: dye}, {dome: 2, at: [0, 8, 0], color: dye}]").AssetName();
     std::set<int> levels;  // in tenths; the scaffolding is not dyed
     for (const MeshVertex& vertex : Model::Get(name + "@40").GetMesh().vertices) {
         if (vertex.dye && vertex.normal.y > 0.9f) levels.insert(RoundToInt(vertex.position.y * 10));
     }
     EXPECT_EQ(levels, (std::set{1, 40}));
-    for (const char* wrong : {"@", "@0", "@100", "@4x", "x"}) EXPECT_EQ(Model::Find(name + wrong), nullptr) << wrong;
+    for (const char* wrong : {"@", "@0", "@100", "@4x", "x"})
+        EXPECT_EQ(Model::Find(name + wrong), nullptr) << wrong;
 }
 
 TEST_F(ModelTest, MistakesSayWhereAndWhat) {
@@ -119,7 +129,9 @@ TEST_F(ModelTest, MistakesSayWhereAndWhat) {
     Resources::Provide("models/loop.yaml", "_test_loop: {parts: [{use: _test_loop}]}");
     for (const auto& [part, message] : cases) {
         const Model& model = Compose("parts: [" + part + "]");
-        EXPECT_THAT([&] { model.GetMesh(); }, testing::ThrowsMessage<ContentError>(testing::AllOf(testing::HasSubstr(".yaml:1"), testing::HasSubstr(message))));
+        EXPECT_THAT([&] { model.GetMesh(); },
+                    testing::ThrowsMessage<ContentError>(
+                        testing::AllOf(testing::HasSubstr(".yaml:1"), testing::HasSubstr(message))));
     }
 }
 

@@ -27,7 +27,7 @@ Bounds BoundsSeenFrom(Quaternion rotation, const Mesh& mesh, std::span<const Tra
 }  // namespace
 
 Bitmap PortraitPainter::Draw(const Model& model, const Portrait& portrait) {
-    const Mesh& mesh = model.GetMesh();
+    const Mesh& mesh = model.GetMesh(portrait.coarse ? MeshDetail::Coarse : MeshDetail::Fine);
     if (mesh.indices.empty() || portrait.width <= 0 || portrait.height <= 0) return {};
 
     const float yaw = 180 + portrait.yaw;
