@@ -52,6 +52,7 @@ const Mesh& Model::GetMesh(MeshDetail detail) const {
     std::optional<Mesh>& mesh = meshes[static_cast<std::size_t>(detail)];
     if (mesh) return *mesh;
     const auto [entry, percent] = SourceOf(AssetName());
+    if (!entry) throw ContentError("the model \"" + AssetName() + "\" is no longer in the content");
     const Node* floating = entry->Find("floating");
     const bool grounded = !floating || !floating->AsBool();
 

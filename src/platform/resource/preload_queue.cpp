@@ -2,11 +2,15 @@
 
 #include <deque>
 
+#include "platform/base/reset.h"
+
 namespace Marrowvale {
 
 namespace {
 
 std::deque<Ref<Asset>> waiting;
+
+const ResetHook reset(PreloadQueue::Clear);
 
 }  // namespace
 
@@ -20,6 +24,12 @@ bool PreloadQueue::RunNext() {
     waiting.pop_front();
     if (asset) asset->Preload();
     return true;
+}
+
+void PreloadQueue::Clear() {
+    for (Asset* asset : std::exchange(waiting, {})) {
+        if (asset) asset->queued = false;
+    }
 }
 
 int PreloadQueue::Size() {

@@ -12,6 +12,7 @@ public:
     /// Preloads one; false when none was waiting.
     static bool RunNext();
     static int Size();
+    static void Clear();
 };
 
 }  // namespace Marrowvale
