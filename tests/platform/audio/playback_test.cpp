@@ -1,5 +1,6 @@
+#include <unistd.h>
+
 #include <chrono>
-#include <cmath>
 #include <thread>
 
 #include "platform/audio/audio_clip.h"
