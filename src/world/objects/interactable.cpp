@@ -1,0 +1,61 @@
+#include "world/objects/interactable.h"
+
+#include "core/save/unique_id.h"
+#include "core/services/physics_tool.h"
+#include "platform/resource/fields.h"
+#include "world/objects/selectable.h"
+
+namespace Marrowvale {
+
+namespace {
+
+constexpr float kGroundSearchHeight = 999;
+
+}  // namespace
+
+Interactable* Interactable::Get(std::string_view uid) {
+    return FindFirst(GetAll(), [uid](const Interactable& object) { return object.UID() == uid; });
+}
+
+void Interactable::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("use_range", use_range);
+    fields("use_max", use_max);
+    fields.Check(use_max >= 1, "use_max", "at least one slot");
+    fields("interact_points", interact_points);
+}
+
+void Interactable::OnCreate() {
+    select = GetComponent<Selectable>();
+    uid = GetComponent<UniqueID>();
+}
+
+void Interactable::Target(Character* character) {
+    if (select) select->DoSelectFX();
+    onTarget.Emit(character);
+}
+
+Vector3 Interactable::GetInteractCenter(int index) const {
+    if (index < 0 || interact_points.empty()) return Position();
+    const SceneObject* point = interact_points[index % interact_points.size()];
+    return point ? point->Position() : Position();
+}
+
+Vector3 Interactable::GetInteractPosition(LayerMask layers, int index) const {
+    const float angle = Radians(static_cast<float>(index) * 360 / static_cast<float>(use_max));
+    const Vector3 slot = GetInteractCenter(index) + Vector3{std::cos(angle), 0, std::sin(angle)} * use_range;
+    Vector3 ground;
+    PhysicsTool::FindGroundPosition(slot, layers, ground, kGroundSearchHeight);
+    return ground;
+}
+
+std::vector<Vector3> Interactable::GetInteractPositions(LayerMask layers) const {
+    std::vector<Vector3> slots;
+    slots.reserve(use_max);
+    for (int index = 0; index < use_max; ++index) slots.push_back(GetInteractPosition(layers, index));
+    return slots;
+}
+
+const std::string& Interactable::UID() const { return UniqueID::Of(uid); }
+
+}  // namespace Marrowvale
