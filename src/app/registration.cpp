@@ -8,6 +8,7 @@ namespace Marrowvale {
 void RegisterClasses() {
     RegisterPlatformClasses();
     RegisterCoreClasses();
+    RegisterWorldClasses();
     Classes::Register<Stroller>();
 }
 

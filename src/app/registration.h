@@ -7,5 +7,6 @@ void RegisterClasses();
 
 void RegisterPlatformClasses();
 void RegisterCoreClasses();
+void RegisterWorldClasses();
 
 }  // namespace Marrowvale

@@ -1,10 +1,24 @@
 #include "core/data/craft_data.h"
 
+#include "core/data/tech_data.h"
 #include "platform/resource/fields.h"
 #include "platform/resource/template.h"
 #include "platform/ui/sprite.h"
+#include "world/economy/inventory.h"
+#include "world/research/tech_manager.h"
 
 namespace Marrowvale {
+
+namespace {
+
+/// Prerequisites of a kind that is not named here are always met.
+bool IsMet(const CraftData* prerequisite) {
+    if (const auto* tech = dynamic_cast<const TechData*>(prerequisite))
+        return TechManager::IsTechCompleted(tech);
+    return true;
+}
+
+}  // namespace
 
 void CraftData::Describe(Fields& fields) {
     DescribeId(fields, *this, id);
@@ -32,6 +46,15 @@ CraftCostData CraftData::GetCraftCost() const {
     cost.fillers.AddAll(craft_items_groups);
     for (CraftData* requirement : craft_requirements) cost.requirements.Add(requirement, 1);
     return cost;
+}
+
+bool CraftData::HasCraftCost() const {
+    const Inventory* stock = Inventory::GetGlobal();
+    return stock && stock->HasCraftCost(this);
+}
+
+bool CraftData::HasRequirements() const {
+    return std::ranges::all_of(craft_requirements, IsMet);
 }
 
 }  // namespace Marrowvale

@@ -32,6 +32,10 @@ public:
     bool HasGroup(std::string_view group_id) const;
 
     CraftCostData GetCraftCost() const;
+    /// The colony's stock covers the cost.
+    bool HasCraftCost() const;
+    /// Every prerequisite is met, and a building is still under its limit.
+    bool HasRequirements() const;
 
     static inline std::vector<CraftData*>& clist = GetAll();
 

@@ -1,6 +1,7 @@
 #include "core/data/tech_data.h"
 
 #include "platform/resource/fields.h"
+#include "world/objects/selectable.h"
 
 namespace Marrowvale {
 
@@ -20,6 +21,14 @@ void TechData::Describe(Fields& fields) {
     fields("value", value);
     fields("tech_receiver", tech_receiver);
     fields("tech_target", tech_target);
+}
+
+bool TechData::CanReceive(const Selectable* receiver) const {
+    return !receiver || BelongsToAny(*receiver, tech_receiver);
+}
+
+bool TechData::CanTarget(const Selectable* target) const {
+    return target && BelongsToAny(*target, tech_target);
 }
 
 bool TechData::CanTarget(const CraftData* item) const {

@@ -5,12 +5,17 @@
 
 namespace Marrowvale {
 
+class Selectable;
+
 /// A technology. It takes `craft_duration` to research, and then grants its bonus for good.
 class TechData : public Catalogued<TechData, CraftData> {
 public:
     void Describe(Fields& fields) override;
 
-    /// Whether the bonus applies to work on `item`; never for none.
+    /// Always for none.
+    bool CanReceive(const Selectable* receiver) const;
+    /// Whether the bonus applies to work on that object or item; never for none.
+    bool CanTarget(const Selectable* target) const;
     bool CanTarget(const CraftData* item) const;
 
     static inline std::vector<TechData*>& tlist = GetAll();

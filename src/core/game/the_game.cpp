@@ -1,6 +1,7 @@
 #include "core/game/the_game.h"
 
 #include "core/data/settings_data.h"
+#include "core/game/saved_objects.h"
 #include "core/game/scene_nav.h"
 #include "core/save/save_data.h"
 #include "core/save/save_system.h"
@@ -116,6 +117,7 @@ void TheGame::OnStart() {
     save.SetCustomInt(kIntroSeenKey, 1);
     prev_day = save.day;
     if (TheCamera* camera = TheCamera::Get()) camera->AdoptPose(save.camera_pos, save.camera_rot);
+    RestoreSavedObjects(save);
     save.current_scene = SceneNav::GetCurrentScene();
 }
 

@@ -46,6 +46,11 @@ void UniqueID::ClearAll(const std::vector<UniqueID*>& objects) {
     for (UniqueID* object : objects) object->Assign({});
 }
 
+const std::string& UniqueID::Of(const UniqueID* id) {
+    static const std::string none;
+    return id ? id->uid : none;
+}
+
 bool UniqueID::HasID(std::string_view id) {
     return dict_id.contains(id);
 }

@@ -23,6 +23,8 @@ public:
     static void GenerateAll(const std::vector<UniqueID*>& objects);
     static void ClearAll(const std::vector<UniqueID*>& objects);
 
+    /// Empty for none.
+    static const std::string& Of(const UniqueID* id);
     static bool HasID(std::string_view id);
     static SceneObject* GetByID(std::string_view id);
 

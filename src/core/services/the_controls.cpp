@@ -1,5 +1,6 @@
 #include "core/services/the_controls.h"
 
+#include "core/game/the_game.h"
 #include "core/services/physics_tool.h"
 #include "core/services/the_camera.h"
 #include "platform/input/input.h"
@@ -7,11 +8,13 @@
 #include "platform/render/camera.h"
 #include "platform/resource/fields.h"
 #include "platform/ui/ui.h"
+#include "world/objects/selectable.h"
 
 namespace Marrowvale {
 namespace {
 
 constexpr float kRayLength = 1000;
+constexpr float kPickRange = 999;
 constexpr float kSmallestBox = 1;
 
 float HeldAxis(Key negative, Key positive) {
@@ -54,6 +57,7 @@ void TheControls::ChangeMode(SelectMode mode, Ref<Buildable> ghost) {
     if (select_mode == mode) return;
     select_mode = mode;
     selected_buildable = std::move(ghost);
+    Selectable::UnselectAll();
 }
 
 bool TheControls::IsSelectionBox() const {
@@ -73,6 +77,11 @@ Ray TheControls::GetMouseRay() const {
 Vector3 TheControls::GetMouseWorldPos() const {
     const Ray ray = GetMouseRay();
     return PhysicsTool::RaycastFloorPos(ray.origin, ray.direction * kRayLength, floor_layer);
+}
+
+Selectable* TheControls::GetClickedSelect() const {
+    Selectable* nearest = Selectable::GetNearestBySize(GetMouseWorldPos(), kPickRange);
+    return nearest ? nearest : Selectable::GetRaycast(GetMouseRay());
 }
 
 bool TheControls::IsMouseHitFloor() const {
@@ -154,8 +163,11 @@ void TheControls::ReadMouse(bool in_view) {
 }
 
 void TheControls::HandleClicks(bool in_view) {
-    if (in_view && Input::WasPressed(MouseButton::Left)) PressLeft();
-    if (in_view && Input::WasPressed(MouseButton::Right)) PressRight();
+    // A finger has no right button, so with a colonist selected a tap is an order.
+    const bool taps_order = TheGame::IsMobile() && Selectable::IsColonistSelected();
+    const bool tapped = in_view && Input::WasPressed(MouseButton::Left);
+    if (tapped) PressLeft(taps_order || IsShiftHold());
+    if ((tapped && taps_order) || (in_view && Input::WasPressed(MouseButton::Right))) PressRight();
     if (Input::IsHeld(MouseButton::Left)) selection_end = GetMouseWorldPos();
     if (Input::WasReleased(MouseButton::Left)) {
         if (selecting) SelectObjects();
@@ -163,23 +175,42 @@ void TheControls::HandleClicks(bool in_view) {
     }
 }
 
-void TheControls::PressLeft() {
+void TheControls::PressLeft(bool keep_selection) {
     const Vector3 point = GetMouseWorldPos();
     selecting = select_mode == SelectMode::Select;
     selection_start = point;
+    if (!keep_selection) Selectable::UnselectAll();
     onClick.Emit(point);
-    if (IsMouseHitFloor()) onClickFloor.Emit(point);
+    AnnounceTarget(point, onClickSelect, onClickFloor);
 }
 
 void TheControls::PressRight() {
     const Vector3 point = GetMouseWorldPos();
     onRClick.Emit(point);
-    if (IsMouseHitFloor()) onRClickFloor.Emit(point);
+    AnnounceTarget(point, onRClickSelect, onRClickFloor);
     selecting = false;
+}
+
+void TheControls::AnnounceTarget(Vector3 point, const Signal<Selectable*, Vector3>& on_object,
+                                 const Signal<Vector3>& on_floor) const {
+    if (Selectable* clicked = GetClickedSelect()) {
+        on_object.Emit(clicked, point);
+    } else if (IsMouseHitFloor()) {
+        on_floor.Emit(point);
+    }
 }
 
 void TheControls::SelectObjects() {
     selecting = false;
+    if (!IsShiftHold()) Selectable::UnselectAll();
+    if (IsSelectionBox()) {
+        const TheCamera& camera = *TheCamera::Get();
+        const Vector3 drag = selection_end - selection_start;
+        Selectable::SelectAll(selection_start, Project(drag, camera.GetFacingFront()),
+                              Project(drag, camera.GetFacingRight()));
+    } else if (Selectable* clicked = GetClickedSelect()) {
+        clicked->Select();
+    }
     onSelect.Emit();
 }
 

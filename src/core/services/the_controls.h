@@ -38,6 +38,8 @@ public:
     Ray GetMouseRay() const;
     /// On the floor, or else on the level y = 0, or else the origin.
     Vector3 GetMouseWorldPos() const;
+    /// The object under the pointer, or null.
+    Selectable* GetClickedSelect() const;
     bool IsMouseHitFloor() const;
     bool IsMouseOverUI() const;
     bool IsMouseInsideCamera() const;
@@ -108,8 +110,10 @@ private:
     void ReadKeys();
     void ReadMouse(bool in_view);
     void HandleClicks(bool in_view);
-    void PressLeft();
+    void PressLeft(bool keep_selection);
     void PressRight();
+    void AnnounceTarget(Vector3 point, const Signal<Selectable*, Vector3>& on_object,
+                        const Signal<Vector3>& on_floor) const;
     void SelectObjects();
     void ChangeMode(SelectMode mode, Ref<Buildable> ghost);
 

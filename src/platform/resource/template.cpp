@@ -211,8 +211,13 @@ const Node& Template::Blueprint() {
     return blueprint.emplace(std::move(root));
 }
 
+Transform Template::Local() {
+    if (!local) Preload();
+    return *local;
+}
+
 void Template::Preload() {
-    ObjectBuilder::Build(Blueprint());
+    local = ObjectBuilder::Build(Blueprint())->Local();
 }
 
 }  // namespace Marrowvale

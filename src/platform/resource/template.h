@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/math/quaternion.h"
 #include "platform/resource/asset.h"
 #include "platform/resource/node.h"
 
@@ -41,6 +42,8 @@ public:
 
     /// The root object with inheritance, shorthands, counts and `with` values worked in.
     const Node& Blueprint();
+    /// The transform that its root is written with.
+    Transform Local();
     /// Builds it once outside the scene, which throws on any mistake.
     void Preload() override;
 
@@ -50,6 +53,7 @@ private:
     std::string path;
     std::optional<Node> inherited;  // before `with` and `count`, for the templates that extend this one
     std::optional<Node> blueprint;
+    std::optional<Transform> local;
     bool resolving = false;
     bool is_base = false;
 };

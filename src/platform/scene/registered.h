@@ -80,6 +80,11 @@ auto FindNearest(const List& candidates, Vector3 position, float range, Accept a
     return nearest;
 }
 
+template <class List>
+auto FindNearest(const List& candidates, Vector3 position, float range) {
+    return FindNearest(candidates, position, range, [](const auto&) { return true; });
+}
+
 /// How the scene keeps a class-wide list up to date. `Registered` and `Singleton` each declare one.
 struct Membership {
     enum class Moment { Entry, Creation };

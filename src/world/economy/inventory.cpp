@@ -30,9 +30,13 @@ Inventory* Inventory::GetGlobal() {
     return FindFirst(GetAll(), [](const Inventory& inventory) { return inventory.global; });
 }
 
-std::string_view Inventory::GetGlobalInventoryUID() { return SaveData::kGlobalInventory; }
+std::string_view Inventory::GetGlobalInventoryUID() {
+    return SaveData::kGlobalInventory;
+}
 
-InventoryData& Inventory::GetGlobalData() { return SaveData::Get()->GetGlobalInventory(); }
+InventoryData& Inventory::GetGlobalData() {
+    return SaveData::Get()->GetGlobalInventory();
+}
 
 Inventory* Inventory::Get(std::string_view uid) {
     return FindFirst(GetAll(), [uid](const Inventory& inventory) { return inventory.UID() == uid; });
@@ -58,7 +62,9 @@ void Inventory::Describe(Fields& fields) {
     fields.Check(refresh_item_quantity.size() == 2, "refresh_item_quantity", "two quantities");
 }
 
-InventoryData& Inventory::SData() const { return SaveData::Get()->GetInventory(UID(), hint); }
+InventoryData& Inventory::SData() const {
+    return SaveData::Get()->GetInventory(UID(), hint);
+}
 
 void Inventory::OnCreate() {
     Stock::OnCreate();
@@ -128,25 +134,29 @@ std::vector<ItemSet> Inventory::DrawWares() {
         return draw_from(special);
     }
     if (common_group) return draw_from(DataTool::GetGroupItemData(ItemData::ilist, common_group));
-    return DataTool::GetRandomInventoryItemByPossibility(WeightedPool(), refresh_items_count, refresh_item_quantity);
+    return DataTool::GetRandomInventoryItemByPossibility(WeightedPool(), refresh_items_count,
+                                                         refresh_item_quantity);
 }
 
 void Inventory::GrowWithTheColony() {
     const bool besieged = PatternManager::Current() == GamePattern::TowerDefensePattern;
     for (auto& [item, weight] : common_item_sets) {
-        if (besieged && (item->id == "wood" || item->id == "food_herb")) weight = SaturatingAdd(weight, kSiegeGoodsWeight);
+        if (besieged && (item->id == "wood" || item->id == "food_herb"))
+            weight = SaturatingAdd(weight, kSiegeGoodsWeight);
         if (day > kFoodAfterDay && item->HasGroup("food")) weight = SaturatingAdd(weight, kFoodWeight);
     }
     if (day > kBulkAfterDay) {
         const int most = refresh_item_quantity[1];
-        refresh_item_quantity = {most, SaturatingAdd(most, day < kFasterBulkFromDay ? kBulkStep : kFasterBulkStep)};
+        refresh_item_quantity = {most,
+                                 SaturatingAdd(most, day < kFasterBulkFromDay ? kBulkStep : kFasterBulkStep)};
     }
 }
 
 std::vector<ItemSet> Inventory::WeightedPool() const {
     std::vector<ItemSet> pool = common_item_sets;
     for (ItemData* item : DataTool::GetGroupItemData(ItemData::ilist, shop_group_id)) {
-        if (!item->craft_requirements.empty() && item->HasRequirements()) pool.push_back({item, kUnlockedWeight});
+        if (!item->craft_requirements.empty() && item->HasRequirements())
+            pool.push_back({item, kUnlockedWeight});
     }
     return pool;
 }

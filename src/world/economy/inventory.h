@@ -6,7 +6,8 @@
 
 namespace Marrowvale {
 
-/// A container of goods: the colony's stock, a unit's bag, or the wares of a shop, which it draws anew each day.
+/// A container of goods: the colony's stock, a unit's bag, or the wares of a shop, which it draws anew each
+/// day.
 class Inventory : public Stock, public Registered<Inventory> {
 public:
     static constexpr std::string_view shop_group_id = "shop";
@@ -34,11 +35,11 @@ public:
     void GroupLowEventUpdate();
 
     // A shop's draw. Each range runs from its smallest value up to but without its largest.
-    bool commno_resources = true;            // false: special goods every day
-    std::vector<int> special_gap{0, 0};      // the days on which the special goods may come next
-    GroupData* common_group = nullptr;       // when set, it takes the place of the weighted sets
+    bool commno_resources = true;        // false: special goods every day
+    std::vector<int> special_gap{0, 0};  // the days on which the special goods may come next
+    GroupData* common_group = nullptr;   // when set, it takes the place of the weighted sets
     GroupData* special_group = nullptr;
-    std::vector<ItemSet> common_item_sets;   // quantities are weights
+    std::vector<ItemSet> common_item_sets;  // quantities are weights
     std::vector<ItemSet> special_item_sets;
     std::vector<int> refresh_items_count{0, 0};
     std::vector<int> refresh_item_quantity{0, 0};

@@ -45,11 +45,14 @@ void Stock::OnCreate() {
     uid = GetComponent<UniqueID>();
 }
 
-std::string_view Stock::UID() const { return global || !uid ? global_key : uid->uid; }
+std::string_view Stock::UID() const {
+    return global || !uid ? global_key : uid->uid;
+}
 
 int Stock::CountItemGroup(const GroupData* group) const {
     int count = 0;
-    ForEachHeld(SData(), group, [&count](const ItemSet& held) { count = SaturatingAdd(count, held.quantity); });
+    ForEachHeld(SData(), group,
+                [&count](const ItemSet& held) { count = SaturatingAdd(count, held.quantity); });
     return count;
 }
 
@@ -58,7 +61,8 @@ int Stock::GetCargoMax() const {
 }
 
 std::optional<ItemSet> Stock::GetItem(const ItemData* item) const {
-    return Best(SData(), nullptr, [item](const ItemData& held) { return &held == item ? std::optional(0) : std::nullopt; });
+    return Best(SData(), nullptr,
+                [item](const ItemData& held) { return &held == item ? std::optional(0) : std::nullopt; });
 }
 
 std::optional<ItemSet> Stock::GetItem(const GroupData* group) const {
@@ -66,7 +70,9 @@ std::optional<ItemSet> Stock::GetItem(const GroupData* group) const {
 }
 
 std::optional<ItemSet> Stock::GetItem(ItemType type, const GroupData* group) const {
-    return Best(SData(), group, [type](const ItemData& held) { return held.Type() == type ? std::optional(held.priority) : std::nullopt; });
+    return Best(SData(), group, [type](const ItemData& held) {
+        return held.Type() == type ? std::optional(held.priority) : std::nullopt;
+    });
 }
 
 std::optional<ItemSet> Stock::GetItem(ItemType type, const GroupData* group, AttributeType attr) const {
@@ -96,22 +102,29 @@ void Stock::DropItem(ItemData* item, Vector3 pos, int quantity) {
 bool Stock::HasCraftCost(const CraftData* craftable, int multiply) const {
     if (!craftable) return false;
     // In 64 bits, so that not even a full stock covers a cost past the largest count.
-    const auto covers = [multiply](int held, int quantity) { return held >= std::int64_t{quantity} * multiply; };
+    const auto covers = [multiply](int held, int quantity) {
+        return held >= std::int64_t{quantity} * multiply;
+    };
     const CraftCostData cost = craftable->GetCraftCost();
-    return std::ranges::all_of(cost.items, [&](const auto& line) { return covers(CountItem(line.first), line.second); }) &&
-           std::ranges::all_of(cost.fillers, [&](const auto& line) { return covers(CountItemGroup(line.first), line.second); });
+    return std::ranges::all_of(
+               cost.items, [&](const auto& line) { return covers(CountItem(line.first), line.second); }) &&
+           std::ranges::all_of(cost.fillers, [&](const auto& line) {
+               return covers(CountItemGroup(line.first), line.second);
+           });
 }
 
 void Stock::PayCraftCost(const CraftData* craftable, int multiply) {
     if (!craftable) return;
     const CraftCostData cost = craftable->GetCraftCost();
     for (const auto& [item, quantity] : cost.items) AddItem(item, SaturatingMultiply(-quantity, multiply));
-    for (const auto& [group, quantity] : cost.fillers) PayItemGroup(group, SaturatingMultiply(quantity, multiply));
+    for (const auto& [group, quantity] : cost.fillers)
+        PayItemGroup(group, SaturatingMultiply(quantity, multiply));
 }
 
 void Stock::RefundCraftCost(const CraftData* craftable, int multiply) {
     if (!craftable) return;
-    for (const ItemSet& set : craftable->craft_items) AddItem(set.item, SaturatingMultiply(set.quantity, multiply));
+    for (const ItemSet& set : craftable->craft_items)
+        AddItem(set.item, SaturatingMultiply(set.quantity, multiply));
 }
 
 void Stock::PayItemGroup(const GroupData* group, int quantity) {

@@ -26,7 +26,9 @@ public:
     bool HasItem(const ItemData* item, int quantity = 1) const { return CountItem(item) >= quantity; }
     /// The null group counts every item.
     int CountItemGroup(const GroupData* group) const;
-    bool HasItemGroup(const GroupData* group, int quantity = 1) const { return CountItemGroup(group) >= quantity; }
+    bool HasItemGroup(const GroupData* group, int quantity = 1) const {
+        return CountItemGroup(group) >= quantity;
+    }
     int CountItems() const { return SData().GetTotal(); }
     bool IsEmpty() const { return CountItems() == 0; }
 

@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kSpecialGoodsPremium = 3;
 
-float Price(float factor, const ItemData* item) { return factor * static_cast<float>(item->trade_cost); }
+float Price(float factor, const ItemData* item) {
+    return factor * static_cast<float>(item->trade_cost);
+}
 
 }  // namespace
 
@@ -24,11 +26,17 @@ void Dealer::Describe(Fields& fields) {
     fields("sell_factor", sell_factor);
 }
 
-void Dealer::OnCreate() { selectable = GetComponent<Selectable>(); }
+void Dealer::OnCreate() {
+    selectable = GetComponent<Selectable>();
+}
 
-int Dealer::GetBuyCost(const ItemData* item) const { return RoundToInt(Price(buy_factor, item)); }
+int Dealer::GetBuyCost(const ItemData* item) const {
+    return RoundToInt(Price(buy_factor, item));
+}
 
-int Dealer::GetSellCost(const ItemData* item) const { return RoundToInt(Price(sell_factor, item)); }
+int Dealer::GetSellCost(const ItemData* item) const {
+    return RoundToInt(Price(sell_factor, item));
+}
 
 void Shop::OnCreate() {
     Dealer::OnCreate();

@@ -56,6 +56,8 @@ std::vector<Vector3> Interactable::GetInteractPositions(LayerMask layers) const 
     return slots;
 }
 
-const std::string& Interactable::UID() const { return UniqueID::Of(uid); }
+const std::string& Interactable::UID() const {
+    return UniqueID::Of(uid);
+}
 
 }  // namespace Marrowvale

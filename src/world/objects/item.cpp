@@ -33,12 +33,14 @@ Item* Item::Create(ItemData* data, Vector3 pos, int quantity) {
 
 Item* Item::Spawn(const std::string& uid, const SaveItemData& record) {
     ItemData* data = ItemData::Get(record.id);
-    return data && data->object_template && IsCurrentScene(record.scene) ? Build(*data, uid, record) : nullptr;
+    return data && data->object_template && IsCurrentScene(record.scene) ? Build(*data, uid, record)
+                                                                         : nullptr;
 }
 
 Item* Item::GetNearest(Vector3 pos, float range) {
     // A pile that was taken in this frame is still there until its end.
-    return FindNearest(GetAll(), pos, range, [](const Item& pile) { return !pile.Object().IsBeingDestroyed(); });
+    return FindNearest(GetAll(), pos, range,
+                       [](const Item& pile) { return !pile.Object().IsBeingDestroyed(); });
 }
 
 void Item::Describe(Fields& fields) {
@@ -66,6 +68,8 @@ void Item::SetQuantity(int value) {
     SData().quantity = value;
 }
 
-SaveItemData& Item::SData() const { return SaveData::Get()->GetItem(UniqueID::Of(GetComponent<UniqueID>())); }
+SaveItemData& Item::SData() const {
+    return SaveData::Get()->GetItem(UniqueID::Of(GetComponent<UniqueID>()));
+}
 
 }  // namespace Marrowvale

@@ -14,7 +14,9 @@ namespace Marrowvale {
 
 namespace {
 
-SceneObject* ObjectOf(const Component* made) { return made ? &made->Object() : nullptr; }
+SceneObject* ObjectOf(const Component* made) {
+    return made ? &made->Object() : nullptr;
+}
 
 }  // namespace
 
@@ -31,7 +33,9 @@ SceneObject* MVObject::Create(MVData* data, Vector3 pos, Quaternion rot) {
     return object;
 }
 
-MVObject* MVObject::GetNearest(Vector3 pos, float range) { return FindNearest(GetAll(), pos, range); }
+MVObject* MVObject::GetNearest(Vector3 pos, float range) {
+    return FindNearest(GetAll(), pos, range);
+}
 
 int MVObject::CountObjectsInRadius(const MVData* data, Vector3 pos, float radius) {
     return static_cast<int>(std::ranges::count_if(GetAll(), [&](const MVObject* object) {
@@ -65,6 +69,8 @@ SceneObject& InstantiateWithUID(Template& source, const std::string& uid, Vector
     return Scene::Instantiate(source, pos, rot.Normalized(), {.prepare = identify});
 }
 
-bool IsCurrentScene(const std::string& scene) { return scene == SceneNav::GetCurrentScene(); }
+bool IsCurrentScene(const std::string& scene) {
+    return scene == SceneNav::GetCurrentScene();
+}
 
 }  // namespace Marrowvale

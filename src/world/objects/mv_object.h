@@ -41,8 +41,8 @@ protected:
     Ref<Selectable> cselect;
 };
 
-/// Builds `source` with `uid` on its `UniqueID`. The uid is there, and `prepare` has run, before any component
-/// is created.
+/// Builds `source` with `uid` on its `UniqueID`. The uid is there, and `prepare` has run, before any
+/// component is created.
 SceneObject& InstantiateWithUID(Template& source, const std::string& uid, Vector3 pos, Quaternion rot,
                                 const std::function<void(SceneObject&)>& prepare = {});
 

@@ -13,14 +13,18 @@
 
 namespace Marrowvale {
 
-bool Selectable::IsColonistSelected() { return false; }
+bool Selectable::IsColonistSelected() {
+    return false;
+}
 
 Selectable* Selectable::Get(std::string_view uid) {
     return FindFirst(GetAll(), [uid](const Selectable& object) { return object.UID() == uid; });
 }
 
 Selectable* Selectable::GetNearest(const GroupData* group, Vector3 pos, float range) {
-    return FindNearest(GetAll(), pos, range, [group](const Selectable& object) { return object.selection_active && object.HasGroup(group); });
+    return FindNearest(GetAll(), pos, range, [group](const Selectable& object) {
+        return object.selection_active && object.HasGroup(group);
+    });
 }
 
 Selectable* Selectable::GetNearestBySize(Vector3 pos, float range) {
@@ -29,7 +33,8 @@ Selectable* Selectable::GetNearestBySize(Vector3 pos, float range) {
 }
 
 Selectable* Selectable::GetRaycast(const Ray& ray) {
-    for (const RayHit& hit : Physics::RaycastAll(ray, kInfinity, LayerMask::DefaultRays(), Triggers::Include)) {
+    for (const RayHit& hit :
+         Physics::RaycastAll(ray, kInfinity, LayerMask::DefaultRays(), Triggers::Include)) {
         if (auto* selectable = hit.object->GetComponent<Selectable>()) return selectable;
     }
     return nullptr;
@@ -41,7 +46,9 @@ std::vector<Selectable*> Selectable::GetAllGroup(const GroupData* group) {
     return members;
 }
 
-Selectable* Selectable::GetRandom(const GroupData* group) { return Random::Shared().Pick(GetAllGroup(group)); }
+Selectable* Selectable::GetRandom(const GroupData* group) {
+    return Random::Shared().Pick(GetAllGroup(group));
+}
 
 std::vector<Selectable*> Selectable::GetRandom(const GroupData* group, int quantity) {
     std::vector<Selectable*> members = GetAllGroup(group);
@@ -123,10 +130,13 @@ void Selectable::ShowRing(bool shown) {
     if (select_fx) select_fx->SetActive(shown);
 }
 
-void Selectable::DoSelectFX() { StartRoutine(Blink()); }
+void Selectable::DoSelectFX() {
+    StartRoutine(Blink());
+}
 
 Routine Selectable::Blink() {
-    static constexpr std::pair<bool, float> kPhases[] = {{false, 0.1f}, {true, 0.2f}, {false, 0.2f}, {true, 0.2f}};
+    static constexpr std::pair<bool, float> kPhases[] = {
+        {false, 0.1f}, {true, 0.2f}, {false, 0.2f}, {true, 0.2f}};
     for (const auto& phase : kPhases) {
         ShowRing(phase.first);
         co_await Wait::Seconds(phase.second);
@@ -147,7 +157,9 @@ void Selectable::Remove(float delay) {
     Object().Destroy(delay);
 }
 
-void Selectable::Kill(float delay, [[maybe_unused]] bool construct) { Remove(delay); }
+void Selectable::Kill(float delay, [[maybe_unused]] bool construct) {
+    Remove(delay);
+}
 
 bool Selectable::IsNearCamera(float distance) const {
     return TheCamera::Get() && IsInRange(TheCamera::Get()->GetTargetPos(), distance);
@@ -160,6 +172,8 @@ bool Selectable::IsInsideBox(Vector3 origin, Vector3 front, Vector3 side) const 
            Dot(from_origin, side) >= 0 && Dot(from_opposite, front) <= 0 && Dot(from_opposite, side) <= 0;
 }
 
-const std::string& Selectable::UID() const { return UniqueID::Of(uid); }
+const std::string& Selectable::UID() const {
+    return UniqueID::Of(uid);
+}
 
 }  // namespace Marrowvale

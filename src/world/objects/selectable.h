@@ -57,7 +57,9 @@ public:
     void Kill(float delay = 0, bool construct = false);
 
     /// Everything belongs to the null group.
-    bool HasGroup(const GroupData* group) const { return !group || std::ranges::find(groups, group) != groups.end(); }
+    bool HasGroup(const GroupData* group) const {
+        return !group || std::ranges::find(groups, group) != groups.end();
+    }
     bool IsInRange(Vector3 pos, float range) const { return Distance(Position(), pos) < range; }
     bool IsNearCamera(float distance) const;
     /// Within the rectangle that `front` and `side` span from `origin`.

@@ -11,9 +11,11 @@ namespace Marrowvale {
 namespace {
 
 SceneObject* Build(SpawnData& data, const std::string& uid, const SaveSpawnedData& record) {
-    return &InstantiateWithUID(*data.object_template, uid, record.pos, record.rot, [&data](SceneObject& object) {
-        if (auto* spawnable = object.GetComponent<Spawnable>()) spawnable->data = &data;
-    });
+    return &InstantiateWithUID(*data.object_template, uid, record.pos, record.rot,
+                               [&data](SceneObject& object) {
+                                   if (auto* spawnable = object.GetComponent<Spawnable>())
+                                       spawnable->data = &data;
+                               });
 }
 
 }  // namespace
@@ -22,13 +24,15 @@ SceneObject* Spawnable::Create(SpawnData* data, Vector3 pos, std::optional<Quate
     if (!data || !data->object_template) return nullptr;
     const std::string uid = UniqueID::GenerateUniqueID();
     SaveSpawnedData& record = SaveData::Get()->GetSpawnedObject(uid);
-    record = {data->id, SceneNav::GetCurrentScene(), pos, rot ? *rot : data->object_template->Local().rotation, true};
+    record = {data->id, SceneNav::GetCurrentScene(), pos,
+              rot ? *rot : data->object_template->Local().rotation, true};
     return Build(*data, uid, record);
 }
 
 SceneObject* Spawnable::Spawn(const std::string& uid, const SaveSpawnedData& record) {
     SpawnData* data = SpawnData::Get(record.id);
-    return data && data->object_template && IsCurrentScene(record.scene) ? Build(*data, uid, record) : nullptr;
+    return data && data->object_template && IsCurrentScene(record.scene) ? Build(*data, uid, record)
+                                                                         : nullptr;
 }
 
 void Spawnable::Describe(Fields& fields) {

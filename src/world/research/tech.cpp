@@ -14,14 +14,17 @@ void Tech::Describe(Fields& fields) {
     fields("all_techs", all_techs);
 }
 
-void Tech::OnCreate() { selectable = GetComponent<Selectable>(); }
+void Tech::OnCreate() {
+    selectable = GetComponent<Selectable>();
+}
 
 void Tech::OnStart() {
     onNeedOffer.Emit(this);
     for (const auto& [tech, weight] : random_tech) {
         // A technology is drawn in the likeness of the first thing that its research costs.
         if (!tech || tech->craft_items.empty()) continue;
-        ItemTechData& item = *offered.emplace_back(std::make_unique<ItemTechData>(*tech->craft_items.front().item));
+        ItemTechData& item =
+            *offered.emplace_back(std::make_unique<ItemTechData>(*tech->craft_items.front().item));
         item.tech = tech;
         all_techs.push_back({&item, weight});
     }

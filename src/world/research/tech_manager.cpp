@@ -20,21 +20,31 @@ void TechManager::Describe(Fields& fields) {
     fields("OnTechComplete", OnTechComplete);
 }
 
-bool TechManager::IsTechCompleted(const TechData* tech) { return SaveData::Get()->IsTechCompleted(tech->id); }
+bool TechManager::IsTechCompleted(const TechData* tech) {
+    return SaveData::Get()->IsTechCompleted(tech->id);
+}
 
-bool TechManager::IsTechResearch(const TechData* tech) { return SaveData::Get()->HasTechProgress(tech->id); }
+bool TechManager::IsTechResearch(const TechData* tech) {
+    return SaveData::Get()->HasTechProgress(tech->id);
+}
 
-float TechManager::GetTechProgress(const TechData* tech) { return SaveData::Get()->GetTechProgress(tech->id); }
+float TechManager::GetTechProgress(const TechData* tech) {
+    return SaveData::Get()->GetTechProgress(tech->id);
+}
 
 float TechManager::GetTechProgressPercent(const TechData* tech) {
     return tech->craft_duration > kShortestResearch ? GetTechProgress(tech) / tech->craft_duration : 0;
 }
 
 int TechManager::CountTechs(const GroupData* group) {
-    return static_cast<int>(std::ranges::count_if(TechData::tlist, [group](const TechData* tech) { return tech->HasGroup(group) && IsTechCompleted(tech); }));
+    return static_cast<int>(std::ranges::count_if(TechData::tlist, [group](const TechData* tech) {
+        return tech->HasGroup(group) && IsTechCompleted(tech);
+    }));
 }
 
-void TechManager::PayTechCost(const TechData* tech) { Inventory::GetGlobal()->PayCraftCost(tech); }
+void TechManager::PayTechCost(const TechData* tech) {
+    Inventory::GetGlobal()->PayCraftCost(tech);
+}
 
 void TechManager::StartTechResearch(const TechData* tech) {
     if (!IsTechStarted(tech)) SaveData::Get()->SetTechProgress(tech->id, 0);
@@ -65,11 +75,14 @@ void TechManager::CompleteTech(TechData* tech) {
     OnTechComplete.Emit(tech);
 }
 
-float TechManager::GetTechBonus(BonusType type, const Selectable* receiver, const Interactable* target, const CraftData* itarget) const {
+float TechManager::GetTechBonus(BonusType type, const Selectable* receiver, const Interactable* target,
+                                const CraftData* itarget) const {
     float sum = 0;
     for (const TechData* tech : Known()) {
         if (tech->effect != type || !tech->CanReceive(receiver)) continue;
-        const bool on_target = (!target && !itarget) || (target && tech->CanTarget(target->GetSelectable())) || tech->CanTarget(itarget);
+        const bool on_target = (!target && !itarget) ||
+                               (target && tech->CanTarget(target->GetSelectable())) ||
+                               tech->CanTarget(itarget);
         if (on_target) sum += tech->value;
     }
     return sum;

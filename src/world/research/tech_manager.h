@@ -27,7 +27,9 @@ public:
 
     static bool HasTechRequirements(const TechData* tech) { return tech->HasRequirements(); }
     static bool HasTechCost(const TechData* tech) { return tech->HasCraftCost(); }
-    static bool CanBeResearched(const TechData* tech) { return HasTechRequirements(tech) && HasTechCost(tech); }
+    static bool CanBeResearched(const TechData* tech) {
+        return HasTechRequirements(tech) && HasTechCost(tech);
+    }
     static void PayTechCost(const TechData* tech);
 
     /// Pay first.
@@ -39,10 +41,10 @@ public:
     void CompleteTech(TechData* tech);
 
     /// What is left out does not narrow the sum: no receiver, or neither kind of target.
-    float GetTechBonus(BonusType type, const Selectable* receiver = nullptr, const Interactable* target = nullptr,
-                       const CraftData* itarget = nullptr) const;
-    int GetTechBonusInt(BonusType type, const Selectable* receiver = nullptr, const Interactable* target = nullptr,
-                        const CraftData* itarget = nullptr) const {
+    float GetTechBonus(BonusType type, const Selectable* receiver = nullptr,
+                       const Interactable* target = nullptr, const CraftData* itarget = nullptr) const;
+    int GetTechBonusInt(BonusType type, const Selectable* receiver = nullptr,
+                        const Interactable* target = nullptr, const CraftData* itarget = nullptr) const {
         return RoundToInt(GetTechBonus(type, receiver, target, itarget));
     }
 
