@@ -171,7 +171,12 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
 std::unique_ptr<Window> Window::OpenOffscreen(Resolution size) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody polls for the request to quit
-    return std::unique_ptr<Window>(new Window(std::make_unique<State>("", size, SDL_WINDOW_HIDDEN)));
+    auto state = std::make_unique<State>("", size, SDL_WINDOW_HIDDEN);
+
+    // Tests open one context after another, and the driver leaks each time it is unloaded: keep it for good.
+    [[maybe_unused]] static const bool kept =
+        SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    return std::unique_ptr<Window>(new Window(std::move(state)));
 }
 
 Window::Window(std::unique_ptr<State> state) : state(std::move(state)) {}
