@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/data/unit_data.h"
+#include "units/colonists/worker.h"
+#include "units/jobs/work_basic.h"
+
+namespace Marrowvale {
+
+class ColonistAttribute;
+class CraftGroupData;
+
+/// A member of the colony: takes the player's orders and the colony's jobs, and grows up if it is a child.
+class Colonist : public Worker<Colonist, WorkBasic> {
+public:
+    /// How many the job book has on `target`.
+    static int CountWorkingOn(const Interactable* target);
+
+    // Each gives null for a definition with nothing to build. Without a look, one is drawn.
+    static Colonist* Create(ColonistData* data, Vector3 pos);
+    static Colonist* Create(ColonistData* data, Vector3 pos, Quaternion rot);
+    static Colonist* Create(CraftGroupData* group, Vector3 pos, Quaternion rot);
+    static Colonist* Create(ColonistData* data, ColonistSkinData* skin, Vector3 pos, Quaternion rot);
+    static Colonist* Spawn(const std::string& uid, const SaveColonistData& record);
+
+    void Describe(Fields& fields) override;
+    /// Unlike a death, this also forgets its record.
+    void Kill() override;
+
+    MVData* GetData() const override { return data; }
+    const UnitData* GetUnitData() const override { return data; }
+    SaveColonistData& SData() const override;
+    ColonistAttribute* GetAttributes() const { return attributes; }
+
+    ColonistData* data = nullptr;
+    ColonistSkinData* skin = nullptr;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+    void AfterNew() override;
+    void AfterLoad() override;
+    Vector3 GetFormationPos(Vector3 pos) const override;
+
+    void GrowUp();
+    void ResumeWork(WorkBasic* work);
+    void RepairBag();
+
+    Ref<ColonistAttribute> attributes;
+};
+
+}  // namespace Marrowvale

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "platform/scene/registry.h"
+
+namespace Marrowvale {
+
+class Interactable;
+
+/// Hands out the jobs of `Unit`, a `Worker`, twice a second, and keeps the book of who works on what.
+/// The bodies are in job_book_bodies.h, for the one file that instantiates each book.
+template <class Unit>
+class JobBook : public Component {
+public:
+    using Work = typename Unit::Job;
+
+    /// Those whose job is on `target`, whether or not they have arrived.
+    int CountWorkingOn(const Interactable* target) const;
+    std::vector<Unit*> GetWorkingOn(const Interactable* target) const;
+    bool IsAssigned(const Unit* unit) const { return places.contains(unit); }
+
+    int CountIdles() const;
+    /// Null when there are fewer.
+    Unit* GetIdle(int index) const;
+    /// Steps through the idle, round and round.
+    Unit* GetNextIdle();
+
+    /// The nearest who is free for it, except that a busy one never displaces an idle one.
+    Unit* FindBestWorker(Work* work, Interactable* target) const;
+    void StartWork(Unit* unit, Work* work, Interactable* target);
+
+protected:
+    void OnUpdate() override;
+
+    /// False when nothing changed.
+    bool Register(Unit* unit);
+    bool Unregister(Unit* unit);
+    const std::vector<Ref<Unit>>& Members() const { return members; }
+
+    /// The positions of `objects`, or the origin when there are none.
+    template <class T>
+    static std::vector<Vector3> PositionsOf(const Registry<T>& objects) {
+        std::vector<Vector3> positions;
+        for (const T* object : objects) positions.push_back(object->Position());
+        if (positions.empty()) positions.emplace_back();
+        return positions;
+    }
+
+private:
+    /// The points around which jobs are sought.
+    virtual std::vector<Vector3> GetRallyPoints() const = 0;
+
+    void HandOutJobs();
+    void EndSpentJobs();
+    void Assign(Unit* unit);
+    void Unassign(const Unit* unit);
+
+    std::vector<Ref<Unit>> members;
+    // Looked up, never walked. A key may outlive its object, so the units of a crew are asked for their
+    // target.
+    std::unordered_map<const Unit*, const Interactable*> places;
+    std::unordered_map<const Interactable*, std::vector<Ref<Unit>>> crews;
+    int idle_index = 0;
+    float update_timer = 0;
+};
+
+}  // namespace Marrowvale

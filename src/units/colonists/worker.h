@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/save/save_records.h"
+#include "units/colonists/person.h"
+#include "world/objects/selectable.h"
+
+namespace Marrowvale {
+
+/// A person who takes jobs of the class `Work`, with the lists of all and of the selected of its own class.
+/// `Self` has the definition as `data`.
+template <class Self, class Work>
+class Worker : public Person, public Registered<Self> {
+public:
+    using Job = Work;
+    using Registered<Self>::GetAll;
+
+    static int CountPopulation() { return static_cast<int>(GetAll().size()); }
+    /// The first of that kind, or null.
+    static Self* Get(const UnitData* kind) {
+        return FindFirst(GetAll(), [kind](const Self& unit) { return unit.data == kind; });
+    }
+    /// Those whose definition or object belongs to the group.
+    static std::vector<Self*> GetAllGroup(const GroupData* group) {
+        std::vector<Self*> members = GetAll().Copy();
+        std::erase_if(members, [group](const Self* unit) {
+            return !(unit->data && unit->data->HasGroup(group)) && !unit->GetSelectable()->HasGroup(group);
+        });
+        return members;
+    }
+    /// In the order of selection.
+    static const std::vector<Self*>& GetAllSelected() { return selected_list; }
+    static std::vector<std::string> GetAllNames() {
+        std::vector<std::string> names;
+        for (const Self* unit : GetAll()) names.push_back(unit->GetName());
+        return names;
+    }
+
+    /// The player has not forbidden it, and the job agrees.
+    bool CanDoWork(Work* work, Interactable* target) {
+        return work && this->SData().IsActionEnabled(work->id) && work->CanDoWork(AsSelf(), target);
+    }
+    void StartWork(Work* work, Interactable* target) {
+        if (!CanDoWork(work, target)) return;
+        StopWork();
+        current_work = work;
+        work_target = target;
+        work->StartWork(AsSelf());
+        onStartWork.Emit(AsSelf(), work);
+    }
+    void StopWork() final {
+        if (current_work) current_work->StopWork(AsSelf());
+        StopAutoAction();
+        current_work = nullptr;
+        work_target = nullptr;
+        onStopWork.Emit(AsSelf());
+    }
+    Work* GetWork() const { return current_work; }
+    bool IsWorking() const { return current_work != nullptr; }
+
+    Signal<Self*, Work*> onStartWork;
+    Signal<Self*> onStopWork;
+
+protected:
+    /// Its place among the selected, and the level direction in which they march to a point.
+    struct March {
+        int count;
+        int index;  // -1 when it is not selected
+        Vector3 direction;
+    };
+
+    March MarchTo(Vector3 pos) const {
+        March march{static_cast<int>(selected_list.size()), -1, {}};
+        Vector3 sum;
+        for (int index = 0; index < march.count; ++index) {
+            sum += selected_list[index]->Position();
+            if (selected_list[index] == this) march.index = index;
+        }
+        if (march.count > 0)
+            march.direction = (pos - sum / static_cast<float>(march.count)).Flat().Normalized();
+        return march;
+    }
+
+    void OnCreate() override {
+        Person::OnCreate();
+        GetSelectable()->onSelect.Connect(this, [this] { selected_list.push_back(AsSelf()); });
+        GetSelectable()->onUnselect.Connect(this, [this] { std::erase(selected_list, this); });
+    }
+    void OnDestroy() override { std::erase(selected_list, this); }
+
+private:
+    Self* AsSelf() { return static_cast<Self*>(this); }
+
+    static inline std::vector<Self*> selected_list;
+
+    Work* current_work = nullptr;
+};
+
+}  // namespace Marrowvale
