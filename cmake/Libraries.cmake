@@ -6,7 +6,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(Media REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer glesv2 freetype2 theoraenc theoradec ogg vorbisfile yaml-cpp)
+    sdl2 SDL2_image SDL2_mixer glesv2 freetype2 theoraenc theoradec ogg vorbisfile libenet yaml-cpp)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 
 # Recast and Detour ship no package description.

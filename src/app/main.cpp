@@ -9,6 +9,7 @@
 #include "platform/base/log.h"
 #include "platform/engine.h"
 #include "platform/math/random.h"
+#include "platform/net/net_settings.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/app_version.h"
@@ -29,6 +30,7 @@ struct Options {
     std::string user_dir;
     std::string window_size;
     std::string scene = "StartGame";
+    NetSettings net;
 };
 
 /// Reads "1280x720".
@@ -58,6 +60,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
             return ParseSize(text) ? "" : "expected a size from 640x360 to 8192x8192, found " + text;
         });
     app.add_option("--scene", options.scene, "Start in this scene instead of the menu")->option_text("NAME");
+    app.add_option("--net-address", options.net.address,
+                   "Where the scene Network_Test meets (default: this machine alone)")
+        ->option_text("HOST");
+    app.add_option("--net-port", options.net.port, "Its UDP port")
+        ->option_text("PORT")
+        ->check(CLI::Range(1, 65535));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -69,6 +77,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
 void Configure(const Options& options) {
     Language::SetCode(options.language);
     UserFolder::SetPath(options.user_dir);
+    NetSettings::Get() = options.net;
     if (const auto size = ParseSize(options.window_size))
         Screen::SetResolution(size->width, size->height, false);
     Random::Shared().Seed(

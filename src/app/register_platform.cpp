@@ -5,6 +5,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/nav/nav_obstacle.h"
+#include "platform/net/network_runner.h"
 #include "platform/physics/collider.h"
 #include "platform/render/render_classes.h"
 #include "platform/resource/classes.h"
@@ -29,6 +30,8 @@ void RegisterPlatformClasses() {
     Classes::Register<CapsuleCollider>();
     Classes::Register<NavMesh>();
     Classes::Register<NavObstacle>();
+    Classes::Register<NetworkObject>();
+    Classes::Register<NetworkRunner>();
     Ui::RegisterClasses();
 }
 

@@ -9,6 +9,7 @@ void RegisterClasses() {
     RegisterPlatformClasses();
     RegisterCoreClasses();
     RegisterWorldClasses();
+    RegisterNetworkClasses();
     Classes::Register<Stroller>();
 }
 

@@ -8,5 +8,6 @@ void RegisterClasses();
 void RegisterPlatformClasses();
 void RegisterCoreClasses();
 void RegisterWorldClasses();
+void RegisterNetworkClasses();
 
 }  // namespace Marrowvale

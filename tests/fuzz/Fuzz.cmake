@@ -18,3 +18,8 @@ add_fuzzer(save-fuzz tests/fuzz/save_fuzz.cpp ${nrbf_sources}
     src/core/save/save_map.cpp
     src/platform/storage/app_version.cpp
     src/platform/storage/date_time.cpp)
+
+add_fuzzer(packet-fuzz tests/fuzz/packet_fuzz.cpp
+    src/platform/math/quaternion.cpp
+    src/platform/math/vector.cpp
+    src/platform/net/packets.cpp)

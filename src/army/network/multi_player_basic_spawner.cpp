@@ -25,7 +25,9 @@ void MultiPlayerBasicSpawner::OnCreate() {
     networkRunner->onPlayerLeft.Connect(this, &MultiPlayerBasicSpawner::OnPlayerLeft);
 }
 
-void MultiPlayerBasicSpawner::StartGame(NetworkMode mode) { networkRunner->StartGame(mode, kSessionName); }
+void MultiPlayerBasicSpawner::StartGame(NetworkMode mode) {
+    networkRunner->StartGame(mode, kSessionName);
+}
 
 void MultiPlayerBasicSpawner::OnUpdate() {
     Horizontal = Clamp(Input::HeldAxis(Key::A, Key::D) + Input::HeldAxis(Key::Left, Key::Right), -1.0f, 1.0f);

@@ -35,7 +35,9 @@ void NetworkAvatarMove::OnUpdate() {
 void NetworkAvatarMove::OnNetworkTick(const InputRecord*) {
     const Vector3 heading = ClampLength(input_axis.Flat(), 1);
     moving = heading.Length() > kNoDirection;
-    if (moving) Object().SetRotation(RotateTowards(Object().Rotation(), Quaternion::LookRotation(heading), kTurnSpeed * kTick));
+    if (moving)
+        Object().SetRotation(
+            RotateTowards(Object().Rotation(), Quaternion::LookRotation(heading), kTurnSpeed * kTick));
 
     Vector3 position = ClampLength(Position().Flat() + heading * (speed * kTick), range);
     Vector3 floor;

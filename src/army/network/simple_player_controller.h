@@ -8,7 +8,8 @@ namespace Marrowvale {
 
 class Animator;
 
-/// Walks a networked avatar along its input axis, within a circle around the origin, and lets it fall to the floor.
+/// Walks a networked avatar along its input axis, within a circle around the origin, and lets it fall to the
+/// floor.
 class NetworkAvatarMove final : public NetworkBehaviour {
 public:
     void Describe(Fields& fields) override;

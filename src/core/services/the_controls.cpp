@@ -17,9 +17,7 @@ constexpr float kRayLength = 1000;
 constexpr float kPickRange = 999;
 constexpr float kSmallestBox = 1;
 
-float HeldAxis(Key negative, Key positive) {
-    return static_cast<float>(int{Input::IsHeld(positive)} - int{Input::IsHeld(negative)});
-}
+using Input::HeldAxis;
 
 /// From -1 at the near edge through 0 between the bands to 1 at the far edge.
 float EdgePush(float pointer, float size, float band) {

@@ -110,6 +110,9 @@ bool IsHeld(std::string_view key_name) {
 bool WasPressed(std::string_view key_name) {
     return WasPressed(KeyNamed(key_name).value_or(Key::None));
 }
+float HeldAxis(Key negative, Key positive) {
+    return static_cast<float>(int{IsHeld(positive)} - int{IsHeld(negative)});
+}
 bool IsShiftHeld() {
     return IsHeld(Key::LeftShift) || IsHeld(Key::RightShift);
 }

@@ -34,6 +34,8 @@ bool WasReleased(Key key);
 /// By the names of `KeyNamed`; an unknown one is never down.
 bool IsHeld(std::string_view key_name);
 bool WasPressed(std::string_view key_name);
+/// -1, 0 or 1.
+float HeldAxis(Key negative, Key positive);
 bool IsShiftHeld();
 bool IsControlHeld();
 

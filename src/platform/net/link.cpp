@@ -55,23 +55,28 @@ std::optional<Link::Event> Link::Poll() {
     const auto peer = static_cast<Peer>(event.peer - socket->host->peers);
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
         // A frame's worth of delay would pass for congestion, and cost the snapshots that follow.
-        enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+        enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                     ENET_PEER_PACKET_THROTTLE_SCALE, 0);
         return Event{Event::Kind::Connected, peer};
     }
     if (event.type != ENET_EVENT_TYPE_RECEIVE) return Event{Event::Kind::Disconnected, peer};
 
-    Event received{Event::Kind::Received, peer, {event.packet->data, event.packet->data + event.packet->dataLength}};
+    Event received{
+        Event::Kind::Received, peer, {event.packet->data, event.packet->data + event.packet->dataLength}};
     enet_packet_destroy(event.packet);
     return received;
 }
 
 void Link::Send(Peer peer, std::span<const std::uint8_t> bytes, Delivery delivery) {
-    const enet_uint32 flags = delivery == Delivery::Certain ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
+    const enet_uint32 flags =
+        delivery == Delivery::Certain ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
     if (packet && enet_peer_send(&socket->host->peers[peer], 0, packet) != 0) enet_packet_destroy(packet);
     enet_host_flush(socket->host.get());
 }
 
-void Link::Drop(Peer peer) { enet_peer_disconnect_now(&socket->host->peers[peer], 0); }
+void Link::Drop(Peer peer) {
+    enet_peer_disconnect_now(&socket->host->peers[peer], 0);
+}
 
 }  // namespace Marrowvale

@@ -15,7 +15,8 @@ void NetworkObject::Apply(const Packets::ObjectState& state) {
 }
 
 void NetworkObject::Tick(const InputRecord* input) const {
-    for (NetworkBehaviour* behaviour : Object().GetComponents<NetworkBehaviour>()) behaviour->OnNetworkTick(input);
+    for (NetworkBehaviour* behaviour : Object().GetComponents<NetworkBehaviour>())
+        behaviour->OnNetworkTick(input);
 }
 
 void NetworkBehaviour::Replicate(std::uint32_t& property) {

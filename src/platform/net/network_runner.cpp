@@ -17,7 +17,9 @@ constexpr int kDials = 4;
 constexpr int kMostEventsPerFrame = 1024;  // a flood must not hold up the frame
 constexpr std::size_t kMostQueuedInputs = 12;
 
-std::string Where() { return fmt::format("{}:{}", NetSettings::Get().address, NetSettings::Get().port); }
+std::string Where() {
+    return fmt::format("{}:{}", NetSettings::Get().address, NetSettings::Get().port);
+}
 
 }  // namespace
 
@@ -82,7 +84,8 @@ void NetworkRunner::OnUpdate() {
 
     for (untimed_seconds += Time::Delta(); untimed_seconds >= kTickSeconds; untimed_seconds -= kTickSeconds) {
         if (state == State::Hosting) TickAsHost();
-        if (state == State::Joined) link->Send(Link::kHost, Packets::Encode(LocalInput()), Link::Delivery::Certain);
+        if (state == State::Joined)
+            link->Send(Link::kHost, Packets::Encode(LocalInput()), Link::Delivery::Certain);
     }
 }
 
@@ -92,7 +95,8 @@ InputRecord NetworkRunner::LocalInput() const {
     return input;
 }
 
-NetworkObject* NetworkRunner::Spawn(Template& source, Vector3 position, Quaternion rotation, PlayerId input_authority) {
+NetworkObject* NetworkRunner::Spawn(Template& source, Vector3 position, Quaternion rotation,
+                                    PlayerId input_authority) {
     if (state != State::Hosting) return nullptr;
     const auto kind = static_cast<std::uint32_t>(std::ranges::find(templates, &source) - templates.begin());
     return Build({++last_object, kind, input_authority, position, rotation});
@@ -100,7 +104,8 @@ NetworkObject* NetworkRunner::Spawn(Template& source, Vector3 position, Quaterni
 
 NetworkObject* NetworkRunner::Build(const Packets::ObjectState& wanted) {
     if (wanted.kind >= templates.size()) return nullptr;
-    SceneObject& made = Scene::Instantiate(*templates[wanted.kind], wanted.position, wanted.rotation, {&Object()});
+    SceneObject& made =
+        Scene::Instantiate(*templates[wanted.kind], wanted.position, wanted.rotation, {&Object()});
     auto* object = made.GetComponent<NetworkObject>();
     if (!object) {
         made.Destroy();
@@ -171,7 +176,8 @@ void NetworkRunner::TickAsHost() {
     }
     for (const auto& [peer, client] : clients) {
         snapshot.receiver = client.player;
-        if (client.player != kNoPlayer) link->Send(peer, Packets::Encode(snapshot), Link::Delivery::LatestOnly);
+        if (client.player != kNoPlayer)
+            link->Send(peer, Packets::Encode(snapshot), Link::Delivery::LatestOnly);
     }
 }
 
@@ -192,11 +198,13 @@ void NetworkRunner::Show(const Packets::Snapshot& snapshot) {
     host_last_heard = Time::Now();
 
     for (const auto& [id, object] : std::map(objects)) {
-        if (object && std::ranges::count(snapshot.objects, id, &Packets::ObjectState::id) == 0) Despawn(*object);
+        if (object && std::ranges::count(snapshot.objects, id, &Packets::ObjectState::id) == 0)
+            Despawn(*object);
     }
     for (const Packets::ObjectState& wanted : snapshot.objects) {
         const auto known = objects.find(wanted.id);
-        if (NetworkObject* object = known != objects.end() ? known->second.Get() : Build(wanted)) object->Apply(wanted);
+        if (NetworkObject* object = known != objects.end() ? known->second.Get() : Build(wanted))
+            object->Apply(wanted);
     }
 }
 

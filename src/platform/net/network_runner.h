@@ -39,7 +39,8 @@ public:
     NetworkObject* Spawn(Template& source, Vector3 position, Quaternion rotation, PlayerId input_authority);
     void Despawn(NetworkObject& object);
 
-    /// All that can be spawned. A host names one by its place here, so it cannot make a client build anything else.
+    /// All that can be spawned. A host names one by its place here, so it cannot make a client build anything
+    /// else.
     std::vector<Template*> templates;
 
     Signal<InputRecord*> onInput;  // to fill in, once a tick

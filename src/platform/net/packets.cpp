@@ -16,12 +16,15 @@ constexpr std::uint32_t kLongestList = 255;
 class Writer {
 public:
     void operator()(std::uint32_t word) {
-        for (std::size_t i = 0; i < kWordBytes; ++i) bytes.push_back(static_cast<std::uint8_t>(word >> 8 * i));
+        for (std::size_t i = 0; i < kWordBytes; ++i)
+            bytes.push_back(static_cast<std::uint8_t>(word >> 8 * i));
     }
     void operator()(float number) { (*this)(std::bit_cast<std::uint32_t>(number)); }
     void operator()(char letter) { bytes.push_back(static_cast<std::uint8_t>(letter)); }
     template <class List>
-    void Length(const List& list) { (*this)(static_cast<std::uint32_t>(list.size())); }
+    void Length(const List& list) {
+        (*this)(static_cast<std::uint32_t>(list.size()));
+    }
 
     Bytes bytes;
 };
