@@ -98,8 +98,8 @@ void Composer::Add(const Node& model, const PartFrame& frame) {
 }
 
 void Composer::AddModel(const Node& model, Scope scope) {
-    model.AllowOnly(
-        {"extends", "parts", "colors", "bones", "scale", "seed", "controller", "floating", "furnishing"});
+    model.AllowOnly({"extends", "parts", "colors", "bones", "scale", "seed", "controller", "floating",
+                     "furnishing", "front"});
     if (++scope.depth > kDeepestUse) model.Fail(fmt::format("the model `{}` uses itself", model.Key()));
     if (const Node* scale = model.Find("scale")) {
         scope.frame = scope.frame * PartFrame::Of({.scale = Vector3::One() * scale->AsFloat()});

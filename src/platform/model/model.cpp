@@ -57,7 +57,7 @@ const Mesh& Model::GetMesh(MeshDetail detail) const {
     const bool grounded = !floating || !floating->AsBool();
 
     Composer composer(detail);
-    composer.Add(*entry);
+    composer.Add(*entry, PartFrame::Of({.rotation = Quaternion::Yaw(FrontYaw())}));
     if (composer.pieces.empty()) entry->Expected("a model with at least one part");
     if (percent < kFinished) CutToStage(composer, static_cast<float>(percent) / kFinished);
     if (detail == MeshDetail::Coarse) MeshBaking::DropSmallPieces(composer.pieces);
@@ -83,6 +83,12 @@ int Model::FindBone(std::string_view name) const {
 const std::string& Model::ControllerName() const {
     GetMesh();
     return controller;
+}
+
+float Model::FrontYaw() const {
+    const Node* entry = SourceOf(AssetName()).entry;
+    const Node* front = entry ? entry->Find("front") : nullptr;
+    return front ? front->AsFloat() : 0;
 }
 
 void Model::Preload() {

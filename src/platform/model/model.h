@@ -43,6 +43,8 @@ public:
     int FindBone(std::string_view name) const;
     /// The animation controller that the model was made for; empty for a still one.
     const std::string& ControllerName() const;
+    /// The yaw at which its front looks: 0 for +Z. The mesh is already turned by it.
+    float FrontYaw() const;
 
     void Preload() override;
 

@@ -30,7 +30,7 @@ Bitmap PortraitPainter::Draw(const Model& model, const Portrait& portrait) {
     const Mesh& mesh = model.GetMesh(portrait.coarse ? MeshDetail::Coarse : MeshDetail::Fine);
     if (mesh.indices.empty() || portrait.width <= 0 || portrait.height <= 0) return {};
 
-    const float yaw = 180 + portrait.yaw;
+    const float yaw = 180 + model.FrontYaw() + portrait.yaw;
     const Quaternion rotation = Quaternion::Euler({portrait.pitch, yaw, 0});
     const Bounds seen = BoundsSeenFrom(rotation, mesh, portrait.bones);
     const Vector3 center = rotation * seen.Center();
