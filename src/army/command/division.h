@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "army/command/formation.h"
+#include "platform/base/signal.h"
+
+namespace Marrowvale {
+
+class Team;
+
+/// The soldiers of a team who take their orders together: a command, a formation, and whether they listen.
+class Division {
+public:
+    Division(Team* team, int divisionID, std::string name);
+    /// Named after its id, and standing a little wider.
+    Division(Team* team, int divisionID);
+
+    void AddSolider(SoldierAgent* soldier);
+    void RemoveSolider(SoldierAgent* soldier);
+
+    Commands Command() const { return currentCommand; }
+    void SetCommand(Commands command);
+    bool IsListening() const { return isListening; }
+    void SetListening(bool value);
+
+    /// Acts once for each command, since every soldier who hears the command asks for it.
+    void SetDestination(Vector3 destination, Vector3 direction);
+    void SetSpace(float space) { formation.SetSpace(space); }
+    void SetTarget(SceneObject* target) { formation.SetTarget(target); }
+    void SetFormationType(FormationType type) { formation.SetType(type); }
+    FormationType GetFormationType() const { return formation.Type(); }
+    /// The mean of its soldiers' positions.
+    Vector3 Center() const;
+
+    Team* team;
+    int ID;
+    std::string Name;
+    Signal<Commands> OnCommandChanged;
+    bool hasSetDestination = false;
+    Formation formation;
+    std::vector<SoldierAgent*> Soldiers;
+
+    // What the commands refer to.
+    Vector3 ordered_point;
+    Vector3 ordered_facing;  // zero keeps the formation's
+    Ref<SoldierAgent> focused_enemy;
+
+private:
+    Division(Team* team, int divisionID, std::string name, float space);
+
+    bool isListening = true;
+    Commands currentCommand = Commands::Stop;
+};
+
+}  // namespace Marrowvale
