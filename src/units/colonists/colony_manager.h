@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/scene/registry.h"
-#include "units/colonists/needs.h"
+#include "units/colonists/attribute_set.h"
 
 namespace Marrowvale {
 

@@ -77,6 +77,7 @@ private:
     bool UpdateState();
     void SlowUpdate();
     void Roam();
+    void Reconsider();
     bool IsPrey(const Destructible& other) const;
     void OnDamaged();
     void OnDamagedBy(Selectable* attacker);

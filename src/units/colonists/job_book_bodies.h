@@ -1,0 +1,139 @@
+#pragma once
+
+#include "core/game/the_game.h"
+#include "platform/scene/time.h"
+#include "units/colonists/job_book.h"
+#include "world/objects/interactable.h"
+#include "world/production/workable.h"
+
+namespace Marrowvale {
+
+template <class Unit>
+int JobBook<Unit>::CountWorkingOn(const Interactable* target) const {
+    const auto crew = crews.find(target);
+    if (crew == crews.end()) return 0;
+    return static_cast<int>(std::ranges::count_if(
+        crew->second, [target](const Unit* unit) { return unit && unit->GetWorkTarget() == target; }));
+}
+
+template <class Unit>
+std::vector<Unit*> JobBook<Unit>::GetWorkingOn(const Interactable* target) const {
+    std::vector<Unit*> working;
+    if (const auto crew = crews.find(target); crew != crews.end()) {
+        for (Unit* unit : crew->second) {
+            if (unit && unit->GetWorkTarget() == target) working.push_back(unit);
+        }
+    }
+    return working;
+}
+
+template <class Unit>
+int JobBook<Unit>::CountIdles() const {
+    return static_cast<int>(std::ranges::count_if(
+        Unit::GetAll(), [](const Unit* unit) { return unit->IsActive() && unit->IsIdle(); }));
+}
+
+template <class Unit>
+Unit* JobBook<Unit>::GetIdle(int index) const {
+    return FindFirst(Unit::GetAll(),
+                     [&index](const Unit& unit) { return unit.IsActive() && unit.IsIdle() && index-- == 0; });
+}
+
+template <class Unit>
+Unit* JobBook<Unit>::GetNextIdle() {
+    if (++idle_index >= CountIdles()) idle_index = 0;
+    return GetIdle(idle_index);
+}
+
+template <class Unit>
+Unit* JobBook<Unit>::FindBestWorker(Work* work, Interactable* target) const {
+    Unit* best = nullptr;
+    float limit = work->range;
+    for (Unit* unit : Unit::GetAll()) {
+        if (unit->IsWorking() && unit->GetWork()->priority >= work->priority) continue;
+        const float distance = Distance(unit->Position(), target->Position());
+        if (distance >= limit || unit->IsDead()) continue;
+        const bool free = unit->IsIdle() || (unit->IsAuto() && !(best && best->IsIdle()));
+        if (!free || !unit->CanDoWork(work, target)) continue;
+        best = unit;
+        limit = distance;
+    }
+    return best;
+}
+
+template <class Unit>
+void JobBook<Unit>::StartWork(Unit* unit, Work* work, Interactable* target) {
+    if (unit && work && target) unit->StartWork(work, target);
+}
+
+template <class Unit>
+void JobBook<Unit>::OnUpdate() {
+    constexpr float kInterval = 0.5f;
+    if (TheGame::Get()->IsPaused()) return;
+    update_timer += Time::Delta();
+    if (update_timer <= kInterval) return;
+    update_timer = 0;
+    HandOutJobs();
+    EndSpentJobs();
+}
+
+template <class Unit>
+void JobBook<Unit>::HandOutJobs() {
+    for (const Vector3 point : GetRallyPoints()) {
+        for (Work* work : Work::GetAll()) {
+            Interactable* target = work->FindBestTarget(point);
+            if (!target || (target->GetWorkable() && !target->GetWorkable()->CanBeAssigned())) continue;
+            StartWork(FindBestWorker(work, target), work, target);
+        }
+    }
+}
+
+template <class Unit>
+void JobBook<Unit>::EndSpentJobs() {
+    for (Unit* unit : Unit::GetAll()) {
+        if (!unit->IsWorking()) continue;
+        Interactable* target = unit->GetWorkTarget();
+        const bool spent = unit->IsIdle() || !unit->CanDoWork(unit->GetWork(), target) ||
+                           (unit->GetAttributes() && unit->GetAttributes()->IsAnyDepleted());
+        if (spent || (target && target->GetWorkable() && target->GetWorkable()->IsOverAssigned()))
+            unit->StopWork();
+    }
+}
+
+template <class Unit>
+bool JobBook<Unit>::Register(Unit* unit) {
+    if (std::ranges::count(members, unit, &Ref<Unit>::Get) > 0) return false;
+    Unassign(unit);  // whatever an earlier unit at this address left behind
+    members.emplace_back(unit);
+    unit->onStartWork.Connect(this, [this, unit] { Assign(unit); });
+    unit->onStopWork.Connect(this, [this, unit] { Unassign(unit); });
+    return true;
+}
+
+template <class Unit>
+bool JobBook<Unit>::Unregister(Unit* unit) {
+    if (std::erase(members, unit) == 0) return false;
+    Unassign(unit);
+    unit->onStartWork.Disconnect(this);
+    unit->onStopWork.Disconnect(this);
+    return true;
+}
+
+template <class Unit>
+void JobBook<Unit>::Assign(Unit* unit) {
+    Unassign(unit);
+    const Interactable* target = unit->GetWorkTarget();
+    places[unit] = target;
+    if (target) crews[target].emplace_back(unit);
+}
+
+template <class Unit>
+void JobBook<Unit>::Unassign(const Unit* unit) {
+    const auto place = places.extract(unit);
+    const auto crew = place ? crews.find(place.mapped()) : crews.end();
+    if (crew == crews.end()) return;
+    std::erase_if(crew->second, [unit](const Unit* member) { return !member || member == unit; });
+    if (crew->second.empty()) crews.erase(crew);
+}
+
+}  // namespace Marrowvale
