@@ -31,6 +31,9 @@ class ColonistSkinData : public Catalogued<ColonistSkinData, SkinData> {
 public:
     void Describe(Fields& fields) override;
 
+    /// One that no living colonist bears, while there is such a name.
+    std::string GetRandomUniqueName() const;
+
     static inline std::vector<ColonistSkinData*>& skin_list = GetAll();
 
     std::vector<ColonistSkinData*> grow_to;
@@ -82,6 +85,9 @@ public:
     void Describe(Fields& fields) override;
 
     ColonistSkinData* GetRandomSkin() const { return Random::Shared().Pick(skins); }
+    std::string GetRandomUniqueName(const ColonistSkinData* skin) const {
+        return skin ? skin->GetRandomUniqueName() : title;
+    }
     Template* GetTemplate(const ColonistSkinData* skin) const {
         return skin ? skin->skin_template : object_template;
     }

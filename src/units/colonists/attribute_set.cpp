@@ -58,8 +58,8 @@ bool AttributeSet::IsLow(AttributeType type) const {
 }
 
 bool AttributeSet::IsAnyDepleted() const {
-    return std::ranges::any_of(attributes,
-                               [this](const AttributeData* attribute) { return IsDepleted(attribute->type); });
+    return std::ranges::any_of(
+        attributes, [this](const AttributeData* attribute) { return IsDepleted(attribute->type); });
 }
 
 std::string AttributeSet::GetStatusText() const {

@@ -76,7 +76,8 @@ void ColonistAttribute::MoveNeeds(AttributeStore& values, float hours) {
         float* value = values.attributes.Find(need->type, place);
         ++place.index;
         if (!value) continue;
-        *value = Clamp(*value + hours * (HourlyRate(*need, *value, buildings) + drain), 0.0f, need->max_value);
+        *value =
+            Clamp(*value + hours * (HourlyRate(*need, *value, buildings) + drain), 0.0f, need->max_value);
     }
 }
 
@@ -90,7 +91,7 @@ void ColonistAttribute::LookAfterItself(const AttributeStore& values) {
 void ColonistAttribute::AutoDoAction(ActionBasic* action) {
     // An action that interrupted itself would add to the queue in every frame that the need stays low.
     if (!action || character->GetCurrentAction() == action) return;
-    if (action->CanDoAction(character, nullptr)) person->OrderInterupt(action, nullptr);
+    if (action->CanDoAction(*character, nullptr)) person->OrderInterupt(action, nullptr);
 }
 
 void ColonistAttribute::WarnIfDying(float health) {

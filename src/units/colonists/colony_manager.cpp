@@ -15,7 +15,8 @@ void ColonyManager::OnUpdate() {
     const TheGame& game = *TheGame::Get();
     if (game.IsPaused()) return;
     for (const AttributeData* gauge : attributes)
-        Store().AddAttributeValue(gauge->type, gauge->value_per_hour * game.GetFrameHours(), gauge->max_value);
+        Store().AddAttributeValue(gauge->type, gauge->value_per_hour * game.GetFrameHours(),
+                                  gauge->max_value);
 }
 
 AttributeStore& ColonyManager::Store() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/registry.h"
+#include "platform/scene/registered.h"
 #include "units/colonists/attribute_set.h"
 
 namespace Marrowvale {

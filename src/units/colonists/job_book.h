@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/scene/registry.h"
+#include "platform/scene/registered.h"
 
 namespace Marrowvale {
 
@@ -14,7 +14,7 @@ class Interactable;
 template <class Unit>
 class JobBook : public Component {
 public:
-    using Work = typename Unit::Job;
+    using Work = typename Unit::JobClass;
 
     /// Those whose job is on `target`, whether or not they have arrived.
     int CountWorkingOn(const Interactable* target) const;

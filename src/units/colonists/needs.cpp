@@ -38,9 +38,11 @@ void Needs::OnStart() {
     const UnitData* kind = person->GetUnitData();
     for (const LevelData* track : levels) {
         const int level = kind ? kind->GetStartingLevel(track->id) : 1;
-        if (!record.HasXP(track->id)) record.SetXP(track->id, static_cast<float>(track->GetRequiredXP(level)));
+        if (!record.HasXP(track->id))
+            record.SetXP(track->id, static_cast<float>(track->GetRequiredXP(level)));
     }
-    if (destruct) destruct->onDeath.Connect(this, [this] { Store().SetAttributeValue(AttributeType::Health, 0); });
+    if (destruct)
+        destruct->onDeath.Connect(this, [this] { Store().SetAttributeValue(AttributeType::Health, 0); });
 }
 
 AttributeStore& Needs::Store() const {

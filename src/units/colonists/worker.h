@@ -11,7 +11,7 @@ namespace Marrowvale {
 template <class Self, class Work>
 class Worker : public Person, public Registered<Self> {
 public:
-    using Job = Work;
+    using JobClass = Work;
     using Registered<Self>::GetAll;
 
     static int CountPopulation() { return static_cast<int>(GetAll().size()); }

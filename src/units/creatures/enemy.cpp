@@ -58,7 +58,8 @@ void Enemy::OnCreate() {
 }
 
 void Enemy::OnStart() {
-    if (auto* attack = GetComponent<CharacterAttack>()) attack->onAttack.Connect(this, [this] { Trigger("attack"); });
+    if (auto* attack = GetComponent<CharacterAttack>())
+        attack->onAttack.Connect(this, [this] { Trigger("attack"); });
     destruct->onDamaged.Connect(this, &Enemy::OnDamaged);
     destruct->onDamagedBy.Connect(this, &Enemy::OnDamagedBy);
     destruct->onDeath.Connect(this, &Enemy::OnDeath);

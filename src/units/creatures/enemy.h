@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/base/signal.h"
-#include "platform/scene/registry.h"
+#include "platform/scene/registered.h"
 
 namespace Marrowvale {
 

@@ -37,7 +37,8 @@ std::vector<NPC*> NPC::GetAllGroup(const GroupData* group) {
 }
 
 NPC* NPC::Create(NPCData* data, Vector3 pos) {
-    return data && data->object_template ? Create(data, pos, data->object_template->Local().rotation) : nullptr;
+    return data && data->object_template ? Create(data, pos, data->object_template->Local().rotation)
+                                         : nullptr;
 }
 
 NPC* NPC::Create(NPCData* data, Vector3 pos, Quaternion rot) {

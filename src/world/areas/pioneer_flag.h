@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/registry.h"
+#include "platform/scene/registered.h"
 
 namespace Marrowvale {
 

@@ -5,7 +5,7 @@
 
 #include "platform/base/signal.h"
 #include "platform/math/shapes.h"
-#include "platform/scene/registry.h"
+#include "platform/scene/registered.h"
 
 namespace Marrowvale {
 
