@@ -37,7 +37,8 @@ void CheckTemplates() {
         }
     }
     for (Template* source : Template::All()) {
-        if (!source->IsBase()) PreloadQueue::Add(*source);
+        const bool is_part = source->IsBase() || source->AssetName().starts_with("ui/kit/");
+        if (!is_part) PreloadQueue::Add(*source);
     }
     while (PreloadQueue::Size() > 0) Check(PreloadQueue::RunNext);
 }

@@ -8,8 +8,10 @@ namespace Marrowvale {
 void RegisterClasses() {
     RegisterPlatformClasses();
     RegisterCoreClasses();
+    RegisterWindowClasses();
     RegisterWorldClasses();
     RegisterNetworkClasses();
+    RegisterInterfaceClasses();
     Classes::Register<Stroller>();
 }
 

@@ -7,7 +7,9 @@ void RegisterClasses();
 
 void RegisterPlatformClasses();
 void RegisterCoreClasses();
+void RegisterWindowClasses();
 void RegisterWorldClasses();
 void RegisterNetworkClasses();
+void RegisterInterfaceClasses();
 
 }  // namespace Marrowvale

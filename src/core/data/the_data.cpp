@@ -11,6 +11,7 @@
 #include "core/data/unit_data.h"
 #include "core/services/effects/selection_fx.h"
 #include "core/services/the_audio.h"
+#include "core/ui/the_ui.h"
 #include "platform/resource/fields.h"
 #include "platform/resource/template.h"
 #include "platform/scene/scene.h"
@@ -40,6 +41,7 @@ void TheData::OnCreate() {
     load_folder = Resources::kDefinitionFolder;
     Load();  // first, so that the objects made below find the catalogues filled
 
+    SupplyIfMissing<TheUI>(assets->ui_canvas);
     SupplyIfMissing<TheAudio>(assets->audio_manager);
     SupplyIfMissing<SelectionFX>(assets->selection_fx);
 }

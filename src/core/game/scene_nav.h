@@ -6,6 +6,8 @@
 /// Going from scene to scene. A change takes effect at the end of the frame.
 namespace Marrowvale::SceneNav {
 
+inline constexpr std::string_view kStartScene = "StartGame";
+
 const std::string& GetCurrentScene();
 bool DoSceneExist(std::string_view scene);
 /// The same test, with a line in the log when there is no such scene.

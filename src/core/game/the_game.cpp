@@ -1,5 +1,6 @@
 #include "core/game/the_game.h"
 
+#include "army/map/army_manager.h"
 #include "core/data/settings_data.h"
 #include "core/game/saved_objects.h"
 #include "core/game/scene_nav.h"
@@ -118,6 +119,7 @@ void TheGame::OnStart() {
     prev_day = save.day;
     if (TheCamera* camera = TheCamera::Get()) camera->AdoptPose(save.camera_pos, save.camera_rot);
     RestoreSavedObjects(save);
+    ArmyManager::ReconcileOriginCity(save);
     save.current_scene = SceneNav::GetCurrentScene();
 }
 

@@ -1,0 +1,21 @@
+#include "army/map/army_manager.h"
+
+#include "core/data/city_data.h"
+#include "core/save/save_data.h"
+#include "platform/base/reset.h"
+
+namespace Marrowvale {
+
+namespace {
+
+const ResetHook kReset([] { ArmyManager::originCity = nullptr; });
+
+}  // namespace
+
+// A game that names its city holds over whichever was played before it in this run.
+void ArmyManager::ReconcileOriginCity(SaveData& save) {
+    if (save.start_city_id.empty() && originCity) save.start_city_id = originCity->id;
+    if (CityData* city = CityData::Get(save.start_city_id)) originCity = city;
+}
+
+}  // namespace Marrowvale

@@ -1,0 +1,40 @@
+#include "core/ui/bar_window.h"
+
+#include "core/ui/the_ui.h"
+#include "core/ui/ui_panel.h"
+#include "platform/resource/fields.h"
+
+namespace Marrowvale {
+
+UIPanel* BarWindow::Find(BottomBar bar) {
+    if (bar == BottomBar::None) return nullptr;
+    const BarWindow* window = FindFirst(GetAll(), [bar](const BarWindow& each) { return each.bar == bar; });
+    return window ? window->panel.Get() : nullptr;
+}
+
+bool BarWindow::IsOpen(BottomBar bar) {
+    const UIPanel* panel = Find(bar);
+    return panel && panel->IsVisible();
+}
+
+void BarWindow::HideAll() {
+    for (const BarWindow* window : GetAll()) window->panel->Hide(false);
+}
+
+void BarWindow::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("bar", bar);
+    fields.Operation("Close", this, &BarWindow::Close);
+    if (fields.IsReading()) fields.Check(GetComponent<UIPanel>(), "bar", "a window on the same object");
+}
+
+void BarWindow::Close() {
+    panel->Hide(false);
+    if (TheUI* ui = TheUI::Get(); ui && ui->now_bottom_bar == bar) ui->now_bottom_bar = BottomBar::None;
+}
+
+void BarWindow::OnCreate() {
+    panel = GetComponent<UIPanel>();
+}
+
+}  // namespace Marrowvale

@@ -1,0 +1,97 @@
+#include "core/ui/craft_slot.h"
+
+#include "core/data/construction_data.h"
+#include "core/data/group_data.h"
+#include "core/game/the_game.h"
+#include "core/ui/tooltip_box.h"
+#include "platform/resource/fields.h"
+#include "platform/scene/time.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace Marrowvale {
+
+namespace {
+
+constexpr float kInvalidAlpha = 0.5f;
+
+Color WhiteOrRed(bool white) {
+    return white ? Color::White() : Color{1, 0, 0};
+}
+
+}  // namespace
+
+void CraftSlot::Describe(Fields& fields) {
+    UISlot::Describe(fields);
+    DescribeFace(fields);
+    fields("highlight", highlight);
+    fields("hover_delay", hover_delay);
+    fields("tooltip", tooltip);
+}
+
+void CraftSlot::SetSlot(CraftData* craftable, int count) {
+    item = craftable;
+    group = nullptr;
+    ShowFace(item->icon, item->GetTitle(), count);
+    ShowAfresh();
+}
+
+void CraftSlot::SetSlot(GroupData* filler, int count) {
+    item = nullptr;
+    group = filler;
+    ShowFace(group->icon, group->GetTitle(), count);
+    ShowAfresh();
+}
+
+void CraftSlot::SetValid(bool value) {
+    valid = value;
+    if (canvas_group) canvas_group->SetAlpha(valid ? 1 : kInvalidAlpha);
+}
+
+void CraftSlot::SetQuantityValid(bool value) {
+    if (quantity) quantity->color = WhiteOrRed(value);
+}
+
+void CraftSlot::SetHighlight(bool on) {
+    if (highlight) highlight->SetEnabled(on);
+}
+
+void CraftSlot::SetBuildingIconValid(const ConstructionData* building) {
+    const bool at_limit = building && building->build_limit > 0 && false;
+    if (icon) icon->color = WhiteOrRed(!at_limit);
+}
+
+void CraftSlot::OnCreate() {
+    UISlot::OnCreate();
+    canvas_group = GetComponent<CanvasGroup>();
+    onMouseEnter.Connect(this, [this] { SetHover(true); });
+    onMouseExit.Connect(this, [this] { SetHover(false); });
+}
+
+void CraftSlot::OnDisable() {
+    UISlot::OnDisable();
+    SetHover(false);
+}
+
+void CraftSlot::UpdateTooltip() {
+    TooltipBox* box = TooltipBox::Get();
+    if (TheGame::IsMobile() || !hover || !tooltip || !box) return;
+    timer += Time::Delta();
+    if (timer <= hover_delay) return;
+    box->Show(this);
+    box->ResetSize();
+}
+
+void CraftSlot::ShowAfresh() {
+    Show();
+    SetValid(true);
+    SetHighlight(false);
+}
+
+void CraftSlot::SetHover(bool value) {
+    hover = value;
+    timer = 0;
+}
+
+}  // namespace Marrowvale

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/ui/slot_face.h"
+#include "core/ui/ui_slot.h"
+
+namespace Marrowvale {
+
+class CanvasGroup;
+class ConstructionData;
+class CraftData;
+class GroupData;
+
+/// A slot that shows a craftable, or one line of a cost: so many of an item, or of any item of a group.
+class CraftSlot : public UISlot, public SlotFace {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Both also show the slot, make it valid and switch its highlight off.
+    virtual void SetSlot(CraftData* craftable, int count);
+    virtual void SetSlot(GroupData* filler, int count);
+
+    /// An invalid slot is half faded.
+    void SetValid(bool value);
+    /// The count is white, or else red.
+    void SetQuantityValid(bool value);
+    void SetHighlight(bool on);
+    /// Tints the icon red once the colony has as many of the building as it may.
+    void SetBuildingIconValid(const ConstructionData* building);
+
+    CraftData* GetItem() const { return item; }
+    GroupData* GetGroup() const { return group; }
+    bool IsValid() const { return valid; }
+    bool IsHover() const { return hover; }
+
+    Ref<Image> highlight;
+    float hover_delay = 0.5f;
+    bool tooltip = true;
+
+protected:
+    void OnCreate() override;
+    void OnDisable() override;
+
+    /// For an heir's update: opens the tooltip once the pointer has rested on the slot.
+    void UpdateTooltip();
+
+    CraftData* item = nullptr;
+    GroupData* group = nullptr;
+
+private:
+    void ShowAfresh();
+    void SetHover(bool value);
+
+    Ref<CanvasGroup> canvas_group;
+    bool valid = true;
+    bool hover = false;
+    float timer = 0;
+};
+
+}  // namespace Marrowvale
