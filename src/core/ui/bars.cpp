@@ -56,7 +56,9 @@ void AttributeUI::SetLevel(LevelData* ldata, float value, float value_max) {
 
 void AttributeUI::SetProgressFill(float value, const AttributeData* attr) {
     const bool middling = value < attr->max_value - attr->low_threshold;
-    progress->fill->SetSprite(value < attr->low_threshold ? low_sprite : middling ? MediumSprite : high_sprite);
+    progress->fill->SetSprite(value < attr->low_threshold ? low_sprite
+                              : middling                  ? MediumSprite
+                                                          : high_sprite);
 }
 
 void AttributeUI::SetLow(bool low) {

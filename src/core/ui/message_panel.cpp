@@ -17,8 +17,8 @@ struct News {
 
 News NewsAbout(const Definition* data) {
     if (const auto* tech = dynamic_cast<const TechData*>(data)) {
-        return {MessageType::TechComplete, tech->GetTitle() + Localize(" successfully developed !", "研制成功！"),
-                tech->icon};
+        return {MessageType::TechComplete,
+                tech->GetTitle() + Localize(" successfully developed !", "研制成功！"), tech->icon};
     }
     if (const auto* building = dynamic_cast<const ConstructionData*>(data)) {
         return {MessageType::ConstructionComplete,
@@ -29,7 +29,8 @@ News NewsAbout(const Definition* data) {
                 attribute->GetTitle() + Localize(" has reduced to critical value", "降低至临界值。")};
     }
     if (const auto* colonist = dynamic_cast<const ColonistData*>(data))
-        return {MessageType::ColonistDying, colonist->GetTitle() + Localize(" is about to die!", "要死亡了！")};
+        return {MessageType::ColonistDying,
+                colonist->GetTitle() + Localize(" is about to die!", "要死亡了！")};
     if (const auto* group = dynamic_cast<const GroupData*>(data)) {
         return {MessageType::GroupSumLow, group->GetTitle() + Localize(" is almost depleted!", "缺乏！"),
                 group->icon};
@@ -111,7 +112,8 @@ void MessagePanel::OnUpdate() {
 void MessagePanel::Listen(bool on) {
     const auto tune = [&](auto* channel) {
         channel->OnEventRaised.Disconnect(this);
-        if (on) channel->OnEventRaised.Connect(this, [this](const Definition* data) { SetMessageData(data); });
+        if (on)
+            channel->OnEventRaised.Connect(this, [this](const Definition* data) { SetMessageData(data); });
     };
     tune(techCompleteEvent);
     tune(constructionCompleteEvent);
@@ -128,9 +130,12 @@ void MessagePanel::Add(Entry entry) {
 
 Sprite* MessagePanel::IconOf(MessageType type) const {
     const std::pair<MessageType, Sprite*> icons[] = {
-        {MessageType::TechComplete, TechCompleteIcon}, {MessageType::ConstructionComplete, ConstructionCompleteIcon},
-        {MessageType::AttributeLow, AttributeLowIcon}, {MessageType::ColonistDying, ColonistDyingIcon},
-        {MessageType::GroupSumLow, GroupSumLowIcon},   {MessageType::Diplomacy, DiplomacyIcon},
+        {MessageType::TechComplete, TechCompleteIcon},
+        {MessageType::ConstructionComplete, ConstructionCompleteIcon},
+        {MessageType::AttributeLow, AttributeLowIcon},
+        {MessageType::ColonistDying, ColonistDyingIcon},
+        {MessageType::GroupSumLow, GroupSumLowIcon},
+        {MessageType::Diplomacy, DiplomacyIcon},
     };
     for (const auto& [kind, icon] : icons) {
         if (kind == type && icon) return icon;

@@ -24,8 +24,8 @@ void TabFilter::UnselectAll(std::string_view tgroup) {
 }
 
 GroupData* TabFilter::GetGroupSeleted(std::string_view tgroup) {
-    const TabFilter* chosen =
-        FindFirst(GetAll(), [tgroup](const TabFilter& tab) { return tab.selected && tab.tab_group == tgroup; });
+    const TabFilter* chosen = FindFirst(
+        GetAll(), [tgroup](const TabFilter& tab) { return tab.selected && tab.tab_group == tgroup; });
     return chosen ? chosen->filter_group : nullptr;
 }
 
