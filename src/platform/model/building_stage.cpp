@@ -78,15 +78,16 @@ void AddScaffold(Composer& building, const Bounds& walls, float height) {
 
 }  // namespace
 
-void CutToStage(Composer& building, float share) {
+void CutToStage(Composer& building, int percent) {
     const Bounds whole = MeshBaking::BoundsOf(building.pieces);
-    const float height = whole.max.y * share;
+    const float height = whole.max.y * static_cast<float>(percent) / kFinishedPercent;
     std::vector<Piece> standing;
     for (Piece& piece : building.pieces) {
         const Bounds bounds = piece.GetBounds();
-        if (bounds.min.y >= height || piece.furnishing || piece.shape.sheet) continue;
+        const bool rises = piece.due == 0;
+        if (rises ? bounds.min.y >= height || piece.shape.sheet : piece.due > percent) continue;
         piece.finish.glow = 0;
-        if (bounds.max.y > height) {
+        if (rises && bounds.max.y > height) {
             if (bounds.Size().Length() < kSmallestCut) continue;
             // Blocks that overlap must not end in one plane, where their tops would flicker.
             const Polygon rim = Clip(piece.shape, height + 0.003f * static_cast<float>(standing.size() % 16));
@@ -103,7 +104,7 @@ void CutToStage(Composer& building, float share) {
     for (const Piece& piece : standing) {
         const Bounds bounds = piece.GetBounds();
         const Vector3 size = bounds.Size();
-        if (piece.shape.facets.empty() || size.x * size.y * size.z <= largest) continue;
+        if (piece.shape.facets.empty() || piece.due > 0 || size.x * size.y * size.z <= largest) continue;
         largest = size.x * size.y * size.z;
         walls = bounds;
     }

@@ -4,8 +4,8 @@
 
 namespace Marrowvale {
 
-/// Turns a finished building into one that stands `share` of its height: its large blocks become open
+/// Turns a finished building into one that stands `percent` of its height: its large blocks become open
 /// shells, what lies higher is gone, and scaffolding surrounds it.
-void CutToStage(Composer& building, float share);
+void CutToStage(Composer& building, int percent);
 
 }  // namespace Marrowvale

@@ -15,7 +15,7 @@ constexpr int kDeepestUse = 12;
 constexpr std::string_view kCommonKeys[] = {"at",     "turn",    "scale",  "row",  "grid",   "ring",
                                             "around", "scatter", "places", "vary", "mirror", "seed",
                                             "color",  "colors",  "dye",    "glow", "sway",   "mottle",
-                                            "shade",  "smooth",  "bone",   "only", "keep"};
+                                            "shade",  "smooth",  "bone",   "only", "keep",   "due"};
 constexpr std::string_view kShapeKeys[] = {"pattern", "sheet", "drape"};
 
 template <class List>
@@ -104,7 +104,8 @@ void Composer::AddModel(const Node& model, Scope scope) {
     if (const Node* scale = model.Find("scale")) {
         scope.frame = scope.frame * PartFrame::Of({.scale = Vector3::One() * scale->AsFloat()});
     }
-    if (const Node* furnishing = model.Find("furnishing")) scope.furnishing |= furnishing->AsBool();
+    const Node* furnishing = model.Find("furnishing");
+    if (furnishing && furnishing->AsBool() && scope.due == 0) scope.due = kFinishedPercent;
     if (const Node* seed = model.Find("seed")) scope.seed = Mix(scope.seed, seed->AsInt());
     if (const Node* colors = model.Find("colors")) {
         for (const Node& entry : colors->AsMap()) scope.colors.emplace(entry.Key(), ReadPaint(entry, scope));
@@ -189,7 +190,7 @@ void Composer::AddShape(const Node& part, const ShapeKind& kind, const Scope& sc
         }
     }
     piece.essential = scope.essential;
-    piece.furnishing = scope.furnishing;
+    piece.due = scope.due;
     piece.seed = scope.seed;
     pieces.push_back(std::move(piece));
 }
@@ -220,6 +221,10 @@ void Composer::Restyle(const Node& part, Scope& scope) const {
     if (const Node* smooth = part.Find("smooth")) scope.smooth = smooth->AsBool();
     if (const Node* bone = part.Find("bone")) scope.bone = bone->AsString();
     if (const Node* keep = part.Find("keep")) scope.essential = keep->AsBool();
+    if (const Node* due = part.Find("due")) {
+        scope.due = due->AsInt();
+        if (scope.due < 1 || scope.due > kFinishedPercent) due->Expected("a per cent from 1 to 100");
+    }
     if (const Node* seed = part.Find("seed")) scope.seed = Mix(scope.seed, seed->AsInt());
 }
 

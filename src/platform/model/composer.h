@@ -8,6 +8,9 @@
 
 namespace Marrowvale {
 
+/// The progress of a building that stands complete, in per cent.
+constexpr int kFinishedPercent = 100;
+
 struct Paint {
     Color color;
     bool dyed = false;
@@ -42,8 +45,8 @@ struct Piece {
     int copy = 0;
     int bone = 0;
     std::vector<Drape> drapes;
-    bool essential = false;   // the coarse mesh keeps it, however small
-    bool furnishing = false;  // missing until the building is finished
+    bool essential = false;  // the coarse mesh keeps it, however small
+    int due = 0;             // the per cent of building at which it appears, whole; 0 rises with the walls
     std::uint64_t seed = 0;
 };
 
@@ -70,8 +73,8 @@ private:
         std::string bone = "root";
         bool smooth = false;
         bool other_side = false;
-        bool furnishing = false;
         bool essential = false;
+        int due = 0;
         int copy = 0;
         int depth = 0;
         std::uint64_t seed = 0;

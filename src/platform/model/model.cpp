@@ -9,11 +9,9 @@
 namespace Marrowvale {
 namespace {
 
-constexpr int kFinished = 100;
-
 struct Source {
     const Node* entry = nullptr;
-    int percent = kFinished;
+    int percent = kFinishedPercent;
 };
 
 Source SourceOf(std::string_view name) {
@@ -23,7 +21,7 @@ Source SourceOf(std::string_view name) {
     const char* const end = name.data() + name.size();
     source.percent = 0;
     const bool whole = std::from_chars(name.data() + mark + 1, end, source.percent).ptr == end;
-    return whole && source.percent > 0 && source.percent < kFinished ? source : Source{};
+    return whole && source.percent > 0 && source.percent < kFinishedPercent ? source : Source{};
 }
 
 }  // namespace
@@ -59,7 +57,7 @@ const Mesh& Model::GetMesh(MeshDetail detail) const {
     Composer composer(detail);
     composer.Add(*entry, PartFrame::Of({.rotation = Quaternion::Yaw(FrontYaw())}));
     if (composer.pieces.empty()) entry->Expected("a model with at least one part");
-    if (percent < kFinished) CutToStage(composer, static_cast<float>(percent) / kFinished);
+    if (percent < kFinishedPercent) CutToStage(composer, percent);
     if (detail == MeshDetail::Coarse) MeshBaking::DropSmallPieces(composer.pieces);
     MeshBaking::DropHiddenFaces(composer.pieces, grounded);
     if (detail == MeshDetail::Fine) {

@@ -52,7 +52,8 @@ Shape Revolve(const ShapeSource& source, const Polygon& profile, int default_sid
     const float arc = source.Positive("arc", 360);
     const int sides = Sides(source, default_sides);
     std::vector<Polygon> rings;
-    const std::vector<int> kept = KeptPoints(profile, source.detail);
+    const std::vector<int> kept =
+        KeptPoints(profile, source.Flag("exact") ? MeshDetail::Fine : source.detail);
     for (const int i : kept) rings.push_back(Ring(profile[i].x, profile[i].y, sides, arc));
     Shape shape{.pattern = Pattern::Bands, .sheet = arc < 360};
     shape.Loft(rings, arc >= 360);
@@ -278,7 +279,7 @@ std::span<const ShapeKind> RoundShapes() {
     static const ShapeKind kKinds[] = {
         {"cylinder", {"sides", "taper", "arc", "open"}, Cylinder},
         {"cone", {"sides", "arc", "open"}, Cone},
-        {"lathe", {"sides", "arc", "open"}, Lathe},
+        {"lathe", {"sides", "arc", "open", "exact"}, Lathe},
         {"sphere", {"sides", "rings"}, Sphere},
         {"rock", {"sides", "rough"}, Rock},
         {"dome", {"sides", "style", "ribs"}, Dome},

@@ -113,6 +113,18 @@ TEST_F(ModelTest, AStageIsAnOpenShellWithoutWhatStandsHigher) {
         EXPECT_EQ(Model::Find(name + wrong), nullptr) << wrong;
 }
 
+TEST_F(ModelTest, ADuePartAppearsWholeAtItsStage) {
+    const std::string name = Compose("parts: [{box: [6, 1, 6]}, {cone: [1, 9], due: 35}]").AssetName();
+    EXPECT_LT(Model::Get(name + "@34").GetBounds().max.y, 3);
+    EXPECT_FLOAT_EQ(Model::Get(name + "@35").GetBounds().max.y, 9);
+}
+
+TEST_F(ModelTest, FrontTurnsAModelButNotItsUseInAnother) {
+    const Model& turned = Compose("front: 180, parts: [{box: 1, at: [0, 0, 3]}]");
+    EXPECT_NEAR(turned.GetBounds().Center().z, -3, 1e-4);
+    EXPECT_NEAR(Compose("parts: [{use: " + turned.AssetName() + "}]").GetBounds().Center().z, 3, 1e-4);
+}
+
 TEST_F(ModelTest, MistakesSayWhereAndWhat) {
     const std::pair<std::string, std::string> cases[] = {
         {"{blob: 1}", "begins with a shape"},
