@@ -95,6 +95,8 @@ private:
 
     void OnRelease();
     void SetGhost(bool ghost);
+    void Listen(bool on);
+    void FollowPointer();
     void ShowVerdict(bool valid);
     std::array<Vector3, 5> ProbesAround(Vector3 center) const;
     /// The layer that each ground probe meets first, for those that meet any of `mask`.
@@ -106,6 +108,7 @@ private:
     bool build_mode = false;
     bool visible_set = true;
     bool killed = false;
+    bool listening = false;  // to the controls
     Color prev_color;
     float manual_rotate = 0;
     std::vector<Ref<Collider>> colliders;  // the solid ones

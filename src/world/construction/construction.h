@@ -97,6 +97,9 @@ public:
 private:
     void OnCreate() override;
 
+    /// For reading: it adds nothing to the save.
+    const SaveConstructionData& Record() const;
+
     void OnPlaced();
     void OnDeath();
     void OnSelect();

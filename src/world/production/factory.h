@@ -62,6 +62,8 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
+    /// It works by itself, or has a batch to finish. Otherwise it sleeps until its progress changes.
+    bool HasOwnWork() const;
     void SaveSelection();
 
     Ref<Selectable> selectable;

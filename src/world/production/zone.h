@@ -86,6 +86,7 @@ private:
     void OnPlaced();
     void Resize(float size);
     void RefreshOutlines(bool shown);
+    bool IsWanted(const ItemData* item) const { return !priority_item || item == priority_item; }
 
     Ref<Selectable> select;
     Ref<Interactable> interact;
