@@ -6,13 +6,16 @@
 #include "platform/ui/sprite.h"
 #include "world/economy/inventory.h"
 #include "world/research/tech_manager.h"
+#include "world/construction/construction.h"
 
 namespace Marrowvale {
 
 namespace {
 
 /// Prerequisites of a kind that is not named here are always met.
-bool IsMet(const CraftData* prerequisite) {
+bool IsMet(const CraftData* prerequisite, int count) {
+    if (const auto* building = dynamic_cast<const ConstructionData*>(prerequisite))
+        return Construction::CountConstructions(building) >= count;
     if (const auto* tech = dynamic_cast<const TechData*>(prerequisite))
         return TechManager::IsTechCompleted(tech);
     return true;
@@ -54,7 +57,11 @@ bool CraftData::HasCraftCost() const {
 }
 
 bool CraftData::HasRequirements() const {
-    return std::ranges::all_of(craft_requirements, IsMet);
+    for (const CraftData* prerequisite : craft_requirements) {
+        if (!IsMet(prerequisite, static_cast<int>(std::ranges::count(craft_requirements, prerequisite)))) return false;
+    }
+    const auto* building = dynamic_cast<const ConstructionData*>(this);
+    return !building || building->build_limit <= 0 || Construction::CountConstructions(building) < building->build_limit;
 }
 
 }  // namespace Marrowvale

@@ -4,6 +4,8 @@
 #include "platform/scene/scene.h"
 #include "world/objects/item.h"
 #include "world/objects/spawnable.h"
+#include "world/construction/construction.h"
+#include "world/production/zone.h"
 
 namespace Marrowvale {
 
@@ -28,7 +30,9 @@ void Restore(const RecordMap<Record>& records, SceneObject& parent) {
 
 void RestoreSavedObjects(SaveData& save) {
     SceneObject& parent = Scene::Create("SaveFileSpawns");
+    Restore<Construction>(save.buildings, parent);
     Restore<Spawnable>(save.spawned_objects, parent);
+    Restore<Zone>(save.zones, parent);
     Restore<Item>(save.items, parent);
 }
 

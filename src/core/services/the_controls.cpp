@@ -9,6 +9,7 @@
 #include "platform/resource/fields.h"
 #include "platform/ui/ui.h"
 #include "world/objects/selectable.h"
+#include "world/construction/buildable.h"
 
 namespace Marrowvale {
 namespace {
@@ -52,7 +53,9 @@ void TheControls::SetSelectMode() {
 }
 
 void TheControls::ChangeMode(SelectMode mode, Ref<Buildable> ghost) {
-    if (select_mode == mode) return;
+    if (select_mode == mode && selected_buildable == ghost) return;
+    // The held ghost goes first, since it asks for select mode as it does.
+    if (Buildable* held = std::exchange(selected_buildable, nullptr)) held->CancelBuild();
     select_mode = mode;
     selected_buildable = std::move(ghost);
     Selectable::UnselectAll();

@@ -21,7 +21,7 @@ class TheControls : public Component, public Singleton<TheControls> {
 public:
     void Describe(Fields& fields) override;
 
-    /// Changing the mode cancels a ghost that is still held and unselects everything.
+    /// Changing the mode or the ghost cancels a ghost that is still held and unselects everything.
     void SetBuildMode(Ref<Buildable> buildable);
     void SetSelectMode();
     SelectMode GetSelectMode() const { return select_mode; }

@@ -4,7 +4,6 @@
 #include "core/game/the_game.h"
 #include "platform/resource/fields.h"
 #include "platform/resource/template.h"
-#include "platform/scene/scene.h"
 #include "platform/scene/time.h"
 #include "units/combat/destructible.h"
 #include "units/combat/projectile.h"
@@ -57,16 +56,8 @@ void TowerAttack::ShootNearestEnemy() {
 }
 
 void TowerAttack::Shoot(Destructible* target) {
-    if (!target || !projectile_template) return;
-    const Vector3 from = GetShootPos();
-    const Vector3 dir = (target->GetCenter() - from).Normalized();
-    SceneObject& shot = Scene::Instantiate(*projectile_template, from, Quaternion::LookRotation(dir));
-    if (auto* projectile = shot.GetComponent<Projectile>()) {
-        projectile->target = target;
-        projectile->shooter = select;
-        projectile->dir = dir;
-        projectile->damage = GetAttackDamage();
-    }
+    if (target && projectile_template)
+        Projectile::Launch(*projectile_template, GetShootPos(), *target, GetAttackDamage(), select);
 }
 
 int TowerAttack::GetAttackDamage() const {

@@ -8,6 +8,7 @@
 #include "platform/math/random.h"
 #include "platform/resource/fields.h"
 #include "world/economy/trader.h"
+#include "world/buildings/storage.h"
 
 namespace Marrowvale {
 
@@ -87,6 +88,10 @@ void Inventory::OnUpdate() {
         day = today;
         RefreshInventoryByDay();
     }
+}
+
+void Inventory::Transfer(const Storage& storage) {
+    if (Inventory* target = storage.GetInventory()) Transfer(*target);
 }
 
 void Inventory::Transfer(Inventory& target) {

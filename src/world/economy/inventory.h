@@ -6,6 +6,8 @@
 
 namespace Marrowvale {
 
+class Storage;
+
 /// A container of goods: the colony's stock, a unit's bag, or the wares of a shop, which it draws anew each
 /// day.
 class Inventory : public Stock, public Registered<Inventory> {
@@ -28,6 +30,7 @@ public:
 
     /// Moves over as much as fits.
     void Transfer(Inventory& target);
+    void Transfer(const Storage& storage);
 
     /// Replaces a shop's wares with a fresh draw. Does nothing for any other inventory.
     void RefreshInventoryByDay();

@@ -4,6 +4,9 @@
 #include "core/services/physics_tool.h"
 #include "platform/resource/fields.h"
 #include "world/objects/selectable.h"
+#include "world/production/factory.h"
+#include "world/production/gatherable.h"
+#include "world/production/workable.h"
 
 namespace Marrowvale {
 
@@ -27,6 +30,9 @@ void Interactable::Describe(Fields& fields) {
 
 void Interactable::OnCreate() {
     select = GetComponent<Selectable>();
+    workable = GetComponent<Workable>();
+    gather = GetComponent<Gatherable>();
+    factory = GetComponent<Factory>();
     uid = GetComponent<UniqueID>();
 }
 

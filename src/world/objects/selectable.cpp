@@ -23,7 +23,7 @@ Selectable* Selectable::Get(std::string_view uid) {
 
 Selectable* Selectable::GetNearest(const GroupData* group, Vector3 pos, float range) {
     return FindNearest(GetAll(), pos, range, [group](const Selectable& object) {
-        return object.selection_active && object.HasGroup(group);
+        return object.selection_active && object.IsEnabled() && object.HasGroup(group);
     });
 }
 
@@ -61,7 +61,7 @@ void Selectable::SelectAll(Vector3 origin, Vector3 front, Vector3 side) {
     std::vector<Selectable*> inside;
     int highest = std::numeric_limits<int>::min();
     for (Selectable* object : GetAll()) {
-        if (!object->IsInsideBox(origin, front, side)) continue;
+        if (!object->IsEnabled() || !object->IsInsideBox(origin, front, side)) continue;
         inside.push_back(object);
         highest = std::max(highest, object->select_priority);
     }
