@@ -4,9 +4,9 @@
 #include "platform/resource/fields.h"
 #include "platform/resource/template.h"
 #include "platform/ui/sprite.h"
+#include "world/construction/construction.h"
 #include "world/economy/inventory.h"
 #include "world/research/tech_manager.h"
-#include "world/construction/construction.h"
 
 namespace Marrowvale {
 
@@ -58,10 +58,12 @@ bool CraftData::HasCraftCost() const {
 
 bool CraftData::HasRequirements() const {
     for (const CraftData* prerequisite : craft_requirements) {
-        if (!IsMet(prerequisite, static_cast<int>(std::ranges::count(craft_requirements, prerequisite)))) return false;
+        if (!IsMet(prerequisite, static_cast<int>(std::ranges::count(craft_requirements, prerequisite))))
+            return false;
     }
     const auto* building = dynamic_cast<const ConstructionData*>(this);
-    return !building || building->build_limit <= 0 || Construction::CountConstructions(building) < building->build_limit;
+    return !building || building->build_limit <= 0 ||
+           Construction::CountConstructions(building) < building->build_limit;
 }
 
 }  // namespace Marrowvale

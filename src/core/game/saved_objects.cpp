@@ -2,9 +2,9 @@
 
 #include "core/save/save_data.h"
 #include "platform/scene/scene.h"
+#include "world/construction/construction.h"
 #include "world/objects/item.h"
 #include "world/objects/spawnable.h"
-#include "world/construction/construction.h"
 #include "world/production/zone.h"
 
 namespace Marrowvale {

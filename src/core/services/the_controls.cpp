@@ -8,8 +8,8 @@
 #include "platform/render/camera.h"
 #include "platform/resource/fields.h"
 #include "platform/ui/ui.h"
-#include "world/objects/selectable.h"
 #include "world/construction/buildable.h"
+#include "world/objects/selectable.h"
 
 namespace Marrowvale {
 namespace {

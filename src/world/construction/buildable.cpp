@@ -137,7 +137,8 @@ void Buildable::SetGhost(bool ghost) {
     if (std::exchange(build_mode, ghost) == ghost) return;
     if (ghost) {
         dormant.clear();
-        CollectEnabled<Selectable, Destructible, Collider, NavObstacle, Light, ParticleEmitter>(Object(), dormant);
+        CollectEnabled<Selectable, Destructible, Collider, NavObstacle, Light, ParticleEmitter>(Object(),
+                                                                                                dormant);
     } else {
         Listen(false);
     }
@@ -292,12 +293,14 @@ bool Buildable::CheckIfOverlap() const {
     };
 
     for (const Collider* own : colliders) {
-        if (own && std::ranges::any_of(Physics::OverlapBox(Position(), own->GetBounds().Extents(), {}, mask), blocks))
+        if (own && std::ranges::any_of(Physics::OverlapBox(Position(), own->GetBounds().Extents(), {}, mask),
+                                       blocks))
             return true;
     }
     const Triggers triggers = build_obstacle_trigger ? Triggers::Include : Triggers::Ignore;
     return build_obstacle_radius > kSmallestSphere &&
-           std::ranges::any_of(Physics::OverlapSphere(Position(), build_obstacle_radius, mask, triggers), blocks);
+           std::ranges::any_of(Physics::OverlapSphere(Position(), build_obstacle_radius, mask, triggers),
+                               blocks);
 }
 
 void Buildable::ShowVerdict(bool valid) {

@@ -130,8 +130,8 @@ void Construction::Describe(Fields& fields) {
     fields("built_fx", built_fx);
     fields("OnConstructionComplete", OnConstructionComplete);
     if (fields.IsReading()) {
-        fields.Check(GetComponent<Selectable>() && GetComponent<Interactable>() && GetComponent<Buildable>() &&
-                         GetComponent<UniqueID>(),
+        fields.Check(GetComponent<Selectable>() && GetComponent<Interactable>() &&
+                         GetComponent<Buildable>() && GetComponent<UniqueID>(),
                      "data", "a Selectable, an Interactable, a Buildable and a UniqueID on the same object");
     }
 }

@@ -7,8 +7,8 @@
 #include "platform/base/log.h"
 #include "platform/math/random.h"
 #include "platform/resource/fields.h"
-#include "world/economy/trader.h"
 #include "world/buildings/storage.h"
+#include "world/economy/trader.h"
 
 namespace Marrowvale {
 

@@ -6,10 +6,10 @@
 #include "core/game/the_game.h"
 #include "core/save/unique_id.h"
 #include "platform/scene/scene.h"
+#include "world/construction/construction.h"
 #include "world/objects/item.h"
 #include "world/objects/selectable.h"
 #include "world/objects/spawnable.h"
-#include "world/construction/construction.h"
 
 namespace Marrowvale {
 
@@ -22,7 +22,8 @@ SceneObject* ObjectOf(const Component* made) {
 }  // namespace
 
 SceneObject* MVObject::Create(MVData* data, Vector3 pos) {
-    if (auto* building = dynamic_cast<ConstructionData*>(data)) return ObjectOf(Construction::Create(building, pos));
+    if (auto* building = dynamic_cast<ConstructionData*>(data))
+        return ObjectOf(Construction::Create(building, pos));
     if (auto* spawn = dynamic_cast<SpawnData*>(data)) return Spawnable::Create(spawn, pos);
     if (auto* item = dynamic_cast<ItemData*>(data)) return ObjectOf(Item::Create(item, pos, 1));
     if (auto* group = dynamic_cast<CraftGroupData*>(data)) return Create(group->GetRandomData(), pos);
@@ -32,7 +33,8 @@ SceneObject* MVObject::Create(MVData* data, Vector3 pos) {
 SceneObject* MVObject::Create(MVData* data, Vector3 pos, Quaternion rot) {
     if (auto* group = dynamic_cast<CraftGroupData*>(data)) return Create(group->GetRandomData(), pos, rot);
     // A building writes its pose into its record once, as it is made.
-    if (auto* building = dynamic_cast<ConstructionData*>(data)) return ObjectOf(Construction::Create(building, pos, rot));
+    if (auto* building = dynamic_cast<ConstructionData*>(data))
+        return ObjectOf(Construction::Create(building, pos, rot));
     SceneObject* object = Create(data, pos);
     if (object) object->SetRotation(rot);
     return object;

@@ -24,7 +24,8 @@ void Wander::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("wander_range", wander_range);
     fields("wander_interval", wander_interval);
-    if (fields.IsReading()) fields.Check(GetComponent<Character>(), "wander_range", "a Character on the same object");
+    if (fields.IsReading())
+        fields.Check(GetComponent<Character>(), "wander_range", "a Character on the same object");
 }
 
 void Wander::OnCreate() {

@@ -46,8 +46,8 @@ void Factory::Describe(Fields& fields) {
     fields("default_item", default_item);
     fields("items", items);
     if (fields.IsReading()) {
-        fields.Check(GetComponent<Interactable>() && GetComponent<Inventory>() && GetComponent<UniqueID>(), "items",
-                     "an Interactable, an Inventory and a UniqueID on the same object");
+        fields.Check(GetComponent<Interactable>() && GetComponent<Inventory>() && GetComponent<UniqueID>(),
+                     "items", "an Interactable, an Inventory and a UniqueID on the same object");
     }
 }
 
@@ -61,7 +61,8 @@ void Factory::OnCreate() {
 }
 
 void Factory::OnStart() {
-    if (construction) worker_work_speed *= PatternManager::GetWorkSpeedFactor(construction->data->object_template);
+    if (construction)
+        worker_work_speed *= PatternManager::GetWorkSpeedFactor(construction->data->object_template);
 
     CraftData* saved = CraftData::Get(uid->GetString(kSelectionTag));
     selected_item = saved ? saved : default_item;

@@ -58,9 +58,10 @@ Gatherable* Gatherable::GetNearestUnassigned(Vector3 pos, float range) {
     const auto wants_workers = [](const Gatherable& node) {
         return node.workable && node.workable->GetWorkerAmount() > 0;
     };
-    return staffed.Get(Workable::Revision(), wants_workers).FindNearest(pos, range, [](const Gatherable& node) {
-        return node.CanHarvest() && node.workable->CanBeAssigned();
-    });
+    return staffed.Get(Workable::Revision(), wants_workers)
+        .FindNearest(pos, range, [](const Gatherable& node) {
+            return node.CanHarvest() && node.workable->CanBeAssigned();
+        });
 }
 
 Gatherable* Gatherable::GetNearest(Vector3 pos, float range, const Gatherable* ignore) {
@@ -71,7 +72,8 @@ Gatherable* Gatherable::GetNearest(const ItemData* item, Vector3 pos, float rang
     return FindNearestAlive(pos, range, ignore, [item](const Gatherable& node) { return node.item == item; });
 }
 
-Gatherable* Gatherable::GetNearest(const GroupData* group, Vector3 pos, float range, const Gatherable* ignore) {
+Gatherable* Gatherable::GetNearest(const GroupData* group, Vector3 pos, float range,
+                                   const Gatherable* ignore) {
     if (!group) return nullptr;
     return FindNearestAlive(pos, range, ignore, [group](const Gatherable& node) {
         return node.select && node.select->HasGroup(group);

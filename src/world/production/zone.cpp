@@ -72,8 +72,9 @@ Zone* Zone::Build(const std::string& uid, Vector3 pos, float size) {
 }
 
 Zone* Zone::GetNearestUnassigned(Vector3 pos, float range) {
-    return FindNearest(GetAll(), pos, range,
-                       [](const Zone& zone) { return zone.CanBeGathered() && zone.workable->CanBeAssigned(); });
+    return FindNearest(GetAll(), pos, range, [](const Zone& zone) {
+        return zone.CanBeGathered() && zone.workable->CanBeAssigned();
+    });
 }
 
 void Zone::Describe(Fields& fields) {
@@ -83,10 +84,11 @@ void Zone::Describe(Fields& fields) {
     fields("size_min", size_min);
     fields("size_max", size_max);
     if (fields.IsReading()) {
-        fields.Check(GetComponent<Selectable>() && GetComponent<Interactable>() && GetComponent<Buildable>() &&
-                         GetComponent<Workable>() && GetComponent<UniqueID>(),
-                     "type",
-                     "a Selectable, an Interactable, a Buildable, a Workable and a UniqueID on the same object");
+        fields.Check(
+            GetComponent<Selectable>() && GetComponent<Interactable>() && GetComponent<Buildable>() &&
+                GetComponent<Workable>() && GetComponent<UniqueID>(),
+            "type",
+            "a Selectable, an Interactable, a Buildable, a Workable and a UniqueID on the same object");
     }
 }
 
@@ -174,13 +176,15 @@ bool Zone::IsInsideZone(Vector3 pos) const {
 }
 
 int Zone::CountGatherablesInZone(const Character* character) const {
-    return static_cast<int>(std::ranges::count_if(
-        gatherables_in_zone, [character](const Gatherable* node) { return node && node->CanHarvest(character); }));
+    return static_cast<int>(std::ranges::count_if(gatherables_in_zone, [character](const Gatherable* node) {
+        return node && node->CanHarvest(character);
+    }));
 }
 
 bool Zone::CanBeGathered(const Character* character) const {
     return !items_in_zone.empty() || !destructibles_in_zone.empty() ||
-           FindFirst(gatherables_in_zone, [character](const Gatherable& node) { return node.CanHarvest(character); });
+           FindFirst(gatherables_in_zone,
+                     [character](const Gatherable& node) { return node.CanHarvest(character); });
 }
 
 Item* Zone::GetNearestItem(Vector3 pos, float range) const {
