@@ -10,6 +10,7 @@ void RegisterClasses() {
     RegisterCoreClasses();
     RegisterWindowClasses();
     RegisterWorldClasses();
+    RegisterColonistClasses();
     RegisterNetworkClasses();
     RegisterInterfaceClasses();
     Classes::Register<Stroller>();

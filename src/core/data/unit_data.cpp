@@ -3,6 +3,7 @@
 #include "core/data/level_data.h"
 #include "platform/resource/fields.h"
 #include "platform/resource/template.h"
+#include "units/colonists/colonist.h"
 
 namespace Marrowvale {
 
@@ -24,6 +25,10 @@ void ColonistSkinData::Describe(Fields& fields) {
     fields("grow_to", grow_to);
     fields("zh_names", zh_names);
     fields.Check(names.empty() == zh_names.empty(), "zh_names", "names in both languages");
+}
+
+std::string ColonistSkinData::GetRandomUniqueName() const {
+    return GetRandomNameExcept(Colonist::GetAllNames());
 }
 
 const std::vector<std::string>& ColonistSkinData::Names() const {

@@ -2,6 +2,8 @@
 
 #include "core/save/save_data.h"
 #include "platform/scene/scene.h"
+#include "units/colonists/colonist.h"
+#include "units/creatures/npc.h"
 #include "world/construction/construction.h"
 #include "world/objects/item.h"
 #include "world/objects/spawnable.h"
@@ -31,6 +33,8 @@ void Restore(const RecordMap<Record>& records, SceneObject& parent) {
 void RestoreSavedObjects(SaveData& save) {
     SceneObject& parent = Scene::Create("SaveFileSpawns");
     Restore<Construction>(save.buildings, parent);
+    Restore<Colonist>(save.colonists, parent);
+    Restore<NPC>(save.npcs, parent);
     Restore<Spawnable>(save.spawned_objects, parent);
     Restore<Zone>(save.zones, parent);
     Restore<Item>(save.items, parent);

@@ -41,10 +41,6 @@ Colonist* Build(ColonistData& data, ColonistSkinData* skin, const std::string& u
 
 }  // namespace
 
-std::string ColonistSkinData::GetRandomUniqueName() const {
-    return GetRandomNameExcept(Colonist::GetAllNames());
-}
-
 int Colonist::CountWorkingOn(const Interactable* target) {
     const ColonistManager* manager = ColonistManager::Get();
     return manager ? manager->CountWorkingOn(target) : 0;

@@ -1,5 +1,6 @@
 #include "world/areas/pioneer_flag.h"
 
+#include "core/ui/message_panel.h"
 #include "platform/resource/fields.h"
 #include "units/character/character.h"
 #include "units/colonists/colonist.h"
@@ -27,6 +28,7 @@ void PioneerFlag::AssembleColonists() {
         if (interactable && in_earshot && colonist->IsIdle())
             colonist->GetCharacter()->MoveToTarget(interactable, false);
     }
+    if (MessagePanel* log = MessagePanel::Get()) log->SetMessageData("集结", MessageType::None);
 }
 
 }  // namespace Marrowvale

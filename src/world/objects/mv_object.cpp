@@ -6,6 +6,8 @@
 #include "core/game/the_game.h"
 #include "core/save/unique_id.h"
 #include "platform/scene/scene.h"
+#include "units/colonists/colonist.h"
+#include "units/creatures/npc.h"
 #include "world/construction/construction.h"
 #include "world/objects/item.h"
 #include "world/objects/selectable.h"
@@ -26,6 +28,8 @@ SceneObject* MVObject::Create(MVData* data, Vector3 pos) {
         return ObjectOf(Construction::Create(building, pos));
     if (auto* spawn = dynamic_cast<SpawnData*>(data)) return Spawnable::Create(spawn, pos);
     if (auto* item = dynamic_cast<ItemData*>(data)) return ObjectOf(Item::Create(item, pos, 1));
+    if (auto* colonist = dynamic_cast<ColonistData*>(data)) return ObjectOf(Colonist::Create(colonist, pos));
+    if (auto* npc = dynamic_cast<NPCData*>(data)) return ObjectOf(NPC::Create(npc, pos));
     if (auto* group = dynamic_cast<CraftGroupData*>(data)) return Create(group->GetRandomData(), pos);
     return nullptr;
 }

@@ -9,12 +9,14 @@
 #include "platform/physics/physics.h"
 #include "platform/resource/fields.h"
 #include "platform/scene/scene.h"
+#include "units/colonists/colonist.h"
+#include "units/creatures/enemy.h"
 #include "world/objects/interactable.h"
 
 namespace Marrowvale {
 
 bool Selectable::IsColonistSelected() {
-    return false;
+    return !Colonist::GetAllSelected().empty();
 }
 
 Selectable* Selectable::Get(std::string_view uid) {
@@ -123,7 +125,8 @@ int Selectable::GetSelectionIndex() const {
 
 void Selectable::ShowRing(bool shown) {
     const AssetData* assets = AssetData::Get();
-    if (shown && !select_fx && assets && assets->selection_fx && assets->selection_circle) {
+    if (shown && !select_fx && assets && assets->selection_fx && assets->selection_circle &&
+        !GetComponent<Enemy>()) {
         select_fx = &Scene::Instantiate(*assets->selection_circle, {&Object()});
         select_fx->SetLocal({.scale = Vector3::One() * selection_size});
     }

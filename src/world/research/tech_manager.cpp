@@ -3,6 +3,8 @@
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
 #include "platform/resource/fields.h"
+#include "units/colonists/colonist.h"
+#include "units/colonists/colonist_attribute.h"
 #include "world/economy/inventory.h"
 #include "world/objects/interactable.h"
 
@@ -12,6 +14,19 @@ namespace {
 
 constexpr float kShortestResearch = 0.0001f;
 constexpr int kStatisticsGold = 900;
+constexpr float kJoyOfBasicTech = 6;
+constexpr float kJoyOfOtherTech = 9;
+constexpr float kJoyOfLiterature = 20;
+
+void CheerColonists(const TechData& tech) {
+    const bool basic = !tech.groups.empty() && tech.groups.front()->id == "tech_basic";
+    const float joy = (basic ? kJoyOfBasicTech : kJoyOfOtherTech) +
+                      (tech.id == "tech_folk_literature" ? kJoyOfLiterature : 0);
+    for (const Colonist* colonist : Colonist::GetAll()) {
+        if (ColonistAttribute* needs = colonist->GetAttributes())
+            needs->AddAttribute(AttributeType::Happiness, joy);
+    }
+}
 
 }  // namespace
 
@@ -71,6 +86,7 @@ void TechManager::CompleteTech(TechData* tech) {
     SaveData& save = *SaveData::Get();
     save.RemoveTechProgress(tech->id);
     save.CompleteTech(tech->id, 1);
+    CheerColonists(*tech);
     if (tech->id == "tech_mathematical_statistic") save.GetGlobalInventory().AddItem("gold", kStatisticsGold);
     OnTechComplete.Emit(tech);
 }

@@ -11,7 +11,9 @@ class JobBookTest : public ColonyFixture {
 protected:
     static constexpr float kPass = 0.55f;
 
-    void SetUp() override { StartColony("Tree: {extends: test/tree, with: {uid: tree}, position: [10, 0, 0]}"); }
+    void SetUp() override {
+        StartColony("Tree: {extends: test/tree, with: {uid: tree}, position: [10, 0, 0]}");
+    }
 
     static std::vector<Colonist*> Crew() { return ColonistManager::Get()->GetWorkingOn(Named("Tree")); }
     static void Want(int workers) { Named("Tree")->GetWorkable()->SetWorkerAmount(workers); }

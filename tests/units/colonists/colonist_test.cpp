@@ -10,7 +10,8 @@ namespace {
 
 using ColonistTest = ColonyFixture;
 
-constexpr char kTree[] = "Tree: {extends: test/tree, with: {uid: tree}, position: [10, 0, 0], Workable: {workers: 0}}\n";
+constexpr char kTree[] =
+    "Tree: {extends: test/tree, with: {uid: tree}, position: [10, 0, 0], Workable: {workers: 0}}\n";
 
 TEST_F(ColonistTest, ComesBackFromASaveAsItWas) {
     StartColony();
@@ -39,7 +40,8 @@ TEST_F(ColonistTest, TheSelectedMarchInPairs) {
 
     TheControls::Get()->onRClickFloor.Emit({0, 0, 20});
     const Vector3 places[] = {{2, 0, 20}, {-2, 0, 20}, {2, 0, 16}, {-2, 0, 16}};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(Colonist::GetAll()[i]->GetCharacter()->GetMoveTargetPos(), places[i]);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Colonist::GetAll()[i]->GetCharacter()->GetMoveTargetPos(), places[i]);
     EXPECT_TRUE(bystander.IsIdle());
 }
 

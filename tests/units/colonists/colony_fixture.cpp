@@ -7,7 +7,8 @@ namespace Marrowvale {
 namespace {
 
 constexpr char kDefinitions[] = R"(
-GroupData: {food: {}, timber: {}, pack: {}, herd: {}}
+GroupData: {food: {}, timber: {}, pack: {}, herd: {}, tech_basic: {}}
+TechData: {tech_folk_literature: {groups: [tech_basic]}, tech_optics: {}}
 ItemData: {wood: {groups: [timber]}, stone: {}}
 ItemUseData:
   crumb: {groups: [food], hunger: 1, priority: 5}
@@ -66,7 +67,7 @@ Gatherable: {item: wood, harvest_speed: 5})"},
 
 constexpr char kScene[] = R"(Floor: {layer: Floor, BoxCollider: {center: [0, -0.5, 0], size: [600, 1, 600]}}
 Stock: {Inventory: {}}
-Managers: {TheControls: {}, ColonistManager: {}, ColonyManager: {attributes: [heat]}}
+Managers: {TheControls: {}, TechManager: {}, ColonistManager: {}, ColonyManager: {attributes: [heat]}}
 )";
 
 }  // namespace

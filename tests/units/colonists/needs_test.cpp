@@ -5,6 +5,7 @@
 #include "units/colonists/colony_fixture.h"
 #include "units/colonists/colony_manager.h"
 #include "world/construction/construction.h"
+#include "world/research/tech_manager.h"
 
 namespace Marrowvale {
 namespace {
@@ -114,6 +115,16 @@ TEST_F(NeedsTest, SkillAndClassCountOnlyForTheirOwnWork) {
     skills.AddXP(BonusType::GatherSpeed, 10000, nullptr, wood);
     EXPECT_EQ(skills.GetLevel("felling"), 5);
     EXPECT_FLOAT_EQ(bonus(wood), 0.9f);
+}
+
+TEST_F(NeedsTest, ADiscoveryCheersEverybody) {
+    StartColony();
+    ColonistAttribute& needs = *Settle().GetAttributes();
+    needs.SetAttribute(Happiness, 30);
+    TechManager::Get()->CompleteTech(TechData::Get("tech_folk_literature"));
+    EXPECT_EQ(needs.GetAttributeValue(Happiness), 56);
+    TechManager::Get()->CompleteTech(TechData::Get("tech_optics"));
+    EXPECT_EQ(needs.GetAttributeValue(Happiness), 65);
 }
 
 TEST_F(NeedsTest, TheColonysGaugesDriftAndAreSaved) {

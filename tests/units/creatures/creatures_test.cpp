@@ -14,8 +14,8 @@ protected:
         return *Spawn("{extends: test/beast, Enemy: {" + fields + "}}").GetComponent<Enemy>();
     }
     SceneObject& Dummy(float z, const std::string& side = "target_team: Ally") {
-        return Spawn("{extends: test/walker, position: [0, 0, " + std::to_string(z) + "], Destructible: {" + side +
-                     "}}");
+        return Spawn("{extends: test/walker, position: [0, 0, " + std::to_string(z) + "], Destructible: {" +
+                     side + "}}");
     }
 };
 

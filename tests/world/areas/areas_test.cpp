@@ -8,7 +8,9 @@ namespace {
 using AreaTest = ColonyFixture;
 
 TEST_F(AreaTest, ARegionTellsOfEachArrivalAndOfTheLastDeparture) {
-    StartColony("Den: {Region: {region_id: den, trigger_group: pack}, BoxCollider: {size: [10, 10, 10], trigger: true}}");
+    StartColony(
+        "Den: {Region: {region_id: den, trigger_group: pack}, BoxCollider: {size: [10, 10, 10], trigger: "
+        "true}}");
     Region& den = *Region::Get("den");
     std::string told;
     den.onEnterRegion.Connect(&den, [&] { told += "in "; });
