@@ -1,7 +1,6 @@
 #include "world/construction/create_wall.h"
 
 #include "core/services/the_controls.h"
-#include "platform/resource/fields.h"
 #include "world/construction/buildable.h"
 #include "world/construction/construction.h"
 
@@ -21,9 +20,10 @@ Vector3 CreateWall::snapPosition(Vector3 pos) {
     return {std::floor(pos.x + 0.5f), std::floor(pos.y + 0.5f), std::floor(pos.z + 0.5f)};
 }
 
-void CreateWall::Describe(Fields& fields) {
-    Component::Describe(fields);
-    fields("data", data);
+void CreateWall::Arm(ConstructionData* wall) {
+    data = wall;
+    Object().SetActive(true);
+    setStart();
 }
 
 void CreateWall::setStart() {

@@ -1,21 +1,21 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "platform/scene/registered.h"
 
 namespace Marrowvale {
 
 class ConstructionData;
 
 /// The tool that draws walls: while the pointer is held, it lays a building site from pole to pole.
-/// The build menu activates its object, sets `data` and calls `setStart`; the end of the line deactivates it.
-class CreateWall : public Component {
+/// Its object is active only from the arming to the end of the line.
+class CreateWall : public Component, public Singleton<CreateWall> {
 public:
     /// To whole units.
     static Vector3 snapPosition(Vector3 pos);
 
-    void Describe(Fields& fields) override;
-
-    /// Arms the tool: the next press in the game view starts a line.
+    /// What the build menu does for a wall, beside making its ghost.
+    void Arm(ConstructionData* wall);
+    /// The next press in the game view starts a line.
     void setStart();
     void startFence();
     void updateFence();
