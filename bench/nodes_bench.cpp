@@ -10,7 +10,8 @@
 namespace Marrowvale {
 namespace {
 
-/// One `query` from anywhere on a map of 2,000 nodes, of which one in ten yields the item and five want workers.
+/// One `query` from anywhere on a map of 2,000 nodes, of which one in ten yields the item and five want
+/// workers.
 template <class Query>
 void AskAmongNodes(benchmark::State& state, Query query) {
     Engine::Reset();
@@ -28,11 +29,13 @@ void AskAmongNodes(benchmark::State& state, Query query) {
 }
 
 void NearestOfItem(benchmark::State& state) {
-    AskAmongNodes(state, [](const ItemData* item, Vector3 pos) { return Gatherable::GetNearest(item, pos, 150); });
+    AskAmongNodes(state,
+                  [](const ItemData* item, Vector3 pos) { return Gatherable::GetNearest(item, pos, 150); });
 }
 
 void NearestUnassigned(benchmark::State& state) {
-    AskAmongNodes(state, [](const ItemData*, Vector3 pos) { return Gatherable::GetNearestUnassigned(pos, 150); });
+    AskAmongNodes(state,
+                  [](const ItemData*, Vector3 pos) { return Gatherable::GetNearestUnassigned(pos, 150); });
 }
 
 BENCHMARK(NearestOfItem)->Name("Nodes/NearestOfItem")->Unit(benchmark::kMicrosecond);

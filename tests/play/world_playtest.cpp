@@ -38,14 +38,17 @@ protected:
     }
 
     static ConstructionData* Kind(std::string_view id) { return ConstructionData::Get(id); }
-    static Construction& Building(std::string_view uid) { return *UniqueID::GetByID(uid)->GetComponent<Construction>(); }
+    static Construction& Building(std::string_view uid) {
+        return *UniqueID::GetByID(uid)->GetComponent<Construction>();
+    }
     static Vector3 Ground(float x, float z) { return Terrain::Get()->OnGround({x, 0, z}); }
     static int Count(std::string_view item) { return Inventory::GetGlobal()->CountItem(ItemData::Get(item)); }
 
     /// Open ground near `wish`. The trees and rocks stand elsewhere with each seed.
     static Vector3 Clearing(Vector3 wish, float radius = 4.5f) {
         for (float turn = 0;; turn += 20) {
-            const Vector3 spot = Terrain::Get()->OnGround(wish + Quaternion::Yaw(turn) * Vector3{0, 0, turn / 300});
+            const Vector3 spot =
+                Terrain::Get()->OnGround(wish + Quaternion::Yaw(turn) * Vector3{0, 0, turn / 300});
             if (std::abs(spot.y) < 0.4f && Buildable::IsBuildingLand(spot) &&
                 Physics::OverlapSphere(spot, radius, LayerMask::Of(Layer::Default)).empty())
                 return spot;
@@ -67,24 +70,31 @@ std::map<std::string, std::string> DescribeMap() {
         const Vector3 front = object->Object().Forward();
         std::string& text = objects[object->UID()];
         EXPECT_TRUE(text.empty()) << "two objects are " << object->UID();
-        text = fmt::format("at {} {} {} facing {} {} pickable {}", RoundToInt(pos.x * 8), RoundToInt(pos.y * 8),
-                           RoundToInt(pos.z * 8), RoundToInt(front.x * 8), RoundToInt(front.z * 8), object->selection_active);
+        text = fmt::format("at {} {} {} facing {} {} pickable {}", RoundToInt(pos.x * 8),
+                           RoundToInt(pos.y * 8), RoundToInt(pos.z * 8), RoundToInt(front.x * 8),
+                           RoundToInt(front.z * 8), object->selection_active);
         if (const auto* building = object->GetComponent<Construction>()) {
-            text += fmt::format(" {} built {} {} paid {} {} from {}", building->data->id, building->IsCompleted(),
-                                building->built_mesh->IsActive(), building->HasPaidCost(), building->GetProgress(),
-                                building->SData().upgraded_from);
+            text +=
+                fmt::format(" {} built {} {} paid {} {} from {}", building->data->id, building->IsCompleted(),
+                            building->built_mesh->IsActive(), building->HasPaidCost(),
+                            building->GetProgress(), building->SData().upgraded_from);
         }
         if (const auto* workshop = object->GetComponent<Factory>())
             text += fmt::format(" makes {} {:.1f}", workshop->GetSelected()->id, workshop->GetProgress());
         if (const auto* node = object->GetComponent<Gatherable>())
             text += fmt::format(" holds {} {}", node->GetValue(), node->GetItem()->id);
         if (const auto* zone = object->GetComponent<Zone>())
-            text += fmt::format(" radius {} for {}", zone->GetSize(), zone->GetPriority() ? zone->GetPriority()->id : "");
-        if (const auto* pile = object->GetComponent<Item>()) text += fmt::format(" {} {}", pile->quantity, pile->data->id);
-        if (const auto* work = object->GetComponent<Workable>()) text += fmt::format(" workers {}", work->GetWorkerAmount());
-        if (const auto* health = object->GetComponent<Destructible>()) text += fmt::format(" hp {}", health->GetHP());
+            text += fmt::format(" radius {} for {}", zone->GetSize(),
+                                zone->GetPriority() ? zone->GetPriority()->id : "");
+        if (const auto* pile = object->GetComponent<Item>())
+            text += fmt::format(" {} {}", pile->quantity, pile->data->id);
+        if (const auto* work = object->GetComponent<Workable>())
+            text += fmt::format(" workers {}", work->GetWorkerAmount());
+        if (const auto* health = object->GetComponent<Destructible>())
+            text += fmt::format(" hp {}", health->GetHP());
     }
-    for (const auto& [id, quantity] : Inventory::GetGlobalData().items) objects["stock " + id] = std::to_string(quantity);
+    for (const auto& [id, quantity] : Inventory::GetGlobalData().items)
+        objects["stock " + id] = std::to_string(quantity);
     objects["research"] = fmt::format("{:.1f}", SaveData::Get()->GetTechProgress("tech_masonry"));
     return objects;
 }
@@ -146,7 +156,8 @@ TEST_F(World, PlacesAGhostOnlyWhereItMayStand) {
     const Ref<Construction> next = Construction::GetAll()[Construction::GetAll().size() - 1];
     ASSERT_TRUE(next->IsBuildMode());
     Vector3 bank = Ground(-20, 20);
-    while (Terrain::Get()->WaterDepthAt(bank + Vector3{0, 0, 1.5f}) <= 0) bank = Ground(bank.x, bank.z + 0.5f);
+    while (Terrain::Get()->WaterDepthAt(bank + Vector3{0, 0, 1.5f}) <= 0)
+        bank = Ground(bank.x, bank.z + 0.5f);
     for (const Vector3 wet : {Ground(-20, 42), bank}) {
         ClickAt(wet);
         EXPECT_TRUE(next->IsBuildMode() && !next->GetBuildable()->CheckValidLand());
@@ -181,7 +192,8 @@ TEST_F(World, DragsAWall) {
     EXPECT_EQ(Construction::GetAll().size(), before + 3) << "the tool is spent";
 
     frame_time = 0.1f;
-    WaitUntil("the builders to finish", [] { return Construction::CountConstructions(Kind("wall")) == 3; }, 90);
+    WaitUntil(
+        "the builders to finish", [] { return Construction::CountConstructions(Kind("wall")) == 3; }, 90);
     Shot("built");
     Nightfall();
     Shot("night");
@@ -220,7 +232,9 @@ TEST_F(World, AMapChangedInEveryWayComesBackTheSame) {
         const auto site = [&](std::string_view id, float x) -> Construction& {
             return *Construction::Place(Kind(id), flag + Vector3{x, 0, -20}, Quaternion::Yaw(x));
         };
-        const auto nearest = [&](std::string_view item) { return Gatherable::GetNearest(ItemData::Get(item), flag, 200); };
+        const auto nearest = [&](std::string_view item) {
+            return Gatherable::GetNearest(ItemData::Get(item), flag, 200);
+        };
 
         site("carpenter", -20).FinishProgress();
         site("watchtower", -10).AddProgress(1.25f);

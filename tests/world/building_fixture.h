@@ -34,13 +34,19 @@ children:
     }
 
     static ConstructionData* Kind(std::string_view id) { return ConstructionData::Get(id); }
-    static Construction& Raise(std::string_view id, Vector3 pos = {}) { return *Construction::Create(Kind(id), pos); }
-    static Construction& Site(std::string_view id, Vector3 pos = {}) { return *Construction::Place(Kind(id), pos, {}); }
+    static Construction& Raise(std::string_view id, Vector3 pos = {}) {
+        return *Construction::Create(Kind(id), pos);
+    }
+    static Construction& Site(std::string_view id, Vector3 pos = {}) {
+        return *Construction::Place(Kind(id), pos, {});
+    }
     static Colonist& Settle(Vector3 pos) { return *Colonist::Create(ColonistData::Get("settler"), pos); }
 
     static Inventory& Stock() { return *Inventory::GetGlobal(); }
     static int Count(std::string_view item) { return Stock().CountItem(ItemData::Get(item)); }
-    static void Afford(std::string_view id, int times = 1) { Stock().RefundCraftCost(CraftData::Get(id), times); }
+    static void Afford(std::string_view id, int times = 1) {
+        Stock().RefundCraftCost(CraftData::Get(id), times);
+    }
     static void PassHours(float hours) { RunFor(hours / Game().GetGameTimeSpeed(), 0.1f); }
 };
 

@@ -122,7 +122,8 @@ TEST_F(Buildings, OnlyFinishedOnesCountTowardLimitsRequirementsAndRoom) {
 
 TEST_F(Buildings, UpgradesAreOfferedForAFinishedBuildingSelectedAlone) {
     std::vector<Construction*> offered;
-    Construction::onShowUpgrades.Connect(&Game(), [&](Construction* building) { offered.push_back(building); });
+    Construction::onShowUpgrades.Connect(&Game(),
+                                         [&](Construction* building) { offered.push_back(building); });
     Construction& tent = Raise("tent");
     for (const Construction* building : {&Site("tent"), &Raise("garden"), &tent}) {
         Selectable::UnselectAll();
@@ -150,7 +151,8 @@ TEST_F(Buildings, EachBlocksPathsWhileItStandsAndKeepsItsSlotsFree) {
         for (const GroupData* group : kind->groups) EXPECT_TRUE(building->GetSelectable()->HasGroup(group));
         // A wall is too long for a ring: those who aim at its ends stop beside it.
         const float slack = kind->id == "wall" ? building->GetInteractable()->use_range : 0.4f;
-        for (const Vector3 slot : building->GetInteractable()->GetInteractPositions(LayerMask::Of(Layer::Floor)))
+        for (const Vector3 slot :
+             building->GetInteractable()->GetInteractPositions(LayerMask::Of(Layer::Floor)))
             EXPECT_TRUE(NavMesh::Get()->NearestPoint(slot, slack));
         building->Kill();
         Step();
@@ -203,7 +205,8 @@ TEST_F(Buildings, TheGridRoundsHalvesToEven) {
     ghost.grid_size = 2;
     EXPECT_EQ(ghost.FindGridPosition({3, 0.3f, 1}), (Vector3{4, 0.3f, 0}));
     for (const auto& [yaw, snapped] : {std::pair{45.f, 0.f}, {46.f, 90.f}, {135.f, 180.f}, {-50.f, 270.f}})
-        EXPECT_LT(Angle(Buildable::FindGridRotation(Quaternion::Yaw(yaw)), Quaternion::Yaw(snapped)), 0.1f) << yaw;
+        EXPECT_LT(Angle(Buildable::FindGridRotation(Quaternion::Yaw(yaw)), Quaternion::Yaw(snapped)), 0.1f)
+            << yaw;
 }
 
 TEST_F(Buildings, APlacedGhostIsSolidAgain) {

@@ -26,9 +26,10 @@ namespace {
 class Production : public BuildingFixture {
 protected:
     Gatherable& Node(Vector3 pos, std::string_view item = "wood") {
-        return *Spawn(fmt::format("{{position: [{}, {}, {}], Selectable: {{groups: [{}]}}, Interactable: {{}}, "
-                                  "Workable: {{}}, Gatherable: {{item: {}, destroy_delay: 0}}}}",
-                                  pos.x, pos.y, pos.z, item == "wood" ? "wood" : "mineral", item))
+        return *Spawn(
+                    fmt::format("{{position: [{}, {}, {}], Selectable: {{groups: [{}]}}, Interactable: {{}}, "
+                                "Workable: {{}}, Gatherable: {{item: {}, destroy_delay: 0}}}}",
+                                pos.x, pos.y, pos.z, item == "wood" ? "wood" : "mineral", item))
                     .GetComponent<Gatherable>();
     }
     static Gatherable* Seam() {
@@ -129,9 +130,14 @@ TEST_F(Production, TheNearestNodeIsTheOneThatAScanFindsWhateverChanges) {
         const Vector3 pos = anywhere();
         const auto range = static_cast<float>(random.Range(0, 12));
         const Gatherable* ignore = random.Pick(all);
-        const auto other_rock = [&](const Gatherable& n) { return n.IsAlive() && n.item == stone && &n != ignore; };
-        const auto short_handed = [](const Gatherable& n) { return n.CanHarvest() && n.GetWorkable()->CanBeAssigned(); };
-        ASSERT_EQ(Gatherable::GetNearest(stone, pos, range, ignore), FindNearest(all, pos, range, other_rock));
+        const auto other_rock = [&](const Gatherable& n) {
+            return n.IsAlive() && n.item == stone && &n != ignore;
+        };
+        const auto short_handed = [](const Gatherable& n) {
+            return n.CanHarvest() && n.GetWorkable()->CanBeAssigned();
+        };
+        ASSERT_EQ(Gatherable::GetNearest(stone, pos, range, ignore),
+                  FindNearest(all, pos, range, other_rock));
         ASSERT_EQ(Gatherable::GetNearestUnassigned(pos, range), FindNearest(all, pos, range, short_handed));
     }
     EXPECT_EQ(Gatherable::GetNearest(static_cast<GroupData*>(nullptr), {}, 99), nullptr);
@@ -170,7 +176,8 @@ TEST_F(Production, AMineWorksItsDepositUntilThatIsGoneForGood) {
 
 TEST_F(Production, ANodeMayAskForAToolAndYieldOtherThings) {
     Gatherable& node = Node({});
-    const Character* bare_handed = Spawn("{UniqueID: {}, Selectable: {}, Character: {}}").GetComponent<Character>();
+    const Character* bare_handed =
+        Spawn("{UniqueID: {}, Selectable: {}, Character: {}}").GetComponent<Character>();
     node.harvest_tool = GroupData::Get("tool_axe");
     EXPECT_TRUE(node.CanHarvest(bare_handed));
     node.tool_required = true;
@@ -195,8 +202,9 @@ TEST_F(Production, AZoneOffersWhatLiesInsideWithItsPriorityFirst) {
     Raise("tent", {-5, 0, 0});
     Spawn("{Selectable: {}, Interactable: {}, Destructible: {}}");
     RunFor(1.1f);
-    EXPECT_EQ(std::tuple(zone.CountGatherablesInZone(), zone.CountItemsInZone(), zone.CountDestructiblesInZone()),
-              std::tuple(2, 1, 1));
+    EXPECT_EQ(
+        std::tuple(zone.CountGatherablesInZone(), zone.CountItemsInZone(), zone.CountDestructiblesInZone()),
+        std::tuple(2, 1, 1));
     EXPECT_EQ(Zone::GetNearestUnassigned({}, 99), &zone);
     EXPECT_EQ(zone.GetNearestGatherable(nullptr, {}, 99), &tree);
     EXPECT_TRUE(tree.GetSelectable()->IsOutlined() && !on_the_line.GetSelectable()->IsOutlined());
@@ -218,8 +226,10 @@ using Influence = BuildingFixture;
 
 TEST_F(Influence, AFinishedTowerShootsFoesWithinItsRange) {
     const auto foe_at = [this](float x) {
-        return Spawn(fmt::format("{{position: [{}, 0, 0], Selectable: {{}}, Destructible: {{target_team: Enemy}}, "
-                                 "SphereCollider: {{center: [0, 2, 0]}}}}", x))
+        return Spawn(fmt::format(
+                         "{{position: [{}, 0, 0], Selectable: {{}}, Destructible: {{target_team: Enemy}}, "
+                         "SphereCollider: {{center: [0, 2, 0]}}}}",
+                         x))
             .GetComponent<Destructible>();
     };
     Construction& site = Site("watchtower");
@@ -288,7 +298,8 @@ TEST_F(Influence, FaithStopsInAPauseAndFadesWhenThePlayerIsAway) {
 
 TEST_F(Influence, ALightFollowsDuskAndDawnOnly) {
     Light& light = *Spawn("{Light: {}, LightControl: {light: .}}").GetComponent<Light>();
-    for (const auto& [hour, expected] : {std::pair{12.f, 0.5f}, {18.f, 0.498f}, {22.f, 0.5f}, {5.f, 0.504f}}) {
+    for (const auto& [hour, expected] :
+         {std::pair{12.f, 0.5f}, {18.f, 0.498f}, {22.f, 0.5f}, {5.f, 0.504f}}) {
         Saved().day_time = hour;
         light.intensity = 0.5f;
         Step(0.1f);
@@ -297,8 +308,9 @@ TEST_F(Influence, ALightFollowsDuskAndDawnOnly) {
 }
 
 TEST_F(Influence, AWandererStrollsAboutItsHome) {
-    const SceneObject& goat =
-        Spawn("{position: [9, 0, 9], UniqueID: {}, Selectable: {}, Character: {}, Wander: {wander_range: 4, wander_interval: 2}}");
+    const SceneObject& goat = Spawn(
+        "{position: [9, 0, 9], UniqueID: {}, Selectable: {}, Character: {}, Wander: {wander_range: 4, "
+        "wander_interval: 2}}");
     float farthest = 0;
     for (int second = 0; second < 20; ++second) {
         RunFor(1);
