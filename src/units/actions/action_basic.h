@@ -5,6 +5,7 @@
 namespace Marrowvale {
 
 class Character;
+class ColonistAttribute;
 class Interactable;
 
 /// A verb that a unit performs on an object, or in place when `target` is null. One definition serves every
@@ -24,6 +25,7 @@ public:
     void Describe(Fields& fields) override;
     const std::string& Key() const { return id; }
 
+    /// Only once `CanDoAction` has said yes.
     virtual void StartAction(Character& /*character*/, Interactable* /*target*/) {}
     virtual void StopAction(Character& /*character*/, Interactable* /*target*/) {}
     /// Every unpaused frame, and only right after `CanDoAction` has said yes.
@@ -49,6 +51,8 @@ protected:
     static constexpr float kStorageRange = 200;
     static constexpr float kNextRange = 20;
 
+    /// Null for anyone but a colonist.
+    static ColonistAttribute* AttributesOf(const Character& character);
     /// Ends the work's animation and puts its tools away.
     static void DownTools(Character& character);
     /// Interrupts the unit to `deliver` its load to the nearest storage. False when it has no load or there

@@ -220,6 +220,9 @@ private:
     float update_timer = 0;
     Vector3 moving;  // the velocity
     Vector3 facing;
+    // The last turn that it finished. While both still hold, there is nothing to work out.
+    Vector3 faced;
+    Quaternion faced_rotation;
     Vector3 move_target;
     Ref<Interactable> move_action_target;
     int action_target_pos = 0;  // its slot at the target

@@ -30,6 +30,8 @@ public:
 
     /// Hangs the model below `point`, with which it moves and goes from then on. Without one it goes at once.
     void AttachTo(EquipAttach* point);
+    /// Destroys it, with both halves of a pair.
+    void Remove();
     Character* GetCharacter() const { return target ? target->GetCharacter() : nullptr; }
 
     // Zero or empty leaves it to the unit.
@@ -45,8 +47,6 @@ public:
     ItemData* data = nullptr;
 
 private:
-    void OnDestroy() override;
-
     Ref<EquipAttach> target;
 };
 
