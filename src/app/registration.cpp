@@ -10,6 +10,7 @@ void RegisterClasses() {
     RegisterCoreClasses();
     RegisterWindowClasses();
     RegisterWorldClasses();
+    RegisterUnitClasses();
     RegisterColonistClasses();
     RegisterNetworkClasses();
     RegisterInterfaceClasses();

@@ -9,6 +9,7 @@ void RegisterPlatformClasses();
 void RegisterCoreClasses();
 void RegisterWindowClasses();
 void RegisterWorldClasses();
+void RegisterUnitClasses();
 void RegisterColonistClasses();
 void RegisterNetworkClasses();
 void RegisterInterfaceClasses();

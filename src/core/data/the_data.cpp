@@ -15,6 +15,8 @@
 #include "platform/resource/fields.h"
 #include "platform/resource/template.h"
 #include "platform/scene/scene.h"
+#include "units/actions/action_basic.h"
+#include "units/jobs/work_basic.h"
 
 namespace Marrowvale {
 
@@ -61,6 +63,8 @@ void TheData::Load() const {
     QuestData::Load(load_folder);
     LevelData::Load(load_folder);
     CityData::Load(load_folder);
+    ActionBasic::Load(load_folder);
+    WorkBasic::Load(load_folder);
     SoldierData::Load(load_folder);
     SoldierSkinData::Load(load_folder);
 }

@@ -2,6 +2,7 @@
 
 #include "core/save/save_data.h"
 #include "platform/scene/scene.h"
+#include "units/character/character.h"
 #include "units/colonists/colonist.h"
 #include "units/creatures/npc.h"
 #include "world/construction/construction.h"
@@ -28,16 +29,29 @@ void Restore(const RecordMap<Record>& records, SceneObject& parent) {
     }
 }
 
+/// This also moves the units that the scene was written with to where they were last.
+void PoseCharacters(const SaveData& save) {
+    for (Character* unit : Character::GetAll()) {
+        const SaveCharacterData* record = save.characters.Find(unit->UID());
+        if (!record) continue;
+        unit->Object().SetPose(record->pos, Quaternion(record->rot).Normalized());
+        unit->SetFacing(unit->Object().Forward());
+        unit->StopMove();
+    }
+}
+
 }  // namespace
 
 void RestoreSavedObjects(SaveData& save) {
     SceneObject& parent = Scene::Create("SaveFileSpawns");
     Restore<Construction>(save.buildings, parent);
+    Restore<Character>(save.characters, parent);
     Restore<Colonist>(save.colonists, parent);
     Restore<NPC>(save.npcs, parent);
     Restore<Spawnable>(save.spawned_objects, parent);
     Restore<Zone>(save.zones, parent);
     Restore<Item>(save.items, parent);
+    PoseCharacters(save);
 }
 
 }  // namespace Marrowvale

@@ -6,6 +6,12 @@
 
 namespace Marrowvale {
 
+namespace {
+
+constexpr float kStandstill = 0.001f;
+
+}  // namespace
+
 CharacterOrder::CharacterOrder(ActionBasic* action, Interactable* target, Vector3 pos, bool automatic)
     : action(action), target(target), pos(pos), automatic(automatic) {}
 
@@ -148,7 +154,8 @@ void Character::WaitFor(float duration, std::function<void()> callback) {
 
 Routine Character::Hold(float duration, std::function<void()> callback) {
     is_waiting = true;
-    co_await Marrowvale::Wait::Seconds(TheGame::Get()->ToRealSeconds(duration));
+    const float speed = TheGame::Get()->speed_multiplier;
+    co_await Marrowvale::Wait::Seconds(speed > kStandstill ? duration / speed : 0);
     is_waiting = false;
     if (callback && !is_dead) callback();
 }

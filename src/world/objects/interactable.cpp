@@ -3,6 +3,11 @@
 #include "core/save/unique_id.h"
 #include "core/services/physics_tool.h"
 #include "platform/resource/fields.h"
+#include "units/actions/action_basic.h"
+#include "units/character/character.h"
+#include "units/combat/destructible.h"
+#include "world/buildings/storage.h"
+#include "world/construction/construction.h"
 #include "world/objects/selectable.h"
 #include "world/production/factory.h"
 #include "world/production/gatherable.h"
@@ -25,6 +30,7 @@ void Interactable::Describe(Fields& fields) {
     fields("use_range", use_range);
     fields("use_max", use_max);
     fields.Check(use_max >= 1, "use_max", "at least one slot");
+    fields("actions", actions);
     fields("interact_points", interact_points);
 }
 
@@ -33,6 +39,9 @@ void Interactable::OnCreate() {
     workable = GetComponent<Workable>();
     gather = GetComponent<Gatherable>();
     factory = GetComponent<Factory>();
+    destruct = GetComponent<Destructible>();
+    construction = GetComponent<Construction>();
+    storage = GetComponent<Storage>();
     uid = GetComponent<UniqueID>();
 }
 
@@ -60,6 +69,23 @@ std::vector<Vector3> Interactable::GetInteractPositions(LayerMask layers) const 
     slots.reserve(use_max);
     for (int index = 0; index < use_max; ++index) slots.push_back(GetInteractPosition(layers, index));
     return slots;
+}
+
+int Interactable::GetInteractPositionIndex(const Character& character, LayerMask layers) const {
+    int nearest = 0;
+    float best = kInfinity;
+    for (int index = 0; index < use_max; ++index) {
+        const bool held = std::ranges::any_of(users, [&](const Character* user) {
+            return user != &character && user->GetTargetPosIndex() == index;
+        });
+        if (held) continue;
+        const float distance = DistanceSquared(character.Position(), GetInteractPosition(layers, index));
+        if (distance < best) {
+            best = distance;
+            nearest = index;
+        }
+    }
+    return nearest;
 }
 
 const std::string& Interactable::UID() const {

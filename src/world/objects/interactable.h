@@ -7,10 +7,12 @@ namespace Marrowvale {
 
 class ActionBasic;
 class Character;
+class Construction;
 class Destructible;
 class Factory;
 class Gatherable;
 class Selectable;
+class Storage;
 class UniqueID;
 class Workable;
 
@@ -31,7 +33,11 @@ public:
     bool IsInRange(Vector3 pos) const { return IsInRange(pos, use_range); }
     bool IsInUseRange(Vector3 pos) const { return IsInRange(pos); }
     /// As many units have it as their target as it has slots.
-    bool IsInteractFull() const;
+    bool IsInteractFull() const { return std::ssize(users) >= use_max; }
+    /// The units that walk to it or act on it. They enter and strike out themselves.
+    const std::vector<const Character*>& GetUsers() const { return users; }
+    void AddUser(const Character& user) { users.push_back(&user); }
+    void RemoveUser(const Character& user) { std::erase(users, &user); }
 
     /// The centre of a slot's ring: slots take the interaction points in turn.
     Vector3 GetInteractCenter(int index = 0) const;
@@ -49,6 +55,8 @@ public:
     Workable* GetWorkable() const { return workable; }
     Gatherable* GetGatherable() const { return gather; }
     Factory* GetFactory() const { return factory; }
+    Construction* GetConstruction() const { return construction; }
+    Storage* GetStorage() const { return storage; }
 
     float use_range = 5;                // also the radius of the ring
     int use_max = 8;                    // the number of slots
@@ -66,7 +74,10 @@ private:
     Ref<Workable> workable;
     Ref<Gatherable> gather;
     Ref<Factory> factory;
+    Ref<Construction> construction;
+    Ref<Storage> storage;
     Ref<UniqueID> uid;
+    std::vector<const Character*> users;
 };
 
 }  // namespace Marrowvale

@@ -11,6 +11,7 @@
 #include "platform/scene/scene.h"
 #include "units/colonists/colonist.h"
 #include "units/creatures/enemy.h"
+#include "units/combat/destructible.h"
 #include "world/objects/interactable.h"
 
 namespace Marrowvale {
@@ -91,6 +92,7 @@ void Selectable::Describe(Fields& fields) {
 
 void Selectable::OnCreate() {
     interact = GetComponent<Interactable>();
+    destruct = GetComponent<Destructible>();
     uid = GetComponent<UniqueID>();
     SetOutline(false);
 }
@@ -160,8 +162,12 @@ void Selectable::Remove(float delay) {
     Object().Destroy(delay);
 }
 
-void Selectable::Kill(float delay, [[maybe_unused]] bool construct) {
-    Remove(delay);
+void Selectable::Kill(float delay, bool construct) {
+    if (destruct) {
+        destruct->Kill(construct);
+    } else {
+        Remove(delay);
+    }
 }
 
 bool Selectable::IsNearCamera(float distance) const {
