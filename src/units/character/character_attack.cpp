@@ -4,6 +4,7 @@
 #include "core/save/inventory_data.h"
 #include "platform/anim/bone_attachment.h"
 #include "platform/resource/fields.h"
+#include "platform/resource/template.h"
 #include "platform/scene/time.h"
 #include "units/actions/action_basic.h"
 #include "units/character/character.h"

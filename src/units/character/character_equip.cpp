@@ -214,7 +214,7 @@ void CharacterEquip::RefreshModels() {
 
 void CharacterEquip::AddVisibleItem(ItemEquipData& item) {
     if (!item.equip_template) return;
-    SceneObject& object = Scene::Instantiate(*item.equip_template);
+    SceneObject& object = Scene::Instantiate(*item.equip_template, {&Object()});
     auto* model = object.GetComponent<Model>();
     if (!model) {
         Log::Error("The equip_template of " + item.id + " has no EquipItem");
