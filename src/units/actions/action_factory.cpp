@@ -33,7 +33,8 @@ void ActionFactory::UpdateAction(Character& character, Interactable* target) {
         TheGame::Get()->game_speed_per_sec * character.GetBonusMult(BonusType::FactorySpeed, target, recipe);
     factory.AddWorkerProgress(speed);
     if (ColonistAttribute* skills = AttributesOf(character)) {
-        skills->AddXP(BonusType::FactorySpeed, factory.GetProductionSpeed(speed) * Time::Delta(), target, recipe);
+        skills->AddXP(BonusType::FactorySpeed, factory.GetProductionSpeed(speed) * Time::Delta(), target,
+                      recipe);
     }
 
     Inventory* goods = factory.GetInventory();

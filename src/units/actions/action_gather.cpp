@@ -51,7 +51,8 @@ void ActionGather::UpdateAction(Character& character, Interactable* target) {
     if (character.GetActionProgress() > 1) {
         character.SetActionProgress(0);
         bag.AddItem(node.GetHarvestItem(), 1);
-        if (ColonistAttribute* skills = AttributesOf(character)) skills->AddXP(BonusType::GatherSpeed, 1, target);
+        if (ColonistAttribute* skills = AttributesOf(character))
+            skills->AddXP(BonusType::GatherSpeed, 1, target);
         node.AddValue(-1);
     }
     if ((node.GetValue() <= 0 || bag.IsMax()) && !ReturnLoad(character, node)) character.Stop();

@@ -35,7 +35,8 @@ void ActionSleep::UpdateAction(Character& character, Interactable* /*target*/) {
     const auto restored = [needs](AttributeType type, float increase) {
         return increase > 0 && needs->GetAttributeValue(type) >= needs->GetAttributeMax(type);
     };
-    if (restored(AttributeType::Health, health_increase) || restored(AttributeType::Happiness, happy_increase)) {
+    if (restored(AttributeType::Health, health_increase) ||
+        restored(AttributeType::Happiness, happy_increase)) {
         character.StopAction();
     }
 }

@@ -27,7 +27,8 @@ void CharacterAnim::OnStart() {
     SetUpdating(character && animator);
     if (!character) return;
     character->onDeath.Connect(this, [this] { PlayAnim(death_anim); });
-    if (CharacterAttack* attack = character->GetAttack()) attack->onAttack.Connect(this, &CharacterAnim::PlayAttack);
+    if (CharacterAttack* attack = character->GetAttack())
+        attack->onAttack.Connect(this, &CharacterAnim::PlayAttack);
 }
 
 void CharacterAnim::OnUpdate() {

@@ -149,7 +149,8 @@ Template* CharacterAttack::GetDefaultProjectile() const {
 
 Vector3 CharacterAttack::GetProjectileSpawnPos() const {
     const ItemEquipData* weapon = GetBestWeapon();
-    const EquipAttach* hand = weapon ? character->GetEquip()->GetEquipAttachment(weapon->equip_slot) : nullptr;
+    const EquipAttach* hand =
+        weapon ? character->GetEquip()->GetEquipAttachment(weapon->equip_slot) : nullptr;
     if (!hand) return Position() + Vector3::Up();
     auto* bone = hand->GetComponent<BoneAttachment>();
     return bone ? bone->Locate().position : hand->Position();

@@ -38,7 +38,8 @@ void CharacterEquip::OnCreate() {
     uid = GetComponent<UniqueID>();
     animator = Object().GetComponentInChildren<Animator>();
     for (auto* point : Object().GetComponentsInChildren<EquipAttach>()) equip_attachments.emplace_back(point);
-    for (auto* fx : Object().GetComponentsInChildren<AttachFX>(Inactive::Include)) attachments_fx.emplace_back(fx);
+    for (auto* fx : Object().GetComponentsInChildren<AttachFX>(Inactive::Include))
+        attachments_fx.emplace_back(fx);
     carry_mesh = GetAttachFX(kCarry);
     if (carry_mesh) carry_mesh->Object().SetActive(false);
 }
@@ -131,7 +132,8 @@ bool CharacterEquip::HasEquippedItem(const ItemData* item) const {
     return item && EquipData().HasItem(item->id);
 }
 
-float CharacterEquip::GetEquipBonus(BonusType bonus, const Interactable* target, const CraftData* itarget) const {
+float CharacterEquip::GetEquipBonus(BonusType bonus, const Interactable* target,
+                                    const CraftData* itarget) const {
     float sum = 0;
     for (const ItemEquipData* item : GetItems()) {
         if (item->bonus == bonus && BonusCounts(*item, bonus, target, itarget)) sum += item->bonus_value;

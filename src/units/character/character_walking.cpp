@@ -93,7 +93,8 @@ Vector3 Character::Walk(float seconds) {
     if (wanted.Length() > kSlowestWalk) facing = wanted.Normalized();
 
     Vector3 ground;
-    return PhysicsTool::FindGroundPosition(position, ground_layer, ground, kGroundSearchHeight) ? ground : position;
+    return PhysicsTool::FindGroundPosition(position, ground_layer, ground, kGroundSearchHeight) ? ground
+                                                                                                : position;
 }
 
 void Character::CheckArrival() {

@@ -6,7 +6,8 @@ namespace Marrowvale {
 
 class Needs;
 
-/// The hit points of a colonist or a soldier, which are its need for health. Its armour grows with its bonuses.
+/// The hit points of a colonist or a soldier, which are its need for health. Its armour grows with its
+/// bonuses.
 class PersonDestructible : public Destructible {
 public:
     int GetHP() const override;

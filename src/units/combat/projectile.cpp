@@ -68,7 +68,8 @@ void Projectile::OnUpdate() {
 
     const Vector3 course = curving ? Lerp(curve_dir, dir, flown / curve_dist) : dir;
     if (!curving) dir += Vector3::Down() * (gravity * seconds);
-    Object().SetPose(Position() + course * (speed * seconds), Quaternion::LookRotation(curving ? course : dir));
+    Object().SetPose(Position() + course * (speed * seconds),
+                     Quaternion::LookRotation(curving ? course : dir));
 
     timer += seconds;
     if (timer > duration) Object().Destroy();

@@ -10,8 +10,8 @@
 #include "platform/resource/fields.h"
 #include "platform/scene/scene.h"
 #include "units/colonists/colonist.h"
-#include "units/creatures/enemy.h"
 #include "units/combat/destructible.h"
+#include "units/creatures/enemy.h"
 #include "world/objects/interactable.h"
 
 namespace Marrowvale {
