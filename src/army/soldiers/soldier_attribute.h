@@ -1,0 +1,28 @@
+#pragma once
+
+#include "units/colonists/needs.h"
+
+namespace Marrowvale {
+
+class Soldier;
+struct SaveSoldierData;
+
+/// A soldier's needs and skills. They move at fixed rates whatever the game mode, he never rests, and his
+/// health comes back only through what he eats or is given.
+class SoldierAttribute : public Needs {
+public:
+    void Describe(Fields& fields) override;
+
+    Soldier* GetSoldier() const { return soldier; }
+    SaveSoldierData& GetCharacterData() const;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    void SlipAway();
+
+    Ref<Soldier> soldier;
+};
+
+}  // namespace Marrowvale
