@@ -61,17 +61,6 @@ private:
     Random random;
 };
 
-void Village(benchmark::State& state) {
-    Backdrop backdrop;
-    backdrop.Place(2, "model: diwan", 20);
-    backdrop.Place(14, "model: house", 25);
-    backdrop.Place(400, "model: date_palm", 90);
-    backdrop.Place(1500, "model: shrub", 90);
-    backdrop.Place(30, "{model: man_turban, Animator: {controller: human}}", 14);
-    backdrop.Run(state);
-}
-BENCHMARK(Village)->Name("Render/Village")->Unit(benchmark::kMillisecond)->UseRealTime();
-
 void Crowd(benchmark::State& state) {
     Backdrop backdrop;
     backdrop.Place(250, "{model: bandit, Animator: {controller: human}}", 12);

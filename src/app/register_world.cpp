@@ -23,6 +23,8 @@
 #include "world/production/zone.h"
 #include "world/research/tech.h"
 #include "world/research/tech_manager.h"
+#include "world/nature/biome_generator.h"
+#include "world/nature/spawner.h"
 
 namespace Marrowvale {
 
@@ -52,6 +54,14 @@ void RegisterWorldClasses() {
     Classes::Register<Wander>();
     Classes::Register<Workable>();
     Classes::Register<Zone>();
+
+    Classes::Register<BiomeData>();
+    Classes::Register<BiomeGenerator>();
+    Classes::Register<BiomeSpawnData>();
+    Classes::Register<Clearing>();
+    Classes::Register<GeneratorObject>();
+    Classes::Register<Spawner>();
+    Classes::Register<SpawnFX>();
 }
 
 }  // namespace Marrowvale

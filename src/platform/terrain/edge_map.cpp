@@ -58,6 +58,16 @@ EdgeMap::EdgeMap(const Lattice& lattice, float reach, const std::vector<Landscap
     }
 }
 
+float EdgeMap::At(Vector2 point) const {
+    const Vector2 cell = (point - lattice.corner) / lattice.step;
+    const int column = Clamp(FloorToInt(cell.x), 0, lattice.side - 2);
+    const int row = Clamp(FloorToInt(cell.y), 0, lattice.side - 2);
+    const float across = Clamp01(cell.x - static_cast<float>(column));
+    return Lerp(Lerp(At(column, row), At(column + 1, row), across),
+                Lerp(At(column, row + 1), At(column + 1, row + 1), across),
+                Clamp01(cell.y - static_cast<float>(row)));
+}
+
 void EdgeMap::Stamp(Vector2 from, Vector2 to, float radius, float fillet) {
     const auto span = [&](float a, float b, float corner) {
         const float first = (std::min(a, b) - radius - reach - corner) / lattice.step;

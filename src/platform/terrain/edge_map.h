@@ -29,6 +29,8 @@ public:
     EdgeMap(const Lattice& lattice, float reach, const std::vector<Landscape::Course>& courses);
 
     float At(int column, int row) const { return distances[lattice.Index(column, row)]; }
+    /// Between the lattice's points; beyond it, as on its nearest side.
+    float At(Vector2 point) const;
 
 private:
     /// Adds everything within `radius` of the line between two points. `fillet` rounds the corners where it

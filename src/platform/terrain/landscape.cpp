@@ -69,6 +69,7 @@ void Landscape::Palette::Describe(Fields& fields) {
     fields("grass", grass);
     fields("mud", mud);
     fields("road", road);
+    fields("snow", snow);
 }
 
 void Landscape::Describe(Fields& fields) {
@@ -87,6 +88,7 @@ void Landscape::Describe(Fields& fields) {
     fields("roads", roads);
     fields("patches", patches);
     fields("colors", colors);
+    fields("snow_line", snow_line);
     fields.Check(size >= 8 && size <= 500, "size", "a size from 8 to 500");
     fields.Check(margin >= 0 && margin <= 500, "margin", "a margin from 0 to 500");
 }

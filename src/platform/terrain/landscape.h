@@ -82,6 +82,7 @@ struct Landscape {
         Color grass = Color::Hex(0x7A9A48);
         Color mud = Color::Hex(0x9A8158);
         Color road = Color::Hex(0xBD935F);
+        Color snow = Color::Hex(0xF4F6FA);
     };
 
     void Describe(Fields& fields);
@@ -104,6 +105,7 @@ struct Landscape {
     std::vector<Course> roads;
     std::vector<Patch> patches;
     Palette colors;
+    float snow_line = kInfinity;  // the height above which the land is white
 };
 
 HeightField RaiseLand(const Landscape& landscape);

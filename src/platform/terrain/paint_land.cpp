@@ -13,7 +13,7 @@ constexpr float kRockFrom = 0.36f;  // slopes, as rise over run
 constexpr float kRockAll = 0.56f;
 constexpr float kStratum = 3.4f;  // the thickness of a light and a dark band of rock
 
-/// Lays the ground's colours on one another: sand, patches, greenery, rock, roads, mud.
+/// Lays the ground's colours on one another: sand, patches, greenery, rock, snow, roads, mud.
 class Painter {
 public:
     Painter(const Landscape& landscape, const HeightField& heights, const Lattice& lattice)
@@ -31,6 +31,7 @@ public:
         color = AddPatches(color, sample);
         color = AddGreenery(color, sample);
         color = AddRock(color, sample);
+        color = AddSnow(color, sample);
         color = AddRoad(color, sample);
         color = AddMud(color, sample);
         return color.Shaded(1 + 0.022f * sample.grain).WithAlpha(1);
@@ -105,6 +106,11 @@ private:
         if (cover == 0) return color;
         const float band = std::sin(2 * kPi * (sample.height + sample.broad) / kStratum);
         return Lerp(color, colors.rock.Shaded(1 + 0.11f * band * steep), cover);
+    }
+
+    Color AddSnow(Color color, const Sample& sample) const {
+        const float above = sample.height + 2.5f * sample.blotch + 0.6f * sample.grain - land.snow_line;
+        return Lerp(color, colors.snow, SmoothStep(-0.6f, 0.6f, above));
     }
 
     Color AddRoad(Color color, const Sample& sample) const {

@@ -1,8 +1,16 @@
 #include "platform/terrain/terrain.h"
 
+#include "platform/terrain/edge_map.h"
 #include "platform/terrain/landscape.h"
 
 namespace Marrowvale {
+namespace {
+
+Lattice MetreLattice(const Rect& area) {
+    return {area.min, 1, CeilToInt(area.Width()) + 1};
+}
+
+}  // namespace
 
 Terrain::Terrain() : landscape(std::make_unique<Landscape>()) {}
 
@@ -36,6 +44,18 @@ float Terrain::WaterDepthAt(Vector3 position) const {
 
 Color Terrain::WaterColor() const {
     return landscape->water.color;
+}
+
+float Terrain::ShoreDistanceAt(Vector3 position) const {
+    if (!shores) {
+        shores = std::make_unique<EdgeMap>(EdgeMap::Shores(*landscape, MetreLattice(PlayArea()), kFarthestEdge));
+    }
+    return shores->At({position.x, position.z});
+}
+
+float Terrain::RoadDistanceAt(Vector3 position) const {
+    if (!roads) roads = std::make_unique<EdgeMap>(MetreLattice(PlayArea()), kFarthestEdge, landscape->roads);
+    return roads->At({position.x, position.z});
 }
 
 std::vector<std::uint32_t> Terrain::PaintGround(int side) const {

@@ -9,6 +9,7 @@
 
 namespace Marrowvale {
 
+class EdgeMap;
 struct Landscape;
 
 /// The land of a scene: hills, water and ground colours, generated from a short description (see
@@ -37,6 +38,13 @@ public:
     float WaterDepthAt(Vector3 position) const;
     Color WaterColor() const;
 
+    /// As far as the next two can tell; they answer for the play area.
+    static constexpr float kFarthestEdge = 40;
+    /// To the nearest water's edge; negative in the water.
+    float ShoreDistanceAt(Vector3 position) const;
+    /// To the nearest roadside; negative on a road.
+    float RoadDistanceAt(Vector3 position) const;
+
     /// The colour of the ground as a square picture over all of `Heights`, `side` texels (`Color::Packed`)
     /// wide, row by row from the least X and Z. It is painted anew on each call; about 1,024 shows every
     /// track.
@@ -47,6 +55,8 @@ private:
 
     std::unique_ptr<Landscape> landscape;
     mutable std::optional<HeightField> heights;  // made on first use, so checking content stays quick
+    mutable std::unique_ptr<EdgeMap> shores;  // likewise
+    mutable std::unique_ptr<EdgeMap> roads;
 };
 
 }  // namespace Marrowvale

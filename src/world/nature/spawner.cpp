@@ -1,0 +1,79 @@
+#include "world/nature/spawner.h"
+
+#include "core/data/mv_data.h"
+#include "core/game/the_game.h"
+#include "core/save/unique_id.h"
+#include "core/services/physics_tool.h"
+#include "platform/math/random.h"
+#include "platform/resource/fields.h"
+#include "world/objects/mv_object.h"
+
+namespace Marrowvale {
+namespace {
+
+constexpr std::string_view kTimerTag = "timer";
+constexpr float kGroundReach = 999;
+
+}  // namespace
+
+void Spawner::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("spawn_interval", spawn_interval);
+    fields("spawn_radius", spawn_radius);
+    fields("spawn_max", spawn_max);
+    fields("spawn_max_radius", spawn_max_radius);
+    fields("valid_floor_layer", valid_floor_layer);
+    fields("spawn_data", spawn_data);
+    fields("spawn_timer", spawn_timer);
+}
+
+int Spawner::CountObjectsInRange() const {
+    int count = 0;
+    for (const MVData* data : spawn_data) {
+        count += MVObject::CountObjectsInRadius(data, Position(), spawn_max_radius);
+    }
+    return count;
+}
+
+void Spawner::SpawnIfNotMax() {
+    if (!IsFull()) Spawn();
+}
+
+void Spawner::Spawn() {
+    Random& random = Random::Shared();
+    MVData* data = random.Pick(spawn_data);
+    if (!data) return;
+    const float distance = random.Range(0.0f, spawn_radius);
+    const Vector3 pos = Position() + Quaternion::Yaw(random.Range(0.0f, 360.0f)) * Vector3::Forward() * distance;
+    Vector3 ground;
+    if (PhysicsTool::FindGroundPositionObstacle(pos, valid_floor_layer, ground, false, kGroundReach)) {
+        MVObject::Create(data, ground);
+    }
+}
+
+void Spawner::OnCreate() {
+    unique_id = GetComponent<UniqueID>();
+}
+
+void Spawner::OnStart() {
+    if (unique_id && unique_id->HasFloat(kTimerTag)) spawn_timer = unique_id->GetFloat(kTimerTag);
+}
+
+void Spawner::OnUpdate() {
+    const TheGame* game = TheGame::Get();
+    if (!game || game->IsPaused()) return;
+    spawn_timer += game->GetFrameHours();
+    if (spawn_timer > spawn_interval) {
+        spawn_timer = 0;
+        SpawnIfNotMax();
+    }
+    // Stored last, so that a game saved in this frame does not make the attempt again.
+    if (unique_id) unique_id->SetFloat(kTimerTag, spawn_timer);
+}
+
+void SpawnFX::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("lifetime", lifetime);
+}
+
+}  // namespace Marrowvale
