@@ -11,6 +11,8 @@
 #include "world/construction/create_wall.h"
 #include "world/economy/inventory.h"
 #include "world/economy/trader.h"
+#include "world/nature/biome_generator.h"
+#include "world/nature/spawner.h"
 #include "world/objects/interactable.h"
 #include "world/objects/item.h"
 #include "world/objects/light_control.h"
@@ -23,8 +25,6 @@
 #include "world/production/zone.h"
 #include "world/research/tech.h"
 #include "world/research/tech_manager.h"
-#include "world/nature/biome_generator.h"
-#include "world/nature/spawner.h"
 
 namespace Marrowvale {
 

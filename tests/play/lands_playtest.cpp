@@ -38,10 +38,11 @@ protected:
 
     static bool CanBeReached(const Gatherable& node) {
         const Interactable& target = *node.GetInteractable();
-        return std::ranges::all_of(target.GetInteractPositions(LayerMask::Of(Layer::Floor)), [](Vector3 slot) {
-            const Vector3 square = Site() + Vector3{0, 0, -2};
-            return NavMesh::Get()->FindPath(square, slot).status == NavPath::Status::Complete;
-        });
+        return std::ranges::all_of(
+            target.GetInteractPositions(LayerMask::Of(Layer::Floor)), [](Vector3 slot) {
+                const Vector3 square = Site() + Vector3{0, 0, -2};
+                return NavMesh::Get()->FindPath(square, slot).status == NavPath::Status::Complete;
+            });
     }
 };
 
@@ -71,26 +72,11 @@ TEST_P(Lands, HaveWhatAColonyNeedsWithinReach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cities, Lands,
-                         testing::Values(Land{"Bagdad", "silk"}, Land{"Damascus", "rose"}, Land{"Cairo", "sugar"},
-                                         Land{"Basra", "pearl"}, Land{"Aleppo", "pistachio"},
-                                         Land{"Mosul", "alabaster"}, Land{"Isfahan", "saffron"},
-                                         Land{"Nishapur", "turquoise"}),
+                         testing::Values(Land{"Bagdad", "silk"}, Land{"Damascus", "rose"},
+                                         Land{"Cairo", "sugar"}, Land{"Basra", "pearl"},
+                                         Land{"Aleppo", "pistachio"}, Land{"Mosul", "alabaster"},
+                                         Land{"Isfahan", "saffron"}, Land{"Nishapur", "turquoise"}),
                          [](const auto& land) { return land.param.city; });
-
-// TEMP
-TEST_P(Lands, Look) {
-    Start("Colony_" + GetParam().city);
-    SaveData::Get()->day_time = 10;
-    Wait(8);
-    Shot("opening");
-    for (int turn = 0; turn < 15; ++turn) TurnWheel(-3);
-    Wait(1);
-    Shot("from_above");
-    SaveData::Get()->day_time = 22;
-    frame_time = 0.1f;
-    Wait(20);
-    Shot("night");
-}
 
 }  // namespace
 }  // namespace Marrowvale

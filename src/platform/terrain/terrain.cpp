@@ -48,7 +48,8 @@ Color Terrain::WaterColor() const {
 
 float Terrain::ShoreDistanceAt(Vector3 position) const {
     if (!shores) {
-        shores = std::make_unique<EdgeMap>(EdgeMap::Shores(*landscape, MetreLattice(PlayArea()), kFarthestEdge));
+        shores =
+            std::make_unique<EdgeMap>(EdgeMap::Shores(*landscape, MetreLattice(PlayArea()), kFarthestEdge));
     }
     return shores->At({position.x, position.z});
 }

@@ -55,7 +55,7 @@ private:
 
     std::unique_ptr<Landscape> landscape;
     mutable std::optional<HeightField> heights;  // made on first use, so checking content stays quick
-    mutable std::unique_ptr<EdgeMap> shores;  // likewise
+    mutable std::unique_ptr<EdgeMap> shores;     // likewise
     mutable std::unique_ptr<EdgeMap> roads;
 };
 

@@ -167,9 +167,11 @@ void BiomeGenerator::SpawnBiomeGroup(const BiomeSpawnData& group, int index) {
         if (!source) continue;
         const Needs& needs = needs_of.try_emplace(source, *source).first->second;
         if (!group.habitat.Suits(*pos, needs.size, Position()) || IsNearOther(*pos, needs.size)) continue;
-        if (!IsFitDensity(*pos, group.GetDensityDistance(), needs.cluster) || !FitsEdge(*pos, needs)) continue;
+        if (!IsFitDensity(*pos, group.GetDensityDistance(), needs.cluster) || !FitsEdge(*pos, needs))
+            continue;
 
-        const SceneObject& object = InstantiateTemplate(*source, parent, DrawPose(group, *source, *pos, random));
+        const SceneObject& object =
+            InstantiateTemplate(*source, parent, DrawPose(group, *source, *pos, random));
         spawned_items.push_back({*pos, needs.stated ? needs.size : MeasureFootprint(object), needs.cluster});
         spawned_items_group.push_back(spawned_items.back());
     }

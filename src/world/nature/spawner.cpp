@@ -44,7 +44,8 @@ void Spawner::Spawn() {
     MVData* data = random.Pick(spawn_data);
     if (!data) return;
     const float distance = random.Range(0.0f, spawn_radius);
-    const Vector3 pos = Position() + Quaternion::Yaw(random.Range(0.0f, 360.0f)) * Vector3::Forward() * distance;
+    const Vector3 pos =
+        Position() + Quaternion::Yaw(random.Range(0.0f, 360.0f)) * Vector3::Forward() * distance;
     Vector3 ground;
     if (PhysicsTool::FindGroundPositionObstacle(pos, valid_floor_layer, ground, false, kGroundReach)) {
         MVObject::Create(data, ground);

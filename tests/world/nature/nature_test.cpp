@@ -26,7 +26,8 @@ protected:
 
     /// A 50 by 50 zone, with a pond, a road and a clearing.
     static void Grow(const std::string& group) {
-        Resources::Provide("templates/test_tree.yaml", "{UniqueID: {}, Selectable: {}, GeneratorObject: {size: 1}}");
+        Resources::Provide("templates/test_tree.yaml",
+                           "{UniqueID: {}, Selectable: {}, GeneratorObject: {size: 1}}");
         StartGame(fmt::format("BiomeSpawnData: {{trees: {{{}, spawns: [{{template: test_tree}}]}}}}\n"
                               "BiomeData: {{wood: {{spawns: [trees]}}}}",
                               group),
@@ -114,7 +115,8 @@ protected:
         Resources::Provide("templates/test_hare.yaml", "{UniqueID: {}, Selectable: {}, Spawnable: {}}");
         StartGame("SpawnData: {hare: {template: test_hare}}",
                   "Land: {Terrain: {size: 40, margin: 0}}\n"
-                  "Burrow: {UniqueID: {uid: burrow}, Spawner: {spawn_data: [hare], spawn_radius: 5}}\n" + more);
+                  "Burrow: {UniqueID: {uid: burrow}, Spawner: {spawn_data: [hare], spawn_radius: 5}}\n" +
+                      more);
     }
 
     static void RunHours(float hours) {
