@@ -91,13 +91,15 @@ void Colonist::OnCreate() {
 
 void Colonist::OnDestroy() {
     Worker::OnDestroy();
+    if (forgotten) SaveData::Get()->RemoveColonist(UID());  // any look at the body has made a blank one
     if (ColonistManager* manager = ColonistManager::Get()) manager->UnregisterColonist(this);
 }
 
 void Colonist::Kill() {
     Worker::Kill();
     character->Kill();
-    SaveData::Get()->RemoveColonist(UID());  // last, since dying still writes to it
+    SaveData::Get()->RemoveColonist(UID());
+    forgotten = true;
 }
 
 void Colonist::OnUpdate() {

@@ -47,6 +47,7 @@ private:
     void RepairBag();
 
     Ref<ColonistAttribute> attributes;
+    bool forgotten = false;
 };
 
 }  // namespace Marrowvale

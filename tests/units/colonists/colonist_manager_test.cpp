@@ -1,7 +1,7 @@
 #include "units/colonists/colonist_manager.h"
 
+#include "support/colony_fixture.h"
 #include "units/colonists/colonist_attribute.h"
-#include "units/colonists/colony_fixture.h"
 #include "world/production/workable.h"
 
 namespace Marrowvale {

@@ -1,8 +1,8 @@
 #include "core/services/the_controls.h"
 #include "platform/input/input.h"
+#include "support/colony_fixture.h"
 #include "units/actions/action_basic.h"
 #include "units/colonists/colonist_attribute.h"
-#include "units/colonists/colony_fixture.h"
 #include "units/combat/destructible.h"
 
 namespace Marrowvale {

@@ -1,10 +1,9 @@
 #include "core/data/attribute_data.h"
 #include "platform/input/input.h"
+#include "support/colony_fixture.h"
 #include "units/actions/action_basic.h"
 #include "units/colonists/colonist_attribute.h"
-#include "units/colonists/colony_fixture.h"
 #include "units/colonists/colony_manager.h"
-#include "world/construction/construction.h"
 #include "world/research/tech_manager.h"
 
 namespace Marrowvale {
@@ -18,8 +17,8 @@ constexpr float kLongFrame = 0.1f;
 
 TEST_F(NeedsTest, TheHourlyRateFollowsLowsBuildingsAndItsFloor) {
     StartColony();
-    Spawn("{UniqueID: {uid: a}, Selectable: {}, Construction: {}}");
-    Spawn("{UniqueID: {uid: b}, Selectable: {}, Construction: {}}");
+    Spawn("{UniqueID: {uid: a}, Selectable: {}, Interactable: {}, Buildable: {}, Construction: {data: hut}}");
+    Spawn("{UniqueID: {uid: b}, Selectable: {}, Interactable: {}, Buildable: {}, Construction: {data: hut}}");
     ColonistAttribute& needs = *Settle().GetAttributes();
     const struct {
         float start, rate, low_rate, end;

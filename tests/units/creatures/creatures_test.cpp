@@ -1,4 +1,4 @@
-#include "units/colonists/colony_fixture.h"
+#include "support/colony_fixture.h"
 #include "units/combat/destructible.h"
 #include "units/creatures/enemy.h"
 #include "units/creatures/npc.h"

@@ -1,4 +1,4 @@
-#include "units/colonists/colony_fixture.h"
+#include "support/colony_fixture.h"
 #include "world/areas/pioneer_flag.h"
 #include "world/areas/region.h"
 

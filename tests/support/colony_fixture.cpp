@@ -1,4 +1,4 @@
-#include "units/colonists/colony_fixture.h"
+#include "support/colony_fixture.h"
 
 #include "platform/resource/resources.h"
 
@@ -29,6 +29,7 @@ ColonistData:
   settler: {skins: [grown]}
   feller: {skins: [grown], starting_levels: {felling: 3}, bonus: GatherSpeed, bonus_value: 0.5, bonus_target: timber}
   child: {skins: [small], grow_to: [feller], grow_time: 0.1}
+ConstructionData: {hut: {}}
 NPCData: {guest: {template: test/guest}}
 ActionAttack: {attack: {}}
 ActionGather: {gather: {}}
