@@ -2,6 +2,7 @@
 
 #include "core/save/save_records.h"
 #include "units/colonists/person.h"
+#include "world/objects/interactable.h"
 #include "world/objects/selectable.h"
 
 namespace Marrowvale {
