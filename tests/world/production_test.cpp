@@ -74,7 +74,7 @@ TEST_F(Production, AWorkshopSeeksWorkersOnlyWhileItCanUseThem) {
 TEST_F(Production, ChildrenComeByThemselvesUntilTheHousesAreFull) {
     Factory& court = *Raise("family_court").GetComponent<Factory>();
     Raise("tent", {20, 0, 0});
-    Afford("child", 9);
+    Stock().AddItem(ItemData::Get("food_date"), 500);
     Step();
     for (int batch = 0; batch < 3; ++batch) {
         court.SetProgress(court.GetProgressMax() - 0.001f);
