@@ -10,7 +10,7 @@ pkg_check_modules(Media REQUIRED IMPORTED_TARGET
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 
 # Recast and Detour ship no package description.
-foreach(name Recast Detour DetourTileCache DetourCrowd)
+foreach(name Recast Detour DetourTileCache)
     find_library(${name}_LIBRARY ${name} REQUIRED)
     list(APPEND navigation_libraries ${${name}_LIBRARY})
 endforeach()

@@ -12,6 +12,7 @@ void RegisterClasses() {
     RegisterWorldClasses();
     RegisterUnitClasses();
     RegisterColonistClasses();
+    RegisterBattleClasses();
     RegisterNetworkClasses();
     RegisterInterfaceClasses();
     Classes::Register<Stroller>();

@@ -11,6 +11,7 @@ void RegisterWindowClasses();
 void RegisterWorldClasses();
 void RegisterUnitClasses();
 void RegisterColonistClasses();
+void RegisterBattleClasses();
 void RegisterNetworkClasses();
 void RegisterInterfaceClasses();
 

@@ -28,6 +28,9 @@ public:
     /// In order of creation.
     static inline std::vector<Formation*> Formations;
 
+    /// By enough to be worth laying out anew.
+    static bool Differ(Vector3 a, Vector3 b);
+
     Formation(Division* division, FormationType type, Vector3 destination, Vector3 direction, float space);
     Formation(const Formation&) = delete;
     Formation& operator=(const Formation&) = delete;

@@ -102,6 +102,7 @@ private:
     bool isInitialized = false;
     bool isAlive = true;
     bool isLeader = false;
+    bool leads_by_birth = false;  // takes the lead back whenever it is enabled
     bool isListening = true;
 };
 

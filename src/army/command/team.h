@@ -31,6 +31,7 @@ public:
     void SetCommand(int division, Commands command);
     void AddSoldier(SoldierAgent* soldier);
     void RemoveSoldier(SoldierAgent* soldier);
+    bool HasSoldier(const SoldierAgent* soldier) const;
     bool IsEnemyOf(const Team* other) const;
     bool IsFriendOf(const Team* other) const;
 

@@ -38,7 +38,7 @@ public:
     /// The next thought asks every decision, whatever its interval.
     bool first_decision = false;
     Memory memory;
-    // Known from its creation on; the last two may be null.
+    // Known from its creation on. It thinks only with the first two; the agent may be null.
     Creature* creature = nullptr;
     Navigator* navigator = nullptr;
     SoldierAgent* agent = nullptr;

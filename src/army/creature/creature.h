@@ -119,6 +119,7 @@ private:
     void Walk(float seconds);
     Vector3 Turn(Vector3 heading, Vector3 toward, float seconds) const;
     Vector3 KeepOnMesh(Vector3 from, Vector3 to);
+    Vector3 Land(Vector3 place, float seconds);
     void ShowStride();
     void ShowTwist(float seconds);
 
@@ -136,6 +137,8 @@ private:
     double open_until = 0;
     int crowd_slot = -1;
     bool dead = false;
+    bool twisting = false;
+    bool ridden_by_player = false;
     Stride stride = Stride::Standing;
     float flash = 0;
     Vector3 twist_toward;

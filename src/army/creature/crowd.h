@@ -12,6 +12,8 @@ class Creature;
 /// one another and tells who is near, so that no creature needs a collider. A rider is there as his mount.
 class Crowd {
 public:
+    static constexpr float kLargestRadius = 0.8f;
+
     /// What its neighbours ask of a creature in this frame.
     struct Pressure {
         Vector3 push;    // out of the bodies that it overlaps

@@ -36,6 +36,7 @@ public:
 
     bool follows_target = false;
     float follow_distance = 2.5f;
+    bool hurries = false;  // sprints while it is far from its destination
     Ref<Creature> last_enemy_target;
     Ref<Creature> nearest_enemy;  // as the last search found it
     double nearest_enemy_until = 0;
@@ -51,7 +52,7 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    void Travel();
+    void Travel(float within);
     bool IsHeldUp(float distance);
     void Steer(const Leg& leg);
     void Plan(Vector3 point);
@@ -68,6 +69,7 @@ private:
     double progress_time = 0;      // when `best_distance` last fell
     std::vector<Vector3> corners;  // of the way round obstacles, the next one last; none in the open
     Vector3 planned_for;
+    Vector3 planned_end;  // the nearest to that that can be reached
     double next_plan = 0;
 };
 

@@ -40,7 +40,6 @@ private:
 
     Creature* creature = nullptr;
     Ref<Mount> mount;
-    Ref<SceneObject> former_parent;
     bool unseated = false;  // his mount has reared, and he is not yet back in his place
 };
 

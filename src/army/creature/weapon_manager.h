@@ -59,6 +59,8 @@ private:
     void Shoot();
     Creature* FindVictim() const;
     void Place(Weapon& weapon) const;
+    void TurnToAim();
+    void Relax();
 
     Creature* creature = nullptr;
     std::array<Ref<Weapon>, Holster::kCount> holsters;

@@ -1,8 +1,16 @@
 #include "core/data/city_data.h"
 
+#include "army/battle/soldier_item_data.h"
 #include "platform/resource/fields.h"
+#include "platform/resource/template.h"
 
 namespace Marrowvale {
+
+void WarriorSet::Describe(Fields& fields) {
+    fields("warrior", warrior);
+    fields.Required("warriors", warriors);
+    fields("quantity", quantity);
+}
 
 void CityData::Describe(Fields& fields) {
     CraftData::Describe(fields);
@@ -10,6 +18,7 @@ void CityData::Describe(Fields& fields) {
     fields("ColonySceneName", ColonySceneName);
     fields("owner", owner);
     fields("maxDefence", maxDefence);
+    fields("defenceWarriors", defenceWarriors);
     fields("loot_items", loot_items);
     fields("loot_items_groups", loot_items_groups);
 }

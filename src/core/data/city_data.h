@@ -4,6 +4,17 @@
 
 namespace Marrowvale {
 
+class SoldierItemData;
+
+/// One kind of a city's defenders.
+struct WarriorSet {
+    void Describe(Fields& fields);
+
+    Template* warrior = nullptr;
+    SoldierItemData* warriors = nullptr;
+    int quantity = 0;
+};
+
 /// What a city yields in all.
 struct CityLootData {
     Tally<ItemData> items;
@@ -22,6 +33,7 @@ public:
     std::string ColonySceneName;
     std::string owner = " ";  // a city's id
     int maxDefence = 100;
+    std::vector<WarriorSet> defenceWarriors;
     std::vector<ItemSet> loot_items;  // its tribute, and the spoils of a raid
     std::vector<GroupSet> loot_items_groups;
 };

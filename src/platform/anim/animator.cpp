@@ -134,6 +134,12 @@ void Animator::Restart() {
     undecided = posed = false;
 }
 
+void Animator::TurnBone(int bone, Quaternion turn) {
+    turned_bone = bone;
+    bone_turn = turn;
+    posed = false;
+}
+
 std::string_view Animator::StateName() const {
     const AnimationState* state = channels[kBody].current.state;
     return state ? std::string_view(state->name) : std::string_view();
@@ -157,7 +163,8 @@ std::span<const Transform> Animator::Pose(const Model& model) {
     pose.resize(bones.size());
     for (std::size_t i = 0; i < bones.size(); ++i) {
         const Bone& bone = bones[i];
-        const auto& [shift, turn, scale] = joints[i];
+        const auto& [shift, played, scale] = joints[i];
+        const Quaternion turn = static_cast<int>(i) == turned_bone ? bone_turn * played : played;
         const Transform about_pivot{bone.pivot + shift * bone.scale - turn * Scale(scale, bone.pivot), turn,
                                     scale};
         pose[i] = bone.parent < 0 ? about_pivot : pose[static_cast<std::size_t>(bone.parent)] * about_pivot;

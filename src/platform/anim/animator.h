@@ -37,6 +37,8 @@ public:
     void Play(std::string_view state, float progress = 0);
     /// Back to the beginning of the resting state, with every parameter off.
     void Restart();
+    /// Turns one bone of the model on top of whatever plays: a spine toward an aim. -1 turns none.
+    void TurnBone(int bone, Quaternion turn);
 
     /// The state of the whole body.
     std::string_view StateName() const;
@@ -89,6 +91,8 @@ private:
     std::uint64_t triggers = 0;
     const Model* posed_model = nullptr;
     std::vector<Transform> pose;
+    int turned_bone = -1;
+    Quaternion bone_turn;
     Transform rest;  // the object's own place, for a controller that moves it
 };
 

@@ -29,6 +29,12 @@ void BoneAttachment::Describe(Fields& fields) {
     fields.Required("bone", bone);
 }
 
+void BoneAttachment::SetBone(std::string name) {
+    bone = std::move(name);
+    model = nullptr;
+    bone_index = -1;
+}
+
 Transform BoneAttachment::Locate() {
     const SceneObject* parent = Object().Parent();
     if (!parent) return Object().World();

@@ -25,6 +25,7 @@ public:
 
     void Describe(Fields& fields) override;
 
+    void SetBone(std::string name);
     /// Where the object belongs in the world at this moment.
     Transform Locate();
 

@@ -99,7 +99,7 @@ void Composer::Add(const Node& model, const PartFrame& frame) {
 
 void Composer::AddModel(const Node& model, Scope scope) {
     model.AllowOnly({"extends", "parts", "colors", "bones", "scale", "seed", "controller", "floating",
-                     "furnishing", "front"});
+                     "furnishing", "front", "statue"});
     if (++scope.depth > kDeepestUse) model.Fail(fmt::format("the model `{}` uses itself", model.Key()));
     if (const Node* scale = model.Find("scale")) {
         scope.frame = scope.frame * PartFrame::Of({.scale = Vector3::One() * scale->AsFloat()});
@@ -110,7 +110,8 @@ void Composer::AddModel(const Node& model, Scope scope) {
     if (const Node* colors = model.Find("colors")) {
         for (const Node& entry : colors->AsMap()) scope.colors.emplace(entry.Key(), ReadPaint(entry, scope));
     }
-    if (const Node* entries = model.Find("bones")) AddBones(*entries, scope);
+    if (const Node* still = model.Find("statue"); still && scope.depth == 1) statue = still->AsBool();
+    if (const Node* entries = model.Find("bones"); entries && !statue) AddBones(*entries, scope);
     AddParts(model.Require("parts"), std::move(scope));
 }
 
@@ -253,7 +254,7 @@ Paint Composer::ReadPaint(const Node& node, const Scope& scope) const {
 }
 
 int Composer::RequireBone(std::string_view name, const Node& asker) const {
-    const int index = IndexOf(bones, name);
+    const int index = statue ? 0 : IndexOf(bones, name);
     if (index < 0) asker.Fail(fmt::format("no bone `{}` has been declared", name));
     return index;
 }

@@ -62,6 +62,7 @@ public:
 
     std::vector<Piece> pieces;
     std::vector<Bone> bones{{"root"}};
+    bool statue = false;  // every part is on the root, whatever bone it names
 
 private:
     /// What a part takes over from the groups and models around it.

@@ -47,6 +47,21 @@ NavPath NavMesh::FindPath(Vector3 from, Vector3 to, int areas) {
     return path;
 }
 
+bool NavMesh::IsStraightWalk(Vector3 from, Vector3 to) {
+    Tiles();
+    return finder->IsStraightWalk(from.Flat(), to.Flat());
+}
+
+float NavMesh::Clearance(Vector3 position, float limit) {
+    Tiles();
+    return finder->Clearance(position.Flat(), limit);
+}
+
+Vector3 NavMesh::Slide(Vector3 from, Vector3 to) {
+    Tiles();
+    return finder->Slide(from.Flat(), to.Flat());
+}
+
 NavTiles& NavMesh::Tiles() {
     if (!tiles) Build();
     for (NavObstacle* obstacle : changed) {

@@ -13,6 +13,7 @@ constexpr int kLongestCorridor = 4096;
 constexpr int kMostCorners = 1024;
 constexpr float kStep = 1;           // how far off the mesh the end of a path may lie
 constexpr float kFirstReach = 0.5f;  // of the search for a nearest point
+constexpr float kOnMesh = 0.01f;
 constexpr std::size_t kCornersAhead = 4;
 
 std::array<float, 3> Flat(Vector3 point) {
@@ -81,6 +82,33 @@ NavPath PathFinder::FindPath(Vector3 from, Vector3 to) {
     if (corners.empty()) return {};
     const bool arrives = Distance(corners.back().point, wanted) < kNavCell / 2;
     return {arrives ? NavPath::Status::Complete : NavPath::Status::Partial, Straighten(corners)};
+}
+
+bool PathFinder::IsStraightWalk(Vector3 from, Vector3 to) {
+    const std::optional<Place> start = Nearest(from, kStep);
+    return start && IsClear(*start, to);
+}
+
+float PathFinder::Clearance(Vector3 position, float limit) {
+    const std::optional<Place> place = Nearest(position, kOnMesh);
+    if (!place) return 0;
+    float distance = 0;
+    std::array<float, 3> wall{};
+    std::array<float, 3> normal{};
+    query.findDistanceToWall(place->polygon, Flat(place->point).data(), limit, &filter, &distance, wall.data(),
+                             normal.data());
+    return distance;
+}
+
+Vector3 PathFinder::Slide(Vector3 from, Vector3 to) {
+    const std::optional<Place> start = Nearest(from, kInfinity);
+    if (!start) return to;
+    std::array<float, 3> end = Flat(start->point);
+    std::array<dtPolyRef, 16> crossed{};
+    int count = 0;
+    query.moveAlongSurface(start->polygon, Flat(start->point).data(), Flat(to).data(), &filter, end.data(),
+                           crossed.data(), &count, static_cast<int>(crossed.size()));
+    return {end[0], 0, end[2]};
 }
 
 std::optional<PathFinder::Place> PathFinder::Nearest(Vector3 position, float max_distance,

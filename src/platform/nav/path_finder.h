@@ -17,6 +17,9 @@ public:
 
     std::optional<Vector3> NearestPoint(Vector3 position, float max_distance);
     NavPath FindPath(Vector3 from, Vector3 to);
+    bool IsStraightWalk(Vector3 from, Vector3 to);
+    float Clearance(Vector3 position, float limit);
+    Vector3 Slide(Vector3 from, Vector3 to);
 
 private:
     /// A point on the mesh.

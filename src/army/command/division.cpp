@@ -1,0 +1,85 @@
+#include "army/command/division.h"
+
+#include <array>
+
+#include "army/command/soldier_agent.h"
+
+namespace Marrowvale {
+namespace {
+
+constexpr float kNamedSpace = 1.5f;
+constexpr float kUsualSpace = 2;
+constexpr int kFurthestStop = 4;
+
+std::string NameOf(int id) {
+    constexpr std::array kNames = {"Infantry", "Archer", "Cavalry", "Harcher"};
+    const auto index = static_cast<std::size_t>(id);
+    return index < kNames.size() ? kNames[index] : "Class " + std::to_string(id + 1);
+}
+
+}  // namespace
+
+Division::Division(Team* team, int divisionID, std::string name)
+    : Division(team, divisionID, std::move(name), kNamedSpace) {}
+
+Division::Division(Team* team, int divisionID) : Division(team, divisionID, NameOf(divisionID), kUsualSpace) {}
+
+Division::Division(Team* team, int divisionID, std::string name, float space)
+    : team(team),
+      ID(divisionID),
+      Name(std::move(name)),
+      formation(this, FormationType::Line, {}, Vector3::Forward(), space) {
+    formation.StopDistance = static_cast<float>(Clamp(divisionID, 1, kFurthestStop));
+}
+
+void Division::AddSolider(SoldierAgent* soldier) {
+    if (soldier->IsPlayer() || std::ranges::find(Soldiers, soldier) != Soldiers.end()) return;
+    Soldiers.push_back(soldier);
+    soldier->SetListening(isListening);
+    const std::vector<AIState*>& states = SoldierAgent::DivisionAIStates;
+    const auto index = static_cast<std::size_t>(ID);
+    if (!states.empty()) soldier->DefaultAIState = states[index < states.size() ? index : 0];
+    OnCommandChanged.Connect(soldier, &SoldierAgent::OnCommandChanged);
+    formation.AddAgent(soldier);
+}
+
+void Division::RemoveSolider(SoldierAgent* soldier) {
+    if (!std::erase(Soldiers, soldier)) return;
+    OnCommandChanged.Disconnect(soldier);
+    formation.RemoveAgent(soldier);
+}
+
+void Division::SetCommand(Commands command) {
+    currentCommand = command;
+    OnCommandChanged.Emit(command);
+    hasSetDestination = false;
+    if (command == Commands::AttackFocusedEnemy || command == Commands::FollowLeader) return;
+    if (command == Commands::Charge) formation.SetType(FormationType::None);
+    formation.SetTarget(nullptr);
+}
+
+void Division::SetListening(bool value) {
+    if (std::exchange(isListening, value) == value) return;
+    for (SoldierAgent* soldier : Soldiers) soldier->SetListening(value);
+}
+
+void Division::SetDestination(Vector3 destination, Vector3 direction) {
+    if (hasSetDestination) return;
+    if (!Formation::Differ(destination, formation.Destination()) &&
+        !Formation::Differ(direction, formation.Direction())) {
+        return;
+    }
+    hasSetDestination = true;
+    formation.SetDestination(destination);
+    if (!Formation::Differ(direction, {})) direction = formation.Direction();
+    formation.SetDirection(Formation::Differ(direction, {}) ? direction : Vector3::Forward());
+}
+
+Vector3 Division::Center() const {
+    if (Soldiers.empty()) return formation.Destination();
+    Vector3 sum;
+    for (const SoldierAgent* soldier : Soldiers) sum += soldier->Position();
+    return sum / static_cast<float>(Soldiers.size());
+}
+
+}  // namespace Marrowvale

@@ -1,0 +1,216 @@
+#include "army/creature/combat_tasks.h"
+
+#include "army/command/soldier_agent.h"
+#include "army/creature/brain.h"
+#include "army/creature/decisions.h"
+#include "army/creature/navigator.h"
+#include "army/creature/weapon_manager.h"
+#include "platform/nav/nav_mesh.h"
+#include "platform/physics/physics.h"
+#include "platform/resource/fields.h"
+#include "platform/scene/time.h"
+
+namespace Marrowvale::Tasks {
+namespace {
+
+constexpr float kStrikingShare = 0.8f;  // of his reach, at which he stops
+constexpr float kShootingShare = 0.85f;
+constexpr float kLastDash = 12;  // the distance that infantry sprint
+constexpr float kSquaresUp = 3;  // the gap at which he keeps his eyes on the foe
+constexpr float kFallBack = 6;
+constexpr float kFallBackTime = 1.4f;
+constexpr float kStandsGround = 3.5f;  // seconds between two falls back, so that he can be caught
+constexpr float kCommitted = 5;        // the gap at which a charge can no longer be steered
+constexpr float kLinedUp = 0.7f;  // the cosine of the angle within which it is aimed at the foe
+constexpr float kTiltingSpeed = 14;
+constexpr float kOverrunTime = 3.5f;
+constexpr float kLongestLead = 1;  // seconds
+constexpr float kCircleStride = 9;
+constexpr float kRideOn = -10;  // as a margin: no braking
+constexpr float kWallRoom = 2.5f;
+
+enum Phase { kClosing, kLeaving };
+
+/// His target while that lives; without one he stands.
+Creature* FoeOf(Brain& brain) {
+    Creature* target = brain.navigator->TargetCreature();
+    if (target && !target->IsDead() && brain.creature->weapons && brain.creature->weapons->Equipped()) return target;
+    brain.navigator->Stand();
+    brain.first_decision = target && target->IsDead();  // he has just fallen: look for the next at once
+    brain.navigator->ClearTarget();
+    return nullptr;
+}
+
+Creature* NearestFoe(Brain& brain) {
+    return Decisions::LookFor().Find(brain);
+}
+
+Vector3 Toward(const Creature& from, const Creature& to) {
+    return (to.Feet() - from.Feet()).Flat().Normalized();
+}
+
+void CloseIn(Brain& brain, Creature& foe, Gait gait) {
+    Creature& self = *brain.creature;
+    const Weapon& weapon = *self.weapons->Equipped();
+    const float touching = self.Carrier().radius;
+    const float within = std::max(weapon.reach * kStrikingShare, touching) + foe.Carrier().radius;
+    brain.navigator->Approach(foe.Feet(), gait, within);
+    self.Face(self.GapTo(foe) < kSquaresUp ? Toward(self, foe) : Vector3{});
+    if (self.weapons->IsInReach(foe)) self.weapons->Attack(foe);
+}
+
+/// Starts the blow early enough for it to land as the two pass.
+void StrikeInPassing(Creature& self, Creature& foe) {
+    const Weapon& weapon = *self.weapons->Equipped();
+    const Vector3 way = (foe.Feet() - self.Feet()).Flat() + (foe.Velocity() - self.Velocity()) * weapon.windup;
+    if (way.Length() - foe.Carrier().radius <= weapon.reach + 1) self.weapons->Attack(foe);
+}
+
+/// `point`, or where the way there meets a wall, less room to turn.
+Vector3 RoomFor(const Creature& self, Vector3 point) {
+    NavMesh* mesh = NavMesh::Get();
+    if (!mesh || self.IsInTheOpen(point) || mesh->IsStraightWalk(self.Feet(), point)) return point;
+    return MoveTowards(mesh->Slide(point, point), self.Feet().Flat(), kWallRoom);
+}
+
+bool IsWithinRun(const Creature& self, const Creature& foe) {
+    NavMesh* mesh = NavMesh::Get();
+    return !mesh || self.IsInTheOpen(foe.Feet()) || mesh->IsStraightWalk(self.Feet(), foe.Feet());
+}
+
+/// No wall stands between the two.
+bool HasLineOfFire(const Creature& self, const Creature& foe) {
+    const Vector3 way = foe.Chest() - self.Chest();
+    return !Physics::Raycast({self.Chest(), way.Normalized()}, way.Length(), LayerMask::Of(Layer::Default));
+}
+
+}  // namespace
+
+void ChooseWeapon::Describe(Fields& fields) {
+    fields("cornered", cornered);
+    fields("clear", clear);
+}
+
+void ChooseWeapon::Update(Brain& brain) const {
+    WeaponManager* weapons = brain.creature->weapons;
+    if (!weapons || weapons->IsAttacking()) return;
+    const Weapon* ranged = weapons->BestRanged();
+    const Weapon* melee = weapons->BestMelee();
+    const Weapon* choice = ranged ? ranged : melee;
+    if (ranged && melee && !brain.creature->IsRiding()) {
+        const Creature* foe = NearestFoe(brain);
+        if (foe && brain.creature->GapTo(*foe) < (weapons->Equipped() == melee ? clear : cornered)) choice = melee;
+    }
+    if (choice) weapons->Draw(choice->holster);
+}
+
+void Guard::Describe(Fields& fields) {
+    fields("sally", sally);
+    fields("stands", stands);
+}
+
+void Guard::Update(Brain& brain) const {
+    Creature& self = *brain.creature;
+    Navigator& navigator = *brain.navigator;
+    const Weapon* weapon = self.weapons ? self.weapons->Equipped() : nullptr;
+    if (!weapon || !brain.agent) return;
+    Creature* foe = navigator.TargetCreature();
+    const bool hunts = foe && !foe->IsDead() && brain.agent->IsSoldierEnemy(foe->agent);
+    if (!hunts || !self.weapons->IsInReach(*foe)) foe = NearestFoe(brain);
+
+    const bool in_reach = foe && self.weapons->IsInReach(*foe);
+    const Vector3 post = hunts ? self.Feet() : navigator.Destination().value_or(self.Feet());
+    if (foe && stands && !weapon->Shoots() && (in_reach || Distance(post, foe->Feet()) < sally + weapon->reach)) {
+        return CloseIn(brain, *foe, Gait::Run);
+    }
+    // One who is shooting at his quarry need come no nearer, but none stops short of the place he was sent to.
+    const bool halts = in_reach && stands && (hunts || navigator.HasArrived());
+    halts ? navigator.Stand() : navigator.Resume();
+    if (in_reach && (halts || !weapon->Shoots() || self.IsRiding())) self.weapons->Attack(*foe);
+}
+
+void Melee::Update(Brain& brain) const {
+    Creature* foe = FoeOf(brain);
+    if (!foe) return;
+    const float gap = brain.creature->GapTo(*foe);
+    CloseIn(brain, *foe, gap < kLastDash && gap > kSquaresUp ? Gait::Sprint : Gait::Run);
+}
+
+void Skirmish::Describe(Fields& fields) {
+    fields("too_near", too_near);
+}
+
+void Skirmish::Update(Brain& brain) const {
+    Creature* foe = FoeOf(brain);
+    Creature& self = *brain.creature;
+    if (!foe || self.weapons->IsAttacking()) return;
+    Brain::Memory& memory = brain.memory;
+    const bool due = Time::Now() >= memory.until;
+    if (memory.phase == kLeaving) {
+        if (!due) return brain.navigator->Approach(memory.point, Gait::Run, 0);
+        memory = {kClosing, {}, Time::Now() + kStandsGround};
+    } else if (due && self.GapTo(*foe) < too_near) {
+        memory = {kLeaving, RoomFor(self, self.Feet() - Toward(self, *foe) * kFallBack), Time::Now() + kFallBackTime};
+        self.Face({});
+        return brain.navigator->Approach(memory.point, Gait::Run, 0);
+    }
+    const float range = self.weapons->Equipped()->reach * kShootingShare;
+    const bool in_range = self.GapTo(*foe) <= range && HasLineOfFire(self, *foe);
+    self.Face(in_range ? Toward(self, *foe) : Vector3{});
+    if (!in_range) return brain.navigator->Approach(foe->Feet(), Gait::Run, 0);
+    brain.navigator->Stand();
+    self.weapons->Attack(*foe);
+}
+
+void RideDown::Describe(Fields& fields) {
+    fields("overrun", overrun);
+}
+
+void RideDown::Update(Brain& brain) const {
+    Creature* foe = FoeOf(brain);
+    if (!foe) return;
+    Creature& self = *brain.creature;
+    Brain::Memory& memory = brain.memory;
+    StrikeInPassing(self, *foe);
+    if (memory.phase == kLeaving) {
+        const bool through = (memory.point - self.Feet()).Flat().Length() < kCommitted / 2;
+        if (!through && Time::Now() < memory.until) return brain.navigator->Approach(memory.point, Gait::Sprint, kRideOn);
+        memory.phase = kClosing;
+    }
+    const float gap = self.GapTo(*foe);
+    const Vector3 toward = Toward(self, *foe);
+    // Two riders tilt only when they meet head on. Otherwise they would chase each other's tails for ever, so
+    // they rein in and fight it out.
+    const bool head_on = Dot(self.Velocity() - foe->Velocity(), toward) > kTiltingSpeed;
+    if (foe->IsRiding() && !head_on) return CloseIn(brain, *foe, Gait::Sprint);
+    // A rider passes another knee to knee; a man on foot he rides over.
+    const Vector3 berth = Vector3{-toward.z, 0, toward.x} * (2 * foe->Carrier().radius);
+    const float lead = std::min(gap / self.SpeedOf(Gait::Sprint), kLongestLead);
+    const Vector3 mark = foe->Feet() + (foe->IsRiding() ? berth : foe->Velocity() * lead);
+    self.Face({});
+    brain.navigator->Approach(mark, Gait::Sprint, kRideOn);
+    if (gap > kCommitted || !IsWithinRun(self, *foe)) return;
+    const Vector3 heading = self.Carrier().Object().Forward();
+    const bool lined_up = Dot(heading, toward) > kLinedUp;
+    const Vector3 onward = lined_up ? (mark - self.Feet()).Flat().Normalized() : heading;
+    memory = {kLeaving, RoomFor(self, self.Feet() + onward * overrun), Time::Now() + kOverrunTime};
+}
+
+void Circle::Describe(Fields& fields) {
+    fields("radius", radius);
+}
+
+void Circle::Update(Brain& brain) const {
+    Creature* foe = FoeOf(brain);
+    if (!foe) return;
+    Creature& self = *brain.creature;
+    const Vector3 toward = Toward(self, *foe);
+    const float off_course = Clamp((self.GapTo(*foe) - radius) / (radius / 3), -2.0f, 3.0f);
+    const Vector3 along = {toward.z, 0, -toward.x};
+    const Vector3 ahead = self.Feet() + (along + toward * off_course).Normalized() * kCircleStride;
+    const bool clear_shot = self.weapons->IsInReach(*foe) && HasLineOfFire(self, *foe);
+    brain.navigator->Approach(clear_shot ? RoomFor(self, ahead) : foe->Feet(), Gait::Sprint, kRideOn);
+    if (clear_shot) self.weapons->Attack(*foe);
+}
+
+}  // namespace Marrowvale::Tasks

@@ -1,0 +1,146 @@
+#include "army/creature/navigator.h"
+
+#include "army/command/soldier_agent.h"
+#include "platform/math/random.h"
+#include "platform/nav/nav_mesh.h"
+#include "platform/scene/time.h"
+
+namespace Marrowvale {
+namespace {
+
+constexpr float kStepInterval = 0.2f;
+constexpr float kThere = 0.25f;  // from the destination; a mount has its radius on top
+constexpr float kJostled = 1;    // how far it lets itself be pushed from where it settled
+constexpr float kProgress = 0.3f;
+constexpr float kPatience = 0.8f;          // seconds without progress at the destination's door,
+constexpr float kPatiencePerMetre = 0.3f;  // and this much more for each metre from it
+constexpr float kFarBehind = 10;           // from where it hurries
+constexpr float kPlanLasts = 1;            // seconds
+constexpr float kPlanDrift = 3;            // how far a goal may move before the way is planned again
+constexpr float kCornerReached = 0.5f;
+constexpr float kNoBraking = -10;  // as a margin: run on through the point
+
+}  // namespace
+
+void Navigator::SetDestination(Vector3 position, bool move) {
+    const bool same = destination && DistanceSquared(destination->Flat(), position.Flat()) < kThere * kThere;
+    if (same && move) return;
+    destination = position;
+    arrived = !move;
+    settled_distance = best_distance = kInfinity;
+    next_step = 0;
+}
+
+void Navigator::SetTarget(SceneObject* value, bool move) {
+    follows_target = move;
+    if (target == value) return;
+    const SoldierAgent* agent = creature ? creature->agent : nullptr;
+    if (agent && target_creature && agent->IsSoldierEnemy(target_creature->agent)) {
+        last_enemy_target = target_creature;
+    }
+    target = value;
+    target_creature = value ? value->GetComponent<Creature>() : nullptr;
+}
+
+void Navigator::ClearTarget() {
+    target = nullptr;
+    target_creature = nullptr;
+    follows_target = false;
+}
+
+void Navigator::Stop() {
+    destination.reset();
+    follows_target = manoeuvring = false;
+    arrived = true;
+    if (creature) creature->Stop();
+}
+
+void Navigator::Approach(Vector3 point, Gait gait, float within) {
+    manoeuvring = true;
+    Steer({point, gait, within});
+}
+
+void Navigator::Stand() {
+    manoeuvring = true;
+    creature->Stop();
+}
+
+void Navigator::Resume() {
+    if (!std::exchange(manoeuvring, false)) return;
+    creature->Stop();
+    arrived = !destination;
+    best_distance = kInfinity;
+    next_step = 0;
+}
+
+void Navigator::OnCreate() {
+    creature = GetComponent<Creature>();
+}
+
+void Navigator::OnUpdate() {
+    if (manoeuvring || Time::Now() < next_step) return;
+    next_step = Time::Now() + kStepInterval * Random::Shared().Range(0.75f, 1.25f);
+    if (creature->IsDead()) return SetUpdating(false);
+    if (follows_target && target && !(creature->agent && creature->agent->IsInFormation())) {
+        SetDestination(target_creature ? target_creature->Feet() : target->Position());
+        next_step = Time::Now() + kStepInterval;
+        return Travel(follow_distance);
+    }
+    if (destination) Travel(0);
+}
+
+void Navigator::Travel(float within) {
+    const float distance = (*destination - creature->Feet()).Flat().Length();
+    if (arrived && distance <= settled_distance + kJostled) return;
+    if (std::exchange(arrived, false)) best_distance = kInfinity;
+    const float leeway = creature->Carrier().sidesteps ? 0 : creature->Carrier().radius;
+    if (distance > within + kThere + leeway && !IsHeldUp(distance)) {
+        creature->Face({});
+        return Steer({*destination, distance > kFarBehind && hurries ? Gait::Sprint : Gait::Run, within});
+    }
+    creature->Stop();
+    arrived = true;
+    settled_distance = distance;
+    onArrived.Emit(*destination);
+}
+
+bool Navigator::IsHeldUp(float distance) {
+    // The way round an obstacle may well lead away from the destination.
+    if (distance < best_distance - kProgress || !corners.empty()) {
+        best_distance = distance;
+        progress_time = Time::Now();
+    }
+    return Time::Now() - progress_time > kPatience + kPatiencePerMetre * distance;
+}
+
+void Navigator::Steer(const Leg& leg) {
+    if (creature->IsInTheOpen(leg.point)) {
+        corners.clear();
+    } else if (Time::Now() >= next_plan || Distance(planned_for, leg.point) > kPlanDrift) {
+        Plan(leg.point);
+    }
+    const Vector3 feet = creature->Feet();
+    const float passing = creature->Velocity().Length() * kStepInterval / 2;  // or it would turn back for it
+    while (!corners.empty()) {
+        const Vector3 after = corners.size() > 1 ? corners[corners.size() - 2] : planned_end;
+        const bool reached = (corners.back() - feet).Flat().Length() < kCornerReached + passing;
+        if (!reached && !NavMesh::Get()->IsStraightWalk(feet, after)) break;
+        corners.pop_back();
+    }
+    if (!corners.empty()) return creature->MoveTo(corners.back(), leg.gait, kNoBraking);
+    creature->MoveTo(leg.point, leg.gait, leg.within);
+}
+
+void Navigator::Plan(Vector3 point) {
+    planned_for = point;
+    next_plan = Time::Now() + kPlanLasts * Random::Shared().Range(0.75f, 1.25f);
+    corners.clear();
+    NavMesh* mesh = NavMesh::Get();
+    if (!mesh || mesh->IsStraightWalk(creature->Feet(), point)) return;
+    const NavPath path = mesh->FindPath(creature->Feet(), mesh->Slide(point, point));
+    if (path.corners.size() <= 2) return;
+    corners.assign(path.corners.rbegin() + 1, path.corners.rend() - 1);
+    planned_end = path.corners.back();
+}
+
+}  // namespace Marrowvale
