@@ -53,7 +53,8 @@ SceneObject* SoldierItemData::InstantiateSoldier(Team* team, SceneObject*& mount
     if (!object_template) return nullptr;
 
     SceneObject& soldier = Scene::Instantiate(
-        *object_template, {.parent = nullptr, .prepare = [](SceneObject& object) { object.SetActive(false); }});
+        *object_template,
+        {.parent = nullptr, .prepare = [](SceneObject& object) { object.SetActive(false); }});
     soldier.name = GetTitle();
     InitArmors(soldier);
     SetTeam(soldier, team);
@@ -74,7 +75,8 @@ SceneObject* SoldierItemData::InstantiateSoldier(Team* team, SceneObject*& mount
 }
 
 void SoldierItemData::InitArmors(SceneObject& soldier) {
-    if (ArmorsTemplate) ConnectBones(soldier, Scene::Instantiate(*ArmorsTemplate, {.parent = &soldier, .prepare = {}}));
+    if (ArmorsTemplate)
+        ConnectBones(soldier, Scene::Instantiate(*ArmorsTemplate, {.parent = &soldier, .prepare = {}}));
 }
 
 void SoldierItemData::ConnectBones(SceneObject& soldier, SceneObject& armor) {
@@ -109,7 +111,8 @@ void SoldierItemData::InitWeapons(SceneObject& soldier) {
     auto* weapons = soldier.GetComponent<WeaponManager>();
     if (!weapons) return;
     weapons->use_holsters = true;
-    for (Template* weapon : {ShortWeapon, LongWeapon, RangeWeapon, ThrowWeapon}) weapons->PutInHolster(weapon);
+    for (Template* weapon : {ShortWeapon, LongWeapon, RangeWeapon, ThrowWeapon})
+        weapons->PutInHolster(weapon);
 }
 
 SceneObject* SoldierItemData::InitMount(SceneObject& soldier, SceneObject* parent, Vector3 position) {

@@ -22,7 +22,8 @@ std::string NameOf(int id) {
 Division::Division(Team* team, int divisionID, std::string name)
     : Division(team, divisionID, std::move(name), kNamedSpace) {}
 
-Division::Division(Team* team, int divisionID) : Division(team, divisionID, NameOf(divisionID), kUsualSpace) {}
+Division::Division(Team* team, int divisionID)
+    : Division(team, divisionID, NameOf(divisionID), kUsualSpace) {}
 
 Division::Division(Team* team, int divisionID, std::string name, float space)
     : team(team),

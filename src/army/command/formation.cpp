@@ -23,7 +23,8 @@ bool Formation::Differ(Vector3 a, Vector3 b) {
     return DistanceSquared(a, b) >= 1e-10f;
 }
 
-Formation::Formation(Division* division, FormationType type, Vector3 destination, Vector3 direction, float space)
+Formation::Formation(Division* division, FormationType type, Vector3 destination, Vector3 direction,
+                     float space)
     : division(division), destination(destination), direction(direction), space(space), formationType(type) {
     Formations.push_back(this);
 }
@@ -39,7 +40,8 @@ void Formation::AddAgent(SoldierAgent* agent) {
 }
 
 void Formation::RemoveAgent(SoldierAgent* agent) {
-    if (std::erase_if(AgentsSet, [&](const Member& member) { return member.agent == agent; })) UpdateDestination();
+    if (std::erase_if(AgentsSet, [&](const Member& member) { return member.agent == agent; }))
+        UpdateDestination();
 }
 
 void Formation::SetDestination(Vector3 value) {
@@ -130,7 +132,8 @@ void Formation::CalculateSquare() {
     for (Member& member : AgentsSet) {
         const int column = index % side;
         const int row = index++ / side;
-        member.slot = destination + (across * AsFloat(column - half) + direction * AsFloat(row - half)) * space;
+        member.slot =
+            destination + (across * AsFloat(column - half) + direction * AsFloat(row - half)) * space;
     }
     Rows = side;
     SetMiddle((side - 1) / 2 * (side + 1), half * (side + 1));
@@ -154,7 +157,8 @@ void Formation::CalculateCircularFormation() {
     const int count = AgentsCount();
     const float ring_distance = 1.5f * space - BaseSpace;
     const auto first_radius = [&](int circles) {
-        return AsFloat(count) * space / (2 * kPi * AsFloat(circles)) - AsFloat(circles - 1) * ring_distance / 2;
+        return AsFloat(count) * space / (2 * kPi * AsFloat(circles)) -
+               AsFloat(circles - 1) * ring_distance / 2;
     };
     Rows = 1;
     while (first_radius(Rows) > FirstCircleMaxRadius) ++Rows;
@@ -194,7 +198,8 @@ Vector3 Formation::FindStandoff() const {
         const Formation& other = ahead.formation;
         if (&other == this) break;
         if (!other.IsFormed() || Distance(other.destination, destination) > kSharedSpot) continue;
-        taken = std::max(taken, Dot(other.destination + other.standoff - destination, back) + other.ExtentAlong(back));
+        taken = std::max(
+            taken, Dot(other.destination + other.standoff - destination, back) + other.ExtentAlong(back));
     }
     return back * std::max(taken + kDivisionGap + ExtentAlong(-back), 0.0f);
 }

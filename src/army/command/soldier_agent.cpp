@@ -45,7 +45,8 @@ void SoldierAgent::Describe(Fields& fields) {
     fields("DefaultAIState", DefaultAIState);
     fields("defaultAIStates", defaultAIStates);
     fields.Operation("SetCommand", this, static_cast<void (SoldierAgent::*)(int)>(&SoldierAgent::SetCommand));
-    fields.Operation("SetFormation", this, static_cast<void (SoldierAgent::*)(int)>(&SoldierAgent::SetFormation));
+    fields.Operation("SetFormation", this,
+                     static_cast<void (SoldierAgent::*)(int)>(&SoldierAgent::SetFormation));
     fields.Operation("SetSingleDivisionListening", this, &SoldierAgent::SetSingleDivisionListening);
     fields.Operation("SetAllDivisionsListening", this, &SoldierAgent::SetAllDivisionsListening);
     fields.Operation("SpreadOutOrClose", this, &SoldierAgent::SpreadOutOrClose);
@@ -146,7 +147,8 @@ void SoldierAgent::CheckSetDivisionsWeapon() {
 }
 
 void SoldierAgent::CheckSetCavalryHorseArcher() {
-    SetDivision(static_cast<int>(CheckHasRangedWeaponAndAmmo() ? Divisions::HorseArcher : Divisions::Cavalry));
+    SetDivision(
+        static_cast<int>(CheckHasRangedWeaponAndAmmo() ? Divisions::HorseArcher : Divisions::Cavalry));
 }
 
 void SoldierAgent::CheckSetInfantryArcher() {

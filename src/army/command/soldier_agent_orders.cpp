@@ -57,7 +57,8 @@ void SoldierAgent::PointAt(Vector3 point, Vector3 facing) {
 }
 
 void SoldierAgent::FocusOn(SoldierAgent* enemy) {
-    EachListening(*team, [&](Division& each) { each.focused_enemy = IsSoldierEnemy(enemy) ? enemy : nullptr; });
+    EachListening(*team,
+                  [&](Division& each) { each.focused_enemy = IsSoldierEnemy(enemy) ? enemy : nullptr; });
 }
 
 void SoldierAgent::Confirm(std::string_view separator, std::string_view text) {

@@ -35,8 +35,8 @@ T* DrawAccepted(const std::vector<T*>& candidates, int times, Accept accept) {
 Team Teams::Default(TeamEnum::Default, kAnimalLayer, kAnimalLayer, Color::Hex(0xC9B48A));
 Team Teams::Team1(TeamEnum::Team1, kOwnLayer, kOwnMountLayer, Color::Hex(0x2468D2), {&Team2}, {&AllyTeam},
                   1 << kEnemyLayer);
-Team Teams::Team2(TeamEnum::Team2, kEnemyLayer, kEnemyMountLayer, Color::Hex(0xCC2B22), {&Team1, &AllyTeam}, {},
-                  1 << kOwnLayer);
+Team Teams::Team2(TeamEnum::Team2, kEnemyLayer, kEnemyMountLayer, Color::Hex(0xCC2B22), {&Team1, &AllyTeam},
+                  {}, 1 << kOwnLayer);
 Team Teams::AllyTeam(TeamEnum::AllyTeam, kOwnLayer, kOwnMountLayer, Color::Hex(0x2A9D9A), {&Team2}, {&Team1},
                      1 << kEnemyLayer);
 
@@ -72,7 +72,8 @@ void Team::SetCommand(Commands command) {
 }
 
 void Team::SetCommand(int division, Commands command) {
-    if (division >= 0 && division < divisionNum) Divisions[static_cast<std::size_t>(division)].SetCommand(command);
+    if (division >= 0 && division < divisionNum)
+        Divisions[static_cast<std::size_t>(division)].SetCommand(command);
 }
 
 void Team::AddSoldier(SoldierAgent* soldier) {

@@ -22,14 +22,14 @@ void ReadKind(const Node& node, std::unique_ptr<Base>& value) {
 
 void ReadValue(const Node& node, std::unique_ptr<AITask>& task, Fields&) {
     using namespace Tasks;
-    ReadKind<Halt, GoToPoint, FollowLeader, PursueFocus, ChooseWeapon, Guard, Melee, Skirmish, RideDown, Circle>(
-        node, task);
+    ReadKind<Halt, GoToPoint, FollowLeader, PursueFocus, ChooseWeapon, Guard, Melee, Skirmish, RideDown,
+             Circle>(node, task);
 }
 
 void ReadValue(const Node& node, std::unique_ptr<AIDecision>& decision, Fields&) {
     using namespace Decisions;
-    ReadKind<Always, Arrived, InFormation, LookFor, CheckCommand, CheckDivision, CheckTeam, CheckDameger>(node,
-                                                                                                          decision);
+    ReadKind<Always, Arrived, InFormation, LookFor, CheckCommand, CheckDivision, CheckTeam, CheckDameger>(
+        node, decision);
 }
 
 }  // namespace Marrowvale

@@ -21,7 +21,7 @@ constexpr float kFallBack = 6;
 constexpr float kFallBackTime = 1.4f;
 constexpr float kStandsGround = 3.5f;  // seconds between two falls back, so that he can be caught
 constexpr float kCommitted = 5;        // the gap at which a charge can no longer be steered
-constexpr float kLinedUp = 0.7f;  // the cosine of the angle within which it is aimed at the foe
+constexpr float kLinedUp = 0.7f;       // the cosine of the angle within which it is aimed at the foe
 constexpr float kTiltingSpeed = 14;
 constexpr float kOverrunTime = 3.5f;
 constexpr float kLongestLead = 1;  // seconds
@@ -34,7 +34,8 @@ enum Phase { kClosing, kLeaving };
 /// His target while that lives; without one he stands.
 Creature* FoeOf(Brain& brain) {
     Creature* target = brain.navigator->TargetCreature();
-    if (target && !target->IsDead() && brain.creature->weapons && brain.creature->weapons->Equipped()) return target;
+    if (target && !target->IsDead() && brain.creature->weapons && brain.creature->weapons->Equipped())
+        return target;
     brain.navigator->Stand();
     brain.first_decision = target && target->IsDead();  // he has just fallen: look for the next at once
     brain.navigator->ClearTarget();
@@ -62,7 +63,8 @@ void CloseIn(Brain& brain, Creature& foe, Gait gait) {
 /// Starts the blow early enough for it to land as the two pass.
 void StrikeInPassing(Creature& self, Creature& foe) {
     const Weapon& weapon = *self.weapons->Equipped();
-    const Vector3 way = (foe.Feet() - self.Feet()).Flat() + (foe.Velocity() - self.Velocity()) * weapon.windup;
+    const Vector3 way =
+        (foe.Feet() - self.Feet()).Flat() + (foe.Velocity() - self.Velocity()) * weapon.windup;
     if (way.Length() - foe.Carrier().radius <= weapon.reach + 1) self.weapons->Attack(foe);
 }
 
@@ -99,7 +101,8 @@ void ChooseWeapon::Update(Brain& brain) const {
     const Weapon* choice = ranged ? ranged : melee;
     if (ranged && melee && !brain.creature->IsRiding()) {
         const Creature* foe = NearestFoe(brain);
-        if (foe && brain.creature->GapTo(*foe) < (weapons->Equipped() == melee ? clear : cornered)) choice = melee;
+        if (foe && brain.creature->GapTo(*foe) < (weapons->Equipped() == melee ? clear : cornered))
+            choice = melee;
     }
     if (choice) weapons->Draw(choice->holster);
 }
@@ -120,10 +123,12 @@ void Guard::Update(Brain& brain) const {
 
     const bool in_reach = foe && self.weapons->IsInReach(*foe);
     const Vector3 post = hunts ? self.Feet() : navigator.Destination().value_or(self.Feet());
-    if (foe && stands && !weapon->Shoots() && (in_reach || Distance(post, foe->Feet()) < sally + weapon->reach)) {
+    if (foe && stands && !weapon->Shoots() &&
+        (in_reach || Distance(post, foe->Feet()) < sally + weapon->reach)) {
         return CloseIn(brain, *foe, Gait::Run);
     }
-    // One who is shooting at his quarry need come no nearer, but none stops short of the place he was sent to.
+    // One who is shooting at his quarry need come no nearer, but none stops short of the place he was sent
+    // to.
     const bool halts = in_reach && stands && (hunts || navigator.HasArrived());
     halts ? navigator.Stand() : navigator.Resume();
     if (in_reach && (halts || !weapon->Shoots() || self.IsRiding())) self.weapons->Attack(*foe);
@@ -150,7 +155,8 @@ void Skirmish::Update(Brain& brain) const {
         if (!due) return brain.navigator->Approach(memory.point, Gait::Run, 0);
         memory = {kClosing, {}, Time::Now() + kStandsGround};
     } else if (due && self.GapTo(*foe) < too_near) {
-        memory = {kLeaving, RoomFor(self, self.Feet() - Toward(self, *foe) * kFallBack), Time::Now() + kFallBackTime};
+        memory = {kLeaving, RoomFor(self, self.Feet() - Toward(self, *foe) * kFallBack),
+                  Time::Now() + kFallBackTime};
         self.Face({});
         return brain.navigator->Approach(memory.point, Gait::Run, 0);
     }
@@ -174,7 +180,8 @@ void RideDown::Update(Brain& brain) const {
     StrikeInPassing(self, *foe);
     if (memory.phase == kLeaving) {
         const bool through = (memory.point - self.Feet()).Flat().Length() < kCommitted / 2;
-        if (!through && Time::Now() < memory.until) return brain.navigator->Approach(memory.point, Gait::Sprint, kRideOn);
+        if (!through && Time::Now() < memory.until)
+            return brain.navigator->Approach(memory.point, Gait::Sprint, kRideOn);
         memory.phase = kClosing;
     }
     const float gap = self.GapTo(*foe);

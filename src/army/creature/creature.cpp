@@ -14,14 +14,14 @@
 namespace Marrowvale {
 namespace {
 
-constexpr float kChestShare = 0.7f;      // of its height
-constexpr float kSeatedChest = 0.45f;    // above the saddle
+constexpr float kChestShare = 0.7f;    // of its height
+constexpr float kSeatedChest = 0.45f;  // above the saddle
 constexpr float kFlashTime = 0.22f;
 constexpr Color kFlashColor = {1, 0.35f, 0.3f, 1};
 constexpr float kMostTwist = 110;  // degrees
 constexpr float kMostBow = 35;
 constexpr float kTwistSpeed = 420;
-constexpr float kStirring = 0.45f;   // the speed at which legs begin to move
+constexpr float kStirring = 0.45f;  // the speed at which legs begin to move
 constexpr float kStrideLag = 0.8f;  // it keeps a stride down to this share of the speed that began it
 
 Ref<Creature> main_player;
@@ -94,7 +94,9 @@ Vector3 Creature::Chest() const {
 
 float Creature::SpeedOf(Gait gait) const {
     const Creature& body = Carrier();
-    const float speed = gait == Gait::Walk ? body.walk_speed : gait == Gait::Run ? body.run_speed : body.sprint_speed;
+    const float speed = gait == Gait::Walk  ? body.walk_speed
+                        : gait == Gait::Run ? body.run_speed
+                                            : body.sprint_speed;
     return speed * body.speed_factor;
 }
 

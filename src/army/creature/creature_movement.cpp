@@ -10,11 +10,11 @@ namespace {
 
 constexpr float kGravity = 16;
 constexpr float kGoalTolerance = 0.05f;
-constexpr float kBraking = 0.6f;        // the share of its acceleration that it counts on to stop
-constexpr float kYieldRate = 14;        // how fast an overlap is undone, per second
-constexpr float kTurningSpeed = 0.5f;   // below this it does not turn toward where it drifts
+constexpr float kBraking = 0.6f;         // the share of its acceleration that it counts on to stop
+constexpr float kYieldRate = 14;         // how fast an overlap is undone, per second
+constexpr float kTurningSpeed = 0.5f;    // below this it does not turn toward where it drifts
 constexpr float kTightTurnPace = 0.45f;  // a beast's share of its speed with its goal abreast
-constexpr float kLookAround = 9;        // the most open ground that it takes note of
+constexpr float kLookAround = 9;         // the most open ground that it takes note of
 constexpr float kBesideWall = 0.5f;
 constexpr float kOpenGroundLasts = 2;  // seconds; something may be built there
 constexpr float kWallLasts = 0.3f;

@@ -107,7 +107,8 @@ void Crowd::Leave(Creature& creature) {
 
 Crowd::Pressure Crowd::PressureOn(const Creature& creature) {
     Refresh();
-    return creature.crowd_slot < 0 ? Pressure{} : bodies[static_cast<std::size_t>(creature.crowd_slot)].pressure;
+    return creature.crowd_slot < 0 ? Pressure{}
+                                   : bodies[static_cast<std::size_t>(creature.crowd_slot)].pressure;
 }
 
 const std::vector<Creature*>& Crowd::Near(Vector3 position, float range) {
@@ -133,8 +134,14 @@ void Crowd::Refresh() {
     for (Body& body : bodies) {
         Creature& creature = *body.creature;
         creature.crowd_slot = index;
-        body = {&creature,      creature.Position().Flat(), creature.WishedVelocity(), creature.velocity,
-                creature.radius, creature.mass,              kNone,                     {}};
+        body = {&creature,
+                creature.Position().Flat(),
+                creature.WishedVelocity(),
+                creature.velocity,
+                creature.radius,
+                creature.mass,
+                kNone,
+                {}};
         EachAround(body.position, 1, [&](Body& other) { Meet(body, other); });
         body.next = std::exchange(FirstIn(CellOf(body.position.x), CellOf(body.position.z)), index++);
     }

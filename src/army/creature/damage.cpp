@@ -27,7 +27,8 @@ Creature* CreatureOf(const SceneObject* object) {
 
 bool DamageDealer::MayHarm(const Creature& attacker, const Creature& victim) {
     if (victim.IsDead() || &attacker.Carrier() == &victim.Carrier()) return false;
-    return !attacker.agent || !victim.agent || !attacker.agent->GetTeam()->IsFriendOf(victim.agent->GetTeam());
+    return !attacker.agent || !victim.agent ||
+           !attacker.agent->GetTeam()->IsFriendOf(victim.agent->GetTeam());
 }
 
 void DamageDealer::Describe(Fields& fields) {

@@ -138,7 +138,9 @@ bool CheckDameger::Decide(Brain& brain) const {
     const SceneObject* damager = receiver ? receiver->last_damager.Get() : nullptr;
     if (!damager) return compare == Compare::IsNull;
     const SceneObject* target = brain.navigator->Target();
-    const auto distance = [&](const SceneObject& object) { return Distance(object.Position(), brain.Position()); };
+    const auto distance = [&](const SceneObject& object) {
+        return Distance(object.Position(), brain.Position());
+    };
     switch (compare) {
         case Compare::IsNull: return false;
         case Compare::isTransformVar: return damager == Scene::FindNamed(name);

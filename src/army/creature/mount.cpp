@@ -76,7 +76,8 @@ Transform Mount::Seat() const {
     const auto* renderer = creature->Figure().GetComponent<ModelRenderer>();
     const Model* model = renderer ? renderer->GetModel() : nullptr;
     const int bone = model ? model->FindBone(seat_bone) : -1;
-    return bone < 0 ? at_rest : creature->GetAnimator()->Pose(*model)[static_cast<std::size_t>(bone)] * at_rest;
+    return bone < 0 ? at_rest
+                    : creature->GetAnimator()->Pose(*model)[static_cast<std::size_t>(bone)] * at_rest;
 }
 
 void Mount::OnCreate() {

@@ -190,7 +190,8 @@ void WeaponManager::Strike() {
     Creature* struck = FindVictim();
     if (!struck) return;
     // The player's blow finds the man; the others' may find the beast under him.
-    if (struck->IsRiding() && victim && Random::Shared().Value() < kMountHitChance) struck = &struck->Carrier();
+    if (struck->IsRiding() && victim && Random::Shared().Value() < kMountHitChance)
+        struck = &struck->Carrier();
     equipped->Hit(*struck, strength);
 }
 
@@ -231,9 +232,9 @@ Creature* WeaponManager::FindVictim() const {
 void WeaponManager::Place(Weapon& weapon) const {
     const bool drawn = equipped == &weapon;
     const bool all_thrown = weapon.holster == Holster::kThrow && !weapon.HasAmmo();
-    const Transform place = drawn || !weapon.sling
-                                ? Transform{}
-                                : Transform{weapon.sling->position, Quaternion::Euler(weapon.sling->rotation)};
+    const Transform place =
+        drawn || !weapon.sling ? Transform{}
+                               : Transform{weapon.sling->position, Quaternion::Euler(weapon.sling->rotation)};
     weapon.Object().SetLocal(place);
     weapon.Object().SetActive((drawn || weapon.sling) && !all_thrown);
     auto* attachment = weapon.GetComponent<BoneAttachment>();

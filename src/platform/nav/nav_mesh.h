@@ -47,7 +47,8 @@ public:
     bool IsStraightWalk(Vector3 from, Vector3 to);
     /// How far one can walk in every direction, up to `limit`; 0 off the mesh.
     float Clearance(Vector3 position, float limit);
-    /// Where a short step ends when it slides along whatever is in its way. From off the mesh it leads back on.
+    /// Where a short step ends when it slides along whatever is in its way. From off the mesh it leads back
+    /// on.
     Vector3 Slide(Vector3 from, Vector3 to);
 
     /// The tiles, brought up to date, for the rest of platform/nav.

@@ -95,8 +95,8 @@ float PathFinder::Clearance(Vector3 position, float limit) {
     float distance = 0;
     std::array<float, 3> wall{};
     std::array<float, 3> normal{};
-    query.findDistanceToWall(place->polygon, Flat(place->point).data(), limit, &filter, &distance, wall.data(),
-                             normal.data());
+    query.findDistanceToWall(place->polygon, Flat(place->point).data(), limit, &filter, &distance,
+                             wall.data(), normal.data());
     return distance;
 }
 
