@@ -61,12 +61,5 @@ private:
     Random random;
 };
 
-void Crowd(benchmark::State& state) {
-    Backdrop backdrop;
-    backdrop.Place(250, "{model: bandit, Animator: {controller: human}}", 12);
-    backdrop.Run(state);
-}
-BENCHMARK(Crowd)->Name("Render/Crowd")->Unit(benchmark::kMillisecond)->UseRealTime();
-
 }  // namespace
 }  // namespace Marrowvale
