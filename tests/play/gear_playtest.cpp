@@ -13,7 +13,7 @@ namespace {
 /// Lines colonists up before the camera, to see that all gear has a place on them.
 class Gear : public Playtest {
 protected:
-    static constexpr Vector3 kParadeGround{-3, 0, -12};
+    static constexpr Vector3 kParadeGround{0, 0, -17};
 
     void SetUp() override {
         Start("Colony_Bagdad");
@@ -23,10 +23,12 @@ protected:
     }
 
     Character& Recruit() {
-        const Vector3 place{static_cast<float>(recruits % 6) * 2.2f - 5.5f, 0, static_cast<float>(recruits / 6) * 3 - 3};
+        const Vector3 place{static_cast<float>(recruits % 6) * 2.2f - 5.5f, 0,
+                            static_cast<float>(recruits / 6) * 3 - 3};
         ++recruits;
-        Colonist& colonist = *Colonist::Create(ColonistData::Get("settler"), Terrain::Get()->OnGround(kParadeGround + place),
-                                               Quaternion::Yaw(140));
+        Colonist& colonist =
+            *Colonist::Create(ColonistData::Get("settler"), Terrain::Get()->OnGround(kParadeGround + place),
+                              Quaternion::Yaw(140));
         colonist.MoveTo(colonist.Position());
         for (const WorkBasic* job : WorkBasic::GetAll()) colonist.SData().SetActionEnabled(job->id, false);
         return *colonist.GetCharacter();
@@ -54,8 +56,8 @@ TEST_F(Gear, EveryPieceShowsOnAColonist) {
 
 TEST_F(Gear, LoadsLookLikeWhatIsCarried) {
     std::vector<const Model*> seen;
-    for (const char* id : {"wood", "clay", "gold", "stone", "wheat", "reed", "food_fish", "food_date", "olive",
-                           "food_water", "plank", "wool"}) {
+    for (const char* id : {"wood", "clay", "gold", "stone", "wheat", "reed", "food_fish", "food_date",
+                           "olive", "food_water", "plank", "wool"}) {
         Character& porter = Recruit();
         porter.GetInventory()->AddItem(ItemData::Get(id), 5);
         WaitFrames(2);

@@ -114,7 +114,9 @@ void Character::UpdateAction() {
     if (current_action->CanDoAction(*this, action_target)) {
         current_action->UpdateAction(*this, action_target);
     } else {
-        Stop();
+        // In this order, since a gatherer whose node someone else has emptied sets off to store as it stops.
+        StopMove();
+        StopAction();
     }
 }
 

@@ -1,3 +1,4 @@
+#include "support/unit_fixture.h"
 #include "units/colonists/colonist.h"
 #include "units/colonists/colonist_attribute.h"
 #include "units/jobs/works.h"
@@ -7,7 +8,6 @@
 #include "world/production/gatherable.h"
 #include "world/production/workable.h"
 #include "world/production/zone.h"
-#include "support/unit_fixture.h"
 
 namespace Marrowvale {
 namespace {
@@ -15,12 +15,15 @@ namespace {
 class ActionsTest : public UnitFixture {
 protected:
     Interactable* Tree(Vector3 pos, int wood) {
-        return PlaceTarget(pos,
-                           "Interactable: {use_range: 1, actions: [gather]}, Workable: {workers: 1}, Gatherable: "
-                           "{item: wood, harvest_speed: 200, value: " + std::to_string(wood) + "}");
+        return PlaceTarget(
+            pos,
+            "Interactable: {use_range: 1, actions: [gather]}, Workable: {workers: 1}, Gatherable: "
+            "{item: wood, harvest_speed: 200, value: " +
+                std::to_string(wood) + "}");
     }
     Interactable* Store() {
-        return PlaceTarget({-5, 0, 0}, "Interactable: {use_range: 1, use_max: 1}, Inventory: {}, Storage: {}");
+        return PlaceTarget({-5, 0, 0},
+                           "Interactable: {use_range: 1, actions: [store]}, Inventory: {}, Storage: {}");
     }
     static Construction& Site() {
         Saved().GetGlobalInventory().AddItem({{ItemData::Get("wood"), 5}, {ItemData::Get("stone"), 1}});
@@ -32,7 +35,7 @@ protected:
     ColonistAttribute& needs = *colonist.GetAttributes();
 };
 
-TEST_F(ActionsTest, GatherersShareOneStorageSlotAndGoOnToNearbyNodesOnly) {
+TEST_F(ActionsTest, GatherersStoreEveryLoadAndGoOnToNearbyNodesOnly) {
     Store();
     Interactable* first = Tree({4, 0, 0}, 23);
     Tree({4, 0, 4}, 8);
@@ -40,10 +43,22 @@ TEST_F(ActionsTest, GatherersShareOneStorageSlotAndGoOnToNearbyNodesOnly) {
     Character& mate = Hire();
     for (Character* gatherer : {&unit, &mate}) gatherer->Order(nullptr, first);
 
-    RunUntil([&] { return InStock("wood") + unit.GetInventory()->CountItems() + mate.GetInventory()->CountItems() == 31; }, 90);
+    RunUntil([] { return InStock("wood") == 31; }, 60);
     RunUntil([&] { return unit.IsIdle() && mate.IsIdle(); });
-    EXPECT_EQ(InStock("wood"), 31);
     EXPECT_EQ(distant->GetGatherable()->GetValue(), 8);
+}
+
+TEST_F(ActionsTest, AGathererWaitsForRoomAtTheStorage) {
+    Interactable* store = Store();
+    store->use_max = 1;
+    Character& loiterer = Hire();
+    loiterer.Order(Action("doze"), store);
+    unit.Order(nullptr, Tree({4, 0, 0}, 20));
+    RunFor(5);
+    EXPECT_EQ(InStock("wood"), 0);
+    EXPECT_LE(unit.CountQueuedOrders(), 3);
+    loiterer.Stop();
+    RunUntil([] { return InStock("wood") == 20; });
 }
 
 TEST_F(ActionsTest, AFullBagWithNoStorageStopsTheGatherer) {
@@ -88,7 +103,8 @@ TEST_F(ActionsTest, AZoneComesBeforeANearerNodeAndIsClearedOfPilesThenCreaturesT
     Interactable* tree = Tree({2, 0, 0}, 5);
     Interactable* prey = PlaceTarget({4, 0, 0}, "Interactable: {}, Destructible: {}");
     Interactable* pile = Item::Create(ItemData::Get("wood"), {6, 0, 0}, 1)->GetInteractable();
-    Interactable* zone = PlaceTarget({0, 0, -15}, "Interactable: {}, Buildable: {}, Workable: {workers: 1}, Zone: {}");
+    Interactable* zone =
+        PlaceTarget({0, 0, -15}, "Interactable: {}, Buildable: {}, Workable: {workers: 1}, Zone: {}");
     WorkBasic* harvest = WorkBasic::Get("job_harvest");
 
     for (Interactable* expected : {pile, prey, tree}) {
@@ -128,7 +144,8 @@ TEST_F(ActionsTest, AVisitOpensTheShopAndAMereWalkEnds) {
     Character* customer = nullptr;
     Trader::onOpenTrade.Connect(&unit, [&](Character* who, Trader*) { customer = who; });
     unit.Order(nullptr, PlaceTarget({0, 0, 9}, "Interactable: {actions: [move]}"));
-    unit.OrderNext(nullptr, PlaceTarget({9, 0, 0}, "Interactable: {actions: [shop]}, Inventory: {}, Trader: {}"));
+    unit.OrderNext(nullptr,
+                   PlaceTarget({9, 0, 0}, "Interactable: {actions: [shop]}, Inventory: {}, Trader: {}"));
     RunUntil([&] { return customer == &unit; });
 }
 

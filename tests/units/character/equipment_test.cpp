@@ -1,6 +1,6 @@
 #include "platform/anim/animator.h"
-#include "units/character/character_equip.h"
 #include "support/unit_fixture.h"
+#include "units/character/character_equip.h"
 
 namespace Marrowvale {
 namespace {
@@ -26,7 +26,8 @@ TEST_F(EquipmentTest, SwapsWithinASlotTakesAmmunitionByTheStackAndIsSaved) {
     Equip("spear");
     Equip("iron_axe");
     Equip("arrow", 5);
-    EXPECT_EQ(bag.GetItems(), (std::vector<ItemSet>{{ItemData::Get("spear"), 1}, {ItemData::Get("arrow"), 3}}));
+    EXPECT_EQ(bag.GetItems(),
+              (std::vector<ItemSet>{{ItemData::Get("spear"), 1}, {ItemData::Get("arrow"), 3}}));
     equip.UnequipItem(EquipSlot::Ammo);
     EXPECT_EQ(bag.CountItem(ItemData::Get("arrow")), 5);
 

@@ -1,5 +1,6 @@
 #include "core/data/spawn_data.h"
 #include "platform/resource/template.h"
+#include "support/unit_fixture.h"
 #include "units/character/character_attack.h"
 #include "units/character/character_equip.h"
 #include "units/colonists/colonist.h"
@@ -7,7 +8,6 @@
 #include "units/combat/projectile.h"
 #include "world/construction/construction.h"
 #include "world/objects/item.h"
-#include "support/unit_fixture.h"
 
 namespace Marrowvale {
 namespace {
@@ -34,7 +34,8 @@ TEST_F(CombatTest, FriendsAndTheUntouchableAreSpared) {
         {"target_team: CantBeAttacked", false},
         {"enabled: false", false},
     };
-    for (const auto& [fields, allowed] : cases) EXPECT_EQ(attack.CanAttack(&Dummy({}, fields)), allowed) << fields;
+    for (const auto& [fields, allowed] : cases)
+        EXPECT_EQ(attack.CanAttack(&Dummy({}, fields)), allowed) << fields;
 }
 
 TEST_F(CombatTest, StrikesComeFourTimesAsOftenAtSpeedFourAndNoMore) {
@@ -84,7 +85,8 @@ TEST_F(CombatTest, AnArcherShootsPastBystandersUntilTheArrowsRunOut) {
 TEST_F(CombatTest, AMissileHangsInAPauseAndHarmsNobodyOnceItsTargetIsGone) {
     Destructible& mark = Dummy({5, 0, 9});
     const Destructible& behind = Dummy({10, 0, 9});
-    const Ref<Projectile> arrow = Projectile::Launch(Template::Get("projectiles/arrow"), {0, 2, 9}, mark, 5, nullptr);
+    const Ref<Projectile> arrow =
+        Projectile::Launch(Template::Get("projectiles/arrow"), {0, 2, 9}, mark, 5, nullptr);
     mark.Kill();
     Game().Pause();
     RunFor(5);
@@ -96,7 +98,8 @@ TEST_F(CombatTest, AMissileHangsInAPauseAndHarmsNobodyOnceItsTargetIsGone) {
 
 TEST_F(CombatTest, AStrayMissileBendsIntoItsCourseAndStopsAtTheFirstThingItMeets) {
     const Destructible& wall = Dummy({15, 4, 9});
-    auto& stone = *Place({0, 0, 9}, "SphereCollider: {}, Projectile: {speed: 10, gravity: 0}").GetComponent<Projectile>();
+    auto& stone = *Place({0, 0, 9}, "SphereCollider: {}, Projectile: {speed: 10, gravity: 0}")
+                       .GetComponent<Projectile>();
     stone.dir = Vector3::Right();
     stone.SetInitialCurve(Vector3::Up(), 8);
     RunFor(0.5f);
