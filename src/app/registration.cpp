@@ -14,6 +14,7 @@ void RegisterClasses() {
     RegisterColonistClasses();
     RegisterBattleClasses();
     RegisterNetworkClasses();
+    RegisterEventClasses();
     RegisterInterfaceClasses();
     Classes::Register<Stroller>();
 }

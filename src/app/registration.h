@@ -13,6 +13,7 @@ void RegisterUnitClasses();
 void RegisterColonistClasses();
 void RegisterBattleClasses();
 void RegisterNetworkClasses();
+void RegisterEventClasses();
 void RegisterInterfaceClasses();
 
 }  // namespace Marrowvale

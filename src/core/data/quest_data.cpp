@@ -2,6 +2,7 @@
 
 #include "core/data/mv_data.h"
 #include "core/save/save_data.h"
+#include "events/quest_manager.h"
 #include "platform/resource/fields.h"
 #include "platform/ui/sprite.h"
 
@@ -44,6 +45,29 @@ void QuestData::Describe(Fields& fields) {
     fields.Text("title", title, optionTitle);
     fields("desc", desc);
     fields("sort_order", sort_order);
+    fields.Operation("Start", this, &QuestData::Start);
+    fields.Operation("Complete", this, &QuestData::Complete);
+    fields.Operation("Fail", this, &QuestData::Fail);
+    fields.Operation("Cancel", this, &QuestData::Cancel);
+}
+
+void QuestData::Start() {
+    if (QuestManager* manager = QuestManager::Get()) manager->StartQuest(this);
+}
+void QuestData::Complete() {
+    if (QuestManager* manager = QuestManager::Get()) manager->CompleteQuest(this);
+}
+void QuestData::Fail() {
+    if (QuestManager* manager = QuestManager::Get()) manager->FailQuest(this);
+}
+void QuestData::Cancel() {
+    if (QuestManager* manager = QuestManager::Get()) manager->CancelQuest(this);
+}
+void QuestData::AddQuestProgress(std::string_view name, int value) const {
+    if (QuestManager* manager = QuestManager::Get()) manager->AddQuestProgress(this, name, value);
+}
+void QuestData::SetQuestProgress(std::string_view name, int value) const {
+    if (QuestManager* manager = QuestManager::Get()) manager->SetQuestProgress(this, name, value);
 }
 
 int QuestData::GetQuestStatus() const {

@@ -21,6 +21,14 @@ public:
     const std::string& GetTitle() const { return Localized(title, optionTitle); }
     const std::string& GetDesc() const { return desc; }
 
+    // Each asks the scene's `QuestManager`, if there is one.
+    void Start();
+    void Complete();
+    void Fail();
+    void Cancel();
+    void AddQuestProgress(std::string_view name, int value) const;
+    void SetQuestProgress(std::string_view name, int value) const;
+
     int GetQuestStatus() const;
     bool IsStarted() const;
     bool IsActive() const;

@@ -12,6 +12,8 @@
 #include "core/services/effects/selection_fx.h"
 #include "core/services/the_audio.h"
 #include "core/ui/the_ui.h"
+#include "events/event_manager.h"
+#include "events/event_trigger.h"
 #include "platform/resource/fields.h"
 #include "platform/resource/template.h"
 #include "platform/scene/scene.h"
@@ -25,6 +27,13 @@ namespace {
 template <class T>
 void SupplyIfMissing(Template* source) {
     if (source && !Scene::Find<T>()) Scene::Instantiate(*source);
+}
+
+/// Only where there is a manager to run it. Its props stand relative to that manager.
+void SupplyStory() {
+    const EventManager* manager = EventManager::Get();
+    Template* story = Template::Find("Events/Events_" + TheData::getLanguageCode());
+    if (manager && story && !Scene::Find<EventTrigger>()) Scene::Instantiate(*story, {.parent = &manager->Object()});
 }
 
 }  // namespace
@@ -46,6 +55,7 @@ void TheData::OnCreate() {
     SupplyIfMissing<TheUI>(assets->ui_canvas);
     SupplyIfMissing<TheAudio>(assets->audio_manager);
     SupplyIfMissing<SelectionFX>(assets->selection_fx);
+    SupplyStory();
 }
 
 void TheData::Load() const {

@@ -14,6 +14,8 @@ namespace Marrowvale {
 namespace {
 
 constexpr std::string_view kModelPrefix = "model:";
+constexpr std::string_view kBustPrefix = "bust:";
+constexpr Portrait kBust{.yaw = -18, .pitch = 4, .top_share = 0.42f};
 constexpr Vector2 kPortraitSize{96, 96};
 
 std::string PathOf(std::string_view name) {
@@ -35,8 +37,8 @@ std::string RootAttribute(std::string_view svg, const std::string& name) {
 Sprite* Sprite::Find(std::string_view name) {
     static AssetCache<Sprite> cache;
     return cache.Find(name, [name]() -> std::unique_ptr<Sprite> {
-        const bool is_portrait = name.starts_with(kModelPrefix);
-        Model* model = is_portrait ? Model::Find(name.substr(kModelPrefix.size())) : nullptr;
+        const bool is_portrait = name.starts_with(kModelPrefix) || name.starts_with(kBustPrefix);
+        Model* model = is_portrait ? Model::Find(name.substr(name.find(':') + 1)) : nullptr;
         if (is_portrait ? !model : !Resources::Exists(PathOf(name))) return nullptr;
         return std::make_unique<Sprite>(std::string(name), model);
     });
@@ -68,7 +70,10 @@ const Sprite::Source& Sprite::GetSource() const {
 Bitmap Sprite::Rasterize(int width, int height) const {
     if (model) {
         Renderer* renderer = Renderer::Current();
-        return renderer ? renderer->DrawPortrait(*model, {.width = width, .height = height}) : Bitmap{};
+        Portrait portrait = AssetName().starts_with(kBustPrefix) ? kBust : Portrait{};
+        portrait.width = width;
+        portrait.height = height;
+        return renderer ? renderer->DrawPortrait(*model, portrait) : Bitmap{};
     }
 
     const std::string& svg = GetSource().svg;

@@ -13,7 +13,7 @@ class Model;
 struct Bitmap;
 
 /// A picture for the interface. "items/wood" is `data/icons/items/wood.svg`, drawn at whatever size it is
-/// shown; "model:bakery" is a portrait of that model.
+/// shown; "model:bakery" is a portrait of that model, and "bust:envoy" one of its head and shoulders.
 ///
 /// `data-border="12"` on the `<svg>` element makes it a frame whose corners keep their size, and
 /// `data-repeat="true"` repeats the rest of the frame instead of stretching it. `data-outset="4"` says how

@@ -139,8 +139,12 @@ void Colonist::AfterNew() {
 }
 
 void Colonist::AfterLoad() {
-    if (!SaveData::Get()->HasColonist(UID()) || Object().IsBeingDestroyed()) return;
-    const SaveColonistData& record = SData();
+    ResumeActions(*SaveData::Get());
+}
+
+void Colonist::ResumeActions(SaveData& save) {
+    if (!save.HasColonist(UID()) || Object().IsBeingDestroyed()) return;
+    const SaveColonistData& record = save.GetColonist(UID());
     if (!IsCurrentScene(record.scene)) return;
     if (record.work.empty()) {
         ResumeTask(*character, record);

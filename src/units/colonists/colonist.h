@@ -8,6 +8,7 @@ namespace Marrowvale {
 
 class ColonistAttribute;
 class CraftGroupData;
+class SaveData;
 
 /// A member of the colony: takes the player's orders and the colony's jobs, and grows up if it is a child.
 class Colonist : public Worker<Colonist, WorkBasic> {
@@ -25,6 +26,8 @@ public:
     void Describe(Fields& fields) override;
     /// Unlike a death, this also forgets its record.
     void Kill() override;
+    /// Takes up the job, action or walk that `save` has recorded for it.
+    void ResumeActions(SaveData& save);
 
     MVData* GetData() const override { return data; }
     const UnitData* GetUnitData() const override { return data; }

@@ -1,5 +1,6 @@
 #include "world/research/tech_manager.h"
 
+#include "core/data/custom_datas.h"
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
 #include "platform/resource/fields.h"
@@ -13,7 +14,6 @@ namespace Marrowvale {
 namespace {
 
 constexpr float kShortestResearch = 0.0001f;
-constexpr int kStatisticsGold = 900;
 constexpr float kJoyOfBasicTech = 6;
 constexpr float kJoyOfOtherTech = 9;
 constexpr float kJoyOfLiterature = 20;
@@ -21,7 +21,7 @@ constexpr float kJoyOfLiterature = 20;
 void CheerColonists(const TechData& tech) {
     const bool basic = !tech.groups.empty() && tech.groups.front()->id == "tech_basic";
     const float joy = (basic ? kJoyOfBasicTech : kJoyOfOtherTech) +
-                      (tech.id == "tech_folk_literature" ? kJoyOfLiterature : 0);
+                      (tech.id == CustomDatas::TECH_FOLK_LITERATURE ? kJoyOfLiterature : 0);
     for (const Colonist* colonist : Colonist::GetAll()) {
         if (ColonistAttribute* needs = colonist->GetAttributes())
             needs->AddAttribute(AttributeType::Happiness, joy);
@@ -87,7 +87,7 @@ void TechManager::CompleteTech(TechData* tech) {
     save.RemoveTechProgress(tech->id);
     save.CompleteTech(tech->id, 1);
     CheerColonists(*tech);
-    if (tech->id == "tech_mathematical_statistic") save.GetGlobalInventory().AddItem("gold", kStatisticsGold);
+    if (tech->id == CustomDatas::TECH_MATHEMATICAL_STATISTIC) save.GetGlobalInventory().AddItem(CustomDatas::ITEM_GOLD, CustomDatas::TECH_MATHEMATICAL_STATISTIC_COMPLETED_GOLD_NUM);
     OnTechComplete.Emit(tech);
 }
 

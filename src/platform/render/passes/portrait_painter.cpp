@@ -36,7 +36,13 @@ Bitmap PortraitPainter::Draw(const Model& model, const Portrait& portrait) {
     const Vector3 center = rotation * seen.Center();
     const float radius = seen.Extents().Length() * kMargin;
     const Vector2 size{static_cast<float>(portrait.width), static_cast<float>(portrait.height)};
-    const Vector2 extents = size * (std::max(seen.Extents().x / size.x, seen.Extents().y / size.y) * kMargin);
+    Vector2 extents = size * (std::max(seen.Extents().x / size.x, seen.Extents().y / size.y) * kMargin);
+    Vector3 focus = center;
+    if (portrait.top_share < 1) {
+        const float half_height = seen.Extents().y * portrait.top_share;
+        extents = size * (half_height / size.y * kMargin);
+        focus = rotation * Vector3{0, seen.max.y - half_height, seen.Center().z};
+    }
 
     Lighting lighting = Lighting::Of(nullptr, nullptr);
     lighting.sun_rotation = Quaternion::Euler({kSunPitch, yaw + kSunYawFromView, 0});
@@ -63,7 +69,7 @@ Bitmap PortraitPainter::Draw(const Model& model, const Portrait& portrait) {
                             Gl::Target::Kind::ColorAndDepth);
     target.Bind();
     Stage::Clear({0, 0, 0, 0});
-    stage.SetView(View::Parallel(center, rotation, {extents.x, extents.y, radius}), size);
+    stage.SetView(View::Parallel(focus, rotation, {extents.x, extents.y, radius}), size);
     BindTexture(shadows.GetTexture(), TextureUnit::Shadow);
     painter.Queue(mesh, instance);
     painter.Flush(ModelPainter::Style::Lit);
