@@ -60,10 +60,14 @@ void Playtest::Start(std::string_view scene) {
     if (!Scene::Name().empty()) Launch();
     if (!Scene::Load(scene)) GiveUp(fmt::format("There is no scene named \"{}\"", scene));
     WaitFrames(3);  // loaded, started, and once round
+    SkipOpening();
 }
 
 void Playtest::Wait(float seconds) {
-    WaitFrames(CeilToInt(seconds / frame_time - kInstant));
+    for (int left = CeilToInt(seconds / frame_time - kInstant); left > 0; --left) {
+        WaitFrames();
+        PassUnreadDialogue();
+    }
 }
 
 void Playtest::WaitFrames(int count) {
@@ -73,6 +77,7 @@ void Playtest::WaitFrames(int count) {
 void Playtest::WaitUntil(std::string_view what, const std::function<bool()>& done, float limit) {
     for (const double end = Time::Now() + limit; !done(); WaitFrames()) {
         if (Time::Now() >= end) GiveUp(fmt::format("Waited {} s in vain for {}", limit, what));
+        PassUnreadDialogue();
     }
 }
 
@@ -85,6 +90,7 @@ void Playtest::WaitForScene(std::string_view scene, float limit) {
     WaitUntil(
         fmt::format("the scene \"{}\"", scene), [&] { return Scene::Name() == scene; }, limit);
     WaitFrames(2);
+    SkipOpening();
 }
 
 bool Playtest::Sees(const Label& label) {

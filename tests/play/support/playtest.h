@@ -85,11 +85,17 @@ public:
     /// Clicks a field, clears it and types.
     void TypeInto(const Label& field, std::string text);
 
+    /// Clicks through what the story has to say, taking the last open choice each time. It leaves alone a
+    /// window that is covered, and does nothing while a key or button is held.
+    void PassDialogue();
+
     /// Names this step of the test: audits the layout at every screen shape, and with --shots draws it.
     void Shot(std::string_view name);
 
     /// Up to `Time::kLongestFrame`, which gets through a long wait three times as fast.
     float frame_time = 1.0f / 30;
+    /// Unless this is set, starting, waiting, clicking and taking a shot all pass dialogue first.
+    bool reads_dialogue = false;
 
 protected:
     Playtest();
@@ -102,6 +108,10 @@ protected:
 
 private:
     void Launch();
+    void SkipOpening();
+    void PassUnreadDialogue() {
+        if (!reads_dialogue) PassDialogue();
+    }
     void Glide(const std::function<void(float progress)>& move);
     void MoveTwoFingers(Vector2 shift, float spread, float degrees);
     void Draw(std::string_view name);

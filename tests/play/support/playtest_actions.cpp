@@ -81,6 +81,7 @@ Vector2 Playtest::Reach(const Label& label) {
     std::optional<Vector2> last_point;
     int notches = 0;
     for (double end = Time::Now() + kPatience;; WaitFrames()) {
+        PassUnreadDialogue();
         const UiProbe::Reach reach = BestReach(label);
         if (reach.result == Result::ScrolledAway && ++notches <= kMostNotches) {
             Inject::MouseMove(reach.point);
@@ -135,6 +136,7 @@ void Playtest::PanTo(Vector3 point) {
 }
 
 Vector2 Playtest::Reveal(Vector3 point) {
+    PassUnreadDialogue();
     if (!OpenPixel(point)) PanTo(point);
     const std::optional<Vector2> pixel = OpenPixel(point);
     if (!pixel) GiveUp(fmt::format("A widget covers {}", Spell(point)));

@@ -1,0 +1,196 @@
+#include "core/data/custom_datas.h"
+#include "core/data/quest_data.h"
+#include "core/game/the_game.h"
+#include "core/save/save_data.h"
+#include "core/save/save_system.h"
+#include "events/custom_events.h"
+#include "events/dialogue/dialogue_panel.h"
+#include "events/event_manager.h"
+#include "events/event_trigger.h"
+#include "platform/nav/nav_mesh.h"
+#include "platform/physics/collider.h"
+#include "platform/resource/resources.h"
+#include "platform/scene/time.h"
+#include "platform/terrain/terrain.h"
+#include "platform/ui/text.h"
+#include "play/support/playtest.h"
+#include "units/colonists/colonist.h"
+#include "units/colonists/colonist_manager.h"
+#include "units/creatures/enemy.h"
+#include "units/creatures/npc.h"
+#include "world/areas/pioneer_flag.h"
+#include "world/areas/region.h"
+#include "world/economy/inventory.h"
+#include "world/production/gatherable.h"
+#include "world/production/workable.h"
+#include "world/production/zone.h"
+
+namespace Marrowvale {
+namespace {
+
+const Label kFeedThePilgrim = Label::Containing("Fill the pilgrim's bag", "把他的行囊装满");
+
+class Story : public Playtest {
+protected:
+    /// A colony that has declined the lessons, at a later date.
+    void StartOn(int day, float hour) {
+        Start("Colony_Bagdad");
+        reads_dialogue = true;
+        SaveData::Get()->day = day;
+        SaveData::Get()->day_time = hour;
+    }
+
+    /// Waits until a message of that event has been typed out.
+    void Hear(std::string_view event, float limit = 15) {
+        const auto typed = [event] {
+            const EventManager& story = *EventManager::Get();
+            return story.GetCurrentMessage() && story.GetCurrent()->id == event &&
+                   DialoguePanel::Get()->IsTextAnimCompleted();
+        };
+        WaitUntil(event, typed, limit);
+    }
+    void Acknowledge(std::string_view event, std::string_view shot = {}) {
+        Hear(event);
+        if (!shot.empty()) Shot(shot);
+        Click(Label("OK", "好的").In(*DialoguePanel::Get()));
+    }
+    void MeetThePilgrim() {
+        StartOn(2, 13);
+        Acknowledge("weary_pilgrim");
+        Hear("weary_pilgrim");
+    }
+
+    static int Count(std::string_view item) { return Inventory::GetGlobal()->CountItem(ItemData::Get(item)); }
+    static float Happiness() { return ColonistManager::GetAverageAttribute(AttributeType::Happiness); }
+    static Vector3 Flag() { return PioneerFlag::GetMain()->Position(); }
+    static void Do(std::string_view effect) {
+        dynamic_cast<CustomEffect&>(*Resources::DefinitionsNamed(effect).at(0)).DoEffect();
+    }
+
+    /// A harvest zone over the nearest trees.
+    static Zone& OpenZone(int workers) {
+        const Gatherable* tree = FindNearest(Gatherable::GetAll(), Flag(), 100,
+                                             [](const Gatherable& node) { return node.GetItem()->id == "wood"; });
+        Zone& zone = *Zone::Create(ZoneType::Harvest, tree->Position(), 15);
+        Step();
+        zone.GetWorkable()->SetWorkerAmount(workers);
+        return zone;
+    }
+};
+
+TEST_F(Story, FeedingThePilgrimEarnsHerbsAndGoodCheer) {
+    MeetThePilgrim();
+    Shot("choice");
+    const int herbs = Count("food_herb");
+    const int food = Count("food_date") + Count("food_bread");
+    const float happiness = Happiness();
+    Click(kFeedThePilgrim);
+    Acknowledge("weary_pilgrim.3.1", "thanks");
+    WaitUntil("play to go on", EventManager::IsReady);
+    EXPECT_EQ(Count("food_herb"), herbs + 25);
+    EXPECT_EQ(Count("food_date") + Count("food_bread"), food - 40);
+    EXPECT_GT(Happiness(), happiness + 2);
+
+    EXPECT_EQ(NPC::GetAll().size(), 1u);
+    SaveData::Get()->day_time = 22;
+    WaitUntil("the pilgrim to move on", [] { return NPC::GetAll().empty(); });
+}
+
+TEST_F(Story, SendingThePilgrimAwayDampensSpirits) {
+    MeetThePilgrim();
+    const int herbs = Count("food_herb");
+    const float happiness = Happiness();
+    Click({"We have none to spare.", "我们也没有余粮。"});
+    Acknowledge("weary_pilgrim.3.2", "regret");
+    WaitUntil("play to go on", EventManager::IsReady);
+    EXPECT_EQ(Count("food_herb"), herbs);
+    EXPECT_NEAR(Happiness(), happiness - 10, 0.5f);
+}
+
+TEST_F(Story, AnEventSavedInTheMiddleIsToldAgain) {
+    MeetThePilgrim();
+    ASSERT_TRUE(TheGame::Get()->Save());
+    Start("Colony_Bagdad");
+    Acknowledge("weary_pilgrim", "from-the-start");
+    EXPECT_EQ(NPC::GetAll().size(), 1u);
+    Click(kFeedThePilgrim);
+    PassDialogue();
+    Wait(1);
+    EXPECT_TRUE(EventManager::IsReady());
+    EXPECT_EQ(SaveEventData::Get()->GetTriggerCount("weary_pilgrim"), 1);
+}
+
+TEST_F(Story, ASandstormSpoilsTheStores) {
+    StartOn(1, 12);
+    const int water = Count("food_water");
+    EventTrigger::Get("sandstorm")->Trigger();
+    Acknowledge("sandstorm", "storm");
+    Acknowledge("sandstorm");
+    Wait(0.5f);
+    EXPECT_LE(Count("food_water"), water - 100);
+}
+
+TEST_F(Story, LongAttackEndsWithEveryoneBackAtWork) {
+    Start("Colony_Bagdad");
+    Zone& zone = OpenZone(3);
+    const auto at_work = [&] { return zone.GetWorkable()->CountAssignedWorkers() == 3; };
+    WaitUntil("three to work in the zone", at_work);
+    Wait(3);
+
+    reads_dialogue = true;
+    SaveData::Get()->day = 6;
+    SaveData::Get()->day_time = 10;
+    Acknowledge("first_raid", "warning");
+    Acknowledge("first_raid", "threat");
+    Acknowledge("first_raid", "rally");
+    Wait(7);
+    EXPECT_FALSE(zone.Object().IsActive());
+    EXPECT_EQ(zone.GetWorkable()->CountAssignedWorkers(), 0);
+    EXPECT_TRUE(QuestData::Get("hold_the_town")->IsActive());
+
+    frame_time = Time::kLongestFrame;
+    WaitUntil("the bandits to reach the town", [] { return Region::Get("town")->IsActivated(); });
+    Wait(3);
+    Shot("fight");
+    Hear("raid_won", 120);
+    const float happiness = Happiness();
+    Acknowledge("raid_won", "victory");
+    WaitFor(Label::Containing("Successfully defeated the enemy", "成功击败敌人"));
+    EXPECT_NEAR(Happiness(), happiness + 2, 0.5f);
+    EXPECT_TRUE(QuestData::Get("hold_the_town")->IsCompleted());
+    WaitUntil("three to be back in the zone", at_work);
+    Wait(3);
+    Shot("back-at-work");
+}
+
+TEST_F(Story, ZonesComeBackAfterTwoRalliesAndWithoutASnapshot) {
+    Start("Colony_Bagdad");
+    Zone& zone = OpenZone(2);
+    Do("rally");
+    Do("rally");
+    EXPECT_EQ(zone.GetWorkable()->GetWorkerAmount(), 0);
+    ASSERT_FALSE(SaveSystem::DoesFileExist(CustomDatas::EVENT_EFFECT_SAVE));
+    Do("reassign");
+    EXPECT_TRUE(zone.Object().IsActive());
+    EXPECT_EQ(zone.GetWorkable()->GetWorkerAmount(), 2);
+    EXPECT_FALSE(SaveData::Get()->HasCustomInt(zone.UID()));
+}
+
+TEST_F(Story, LongRegionsAreDryAndReachableInEveryCity) {
+    for (const std::string& scene : Resources::List("scenes", ".yaml")) {
+        if (!scene.starts_with("Colony_")) continue;
+        Start(scene);
+        for (const Region* region : Region::GetAll()) {
+            if (region->region_id == "town") continue;
+            SCOPED_TRACE(scene + " " + region->region_id);
+            const Vector3 ground = Terrain::Get()->OnGround(region->Position());
+            EXPECT_TRUE(region->IsInside(ground));
+            EXPECT_EQ(NavMesh::Get()->FindPath(ground, Flag()).status, NavPath::Status::Complete);
+            for (int draw = 0; draw < 50; ++draw)
+                ASSERT_LE(Terrain::Get()->WaterDepthAt(region->PickRandomPosition(true)), 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Marrowvale
