@@ -69,9 +69,10 @@ void Celebrate() {
             needs->AddAttribute(AttributeType::Happiness, kVictoryHappiness);
     }
     if (MessagePanel* log = MessagePanel::Get()) {
-        log->SetMessageData(Localize("Successfully defeated the enemy, all villagers have 2 more happiness points!",
-                                     "成功击败敌人，所有村民幸福值+2!"),
-                            MessageType::Diplomacy);
+        log->SetMessageData(
+            Localize("Successfully defeated the enemy, all villagers have 2 more happiness points!",
+                     "成功击败敌人，所有村民幸福值+2!"),
+            MessageType::Diplomacy);
     }
 }
 

@@ -145,7 +145,8 @@ std::optional<int> EventCondition::Count() const {
         case Type::HasItemGroup: return stock && value_group ? stock->CountItemGroup(value_group) : 0;
         case Type::HasConstruction:
             return Construction::CountConstructions(dynamic_cast<ConstructionData*>(value_data));
-        case Type::HasConstructionGroup: return value_group ? Construction::CountConstructions(value_group) : 0;
+        case Type::HasConstructionGroup:
+            return value_group ? Construction::CountConstructions(value_group) : 0;
         case Type::HasTechGroup: return value_group ? TechManager::CountTechs(value_group) : 0;
         case Type::Day: return SaveData::Get()->day;
         case Type::WeekDay: return (SaveData::Get()->day + kDaysInWeek - 1) % kDaysInWeek + 1;

@@ -137,8 +137,9 @@ void EventEffect::MakeObjects() const {
     const bool spawns = type == Type::Spawn;
     if ((spawns ? !value_template : !data) || !value_target.HasTarget()) return;
     for (int count = 0; count < value_int; ++count) {
-        SceneObject* made = spawns ? &Scene::Instantiate(*value_template, value_target.GetTargetPos(false))
-                                   : MVObject::Create(data, value_target.GetTargetPos(value_target.target_bool));
+        SceneObject* made = spawns
+                                ? &Scene::Instantiate(*value_template, value_target.GetTargetPos(false))
+                                : MVObject::Create(data, value_target.GetTargetPos(value_target.target_bool));
         if (EventManager* manager = EventManager::Get()) manager->SetLastCreated(made);
     }
 }
@@ -224,8 +225,9 @@ void EventEffect::ChangeQuest() const {
         case Type::CompleteQuest: return quests->CompleteQuest(quest);
         case Type::FailQuest: return quests->FailQuest(quest);
         default:
-            return oper == NarrativeEffectOperator::Set ? quests->SetQuestProgress(quest, target_id, value_int)
-                                                        : quests->AddQuestProgress(quest, target_id, value_int);
+            return oper == NarrativeEffectOperator::Set
+                       ? quests->SetQuestProgress(quest, target_id, value_int)
+                       : quests->AddQuestProgress(quest, target_id, value_int);
     }
 }
 

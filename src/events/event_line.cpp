@@ -41,7 +41,8 @@ EventLine::EventLine(SceneObject& object, EventTrigger& event)
 }
 
 DialogueChoice* EventLine::GetChoice(int index) const {
-    return index >= 0 && index < std::ssize(choices) ? choices[static_cast<std::size_t>(index)].Get() : nullptr;
+    return index >= 0 && index < std::ssize(choices) ? choices[static_cast<std::size_t>(index)].Get()
+                                                     : nullptr;
 }
 
 void EventLine::TriggerLine() {

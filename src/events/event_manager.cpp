@@ -38,7 +38,8 @@ void EventManager::Describe(Fields& fields) {
 
 void EventManager::OnStart() {
     const std::string& interrupted = SaveEventData::Get()->current_event;
-    if (EventTrigger* event = interrupted.empty() ? nullptr : EventTrigger::Get(interrupted)) event->Trigger();
+    if (EventTrigger* event = interrupted.empty() ? nullptr : EventTrigger::Get(interrupted))
+        event->Trigger();
 }
 
 void EventManager::OnUpdate() {

@@ -18,21 +18,36 @@ using testing::HasSubstr;
 
 TEST_F(StoryPhrases, ConditionsSeeWhatEffectsDid) {
     const std::pair<const char*, bool> cases[] = {
-        {"item date == 7", true},           {"items food > 7", false},
-        {"item coin == 0", true},           {"tech writing", true},
-        {"not tech writing", false},        {"quest errand active", true},
-        {"quest errand completed", false},  {"not quest errand failed", true},
-        {"progress errand laps == 5", true}, {"count a == 3", true},
-        {"count a < count b", true},        {"count b <= count a", false},
-        {"amount x == 1.5", true},          {"amount x > amount unset", true},
-        {"word w == yes", true},            {"word w >= no", false},
-        {"word w < zebra", true},           {"word unset != word nor_this", false},
-        {"roll die <= 6", true},            {"roll die > 0", true},
-        {"day == 15", true},                {"weekday == 1", true},
-        {"hour >= 7", false},               {"mode free", true},
-        {"mode trade_tycoon", false},       {"ran setup", true},
-        {"prop stone shown", false},        {"prop stone inside yard", true},
-        {"tagged rock == 1", true},         {"colonists > 0", false},
+        {"item date == 7", true},
+        {"items food > 7", false},
+        {"item coin == 0", true},
+        {"tech writing", true},
+        {"not tech writing", false},
+        {"quest errand active", true},
+        {"quest errand completed", false},
+        {"not quest errand failed", true},
+        {"progress errand laps == 5", true},
+        {"count a == 3", true},
+        {"count a < count b", true},
+        {"count b <= count a", false},
+        {"amount x == 1.5", true},
+        {"amount x > amount unset", true},
+        {"word w == yes", true},
+        {"word w >= no", false},
+        {"word w < zebra", true},
+        {"word unset != word nor_this", false},
+        {"roll die <= 6", true},
+        {"roll die > 0", true},
+        {"day == 15", true},
+        {"weekday == 1", true},
+        {"hour >= 7", false},
+        {"mode free", true},
+        {"mode trade_tycoon", false},
+        {"ran setup", true},
+        {"prop stone shown", false},
+        {"prop stone inside yard", true},
+        {"tagged rock == 1", true},
+        {"colonists > 0", false},
         {"chance 100%", true},
     };
     std::string story = R"(
@@ -44,15 +59,17 @@ setup:
        progress errand laps = 2, progress errand laps += 3, count a += 3, count b = 9, count b = 4,
        amount x = 1, amount x += 0.5, word w = yes, roll die up to 6, hide prop:stone]
 )";
-    for (int index = 0; const auto& test : cases) story += fmt::format("ask{}:\n  if: {}\n", index++, test.first);
+    for (int index = 0; const auto& test : cases)
+        story += fmt::format("ask{}:\n  if: {}\n", index++, test.first);
     Tell(story);
     Settle();
     Saved().day = 15;
     for (int index = 0; const auto& [phrase, holds] : cases)
         EXPECT_EQ(Event(fmt::format("ask{}", index++)).AreConditionsMet(), holds) << phrase;
 
-    EXPECT_EQ(EventTool::ReplaceCodes("[i:a]/[I:a] [f:x] 和[s:w] [i:unset] ([x:a][t:nobody]) [i:] [ii:a] [i:a"),
-              "3/3 1.5 和yes 0 () [i:] [ii:a] [i:a");
+    EXPECT_EQ(
+        EventTool::ReplaceCodes("[i:a]/[I:a] [f:x] 和[s:w] [i:unset] ([x:a][t:nobody]) [i:] [ii:a] [i:a"),
+        "3/3 1.5 和yes 0 () [i:] [ii:a] [i:a");
 }
 
 TEST_F(StoryPhrases, EffectsMakeNameAndRemoveObjects) {
@@ -132,8 +149,9 @@ TEST_F(StoryPhrases, MistakesAreRefusedWithTheirLine) {
         const std::string name = fmt::format("mistake{}", index++);
         Resources::Provide(name + "/story.yaml", fmt::format("event:\n  {}", mistake));
         Resources::Provide(name + ".yaml", fmt::format("story: {{folder: {}, regions: test_regions}}", name));
-        EXPECT_THAT([&] { Template::Get(name).Preload(); },
-                    testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("story.yaml:2: "), HasSubstr(complaint))))
+        EXPECT_THAT(
+            [&] { Template::Get(name).Preload(); },
+            testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("story.yaml:2: "), HasSubstr(complaint))))
             << mistake;
     }
 }

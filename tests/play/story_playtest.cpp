@@ -69,8 +69,9 @@ protected:
 
     /// A harvest zone over the nearest trees.
     static Zone& OpenZone(int workers) {
-        const Gatherable* tree = FindNearest(Gatherable::GetAll(), Flag(), 100,
-                                             [](const Gatherable& node) { return node.GetItem()->id == "wood"; });
+        const Gatherable* tree = FindNearest(Gatherable::GetAll(), Flag(), 100, [](const Gatherable& node) {
+            return node.GetItem()->id == "wood";
+        });
         Zone& zone = *Zone::Create(ZoneType::Harvest, tree->Position(), 15);
         Step();
         zone.GetWorkable()->SetWorkerAmount(workers);

@@ -33,7 +33,8 @@ void SupplyIfMissing(Template* source) {
 void SupplyStory() {
     const EventManager* manager = EventManager::Get();
     Template* story = Template::Find("Events/Events_" + TheData::getLanguageCode());
-    if (manager && story && !Scene::Find<EventTrigger>()) Scene::Instantiate(*story, {.parent = &manager->Object()});
+    if (manager && story && !Scene::Find<EventTrigger>())
+        Scene::Instantiate(*story, {.parent = &manager->Object()});
 }
 
 }  // namespace

@@ -167,7 +167,8 @@ std::vector<std::string_view> Split(std::string_view text) {
 /// "25%" as 0.25.
 Node ReadShare(const Node& word) {
     const std::string& text = word.AsString();
-    const float percent = text.ends_with('%') ? word.MakeScalar(text.substr(0, text.size() - 1)).AsFloat() : 0;
+    const float percent =
+        text.ends_with('%') ? word.MakeScalar(text.substr(0, text.size() - 1)).AsFloat() : 0;
     if (percent <= 0 || percent > 100) word.Expected("a share above 0% and up to 100%");
     return word.MakeScalar(fmt::format("{:f}", percent / 100));
 }

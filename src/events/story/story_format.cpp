@@ -100,7 +100,8 @@ private:
         if (const Node* times = event.Find("times"))
             trigger.Set("trigger_limit", times->AsString() == "any" ? times->MakeScalar("0") : *times);
         const Node* pause = event.Find("pause");
-        return EventObject(event.Key(), event, std::move(trigger), pause ? pause->AsBool() : HasSpeech(event));
+        return EventObject(event.Key(), event, std::move(trigger),
+                           pause ? pause->AsBool() : HasSpeech(event));
     }
 
     /// What an event and an answer share: `if`, `do` and `lines`.

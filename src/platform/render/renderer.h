@@ -16,8 +16,8 @@ class Model;
 struct Portrait {
     int width = 128;
     int height = 128;
-    float yaw = 35;    // 0 looks at the model's front; more walks round to its right
-    float pitch = 28;  // how far the view looks down
+    float yaw = 35;       // 0 looks at the model's front; more walks round to its right
+    float pitch = 28;     // how far the view looks down
     float top_share = 1;  // below 1, the picture closes in on that much of the model from the top
     Color dye;
     /// What an `Animator` gives for skinning, one to a bone; empty for the model at rest.

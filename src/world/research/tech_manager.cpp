@@ -87,7 +87,9 @@ void TechManager::CompleteTech(TechData* tech) {
     save.RemoveTechProgress(tech->id);
     save.CompleteTech(tech->id, 1);
     CheerColonists(*tech);
-    if (tech->id == CustomDatas::TECH_MATHEMATICAL_STATISTIC) save.GetGlobalInventory().AddItem(CustomDatas::ITEM_GOLD, CustomDatas::TECH_MATHEMATICAL_STATISTIC_COMPLETED_GOLD_NUM);
+    if (tech->id == CustomDatas::TECH_MATHEMATICAL_STATISTIC)
+        save.GetGlobalInventory().AddItem(CustomDatas::ITEM_GOLD,
+                                          CustomDatas::TECH_MATHEMATICAL_STATISTIC_COMPLETED_GOLD_NUM);
     OnTechComplete.Emit(tech);
 }
 
