@@ -127,6 +127,7 @@ TEST_F(World, PlacesAGhostOnlyWhereItMayStand) {
     StartColony();
     const int wood = Count("wood");
     const Vector3 spot = Clearing({-3, 0, -9});
+    PanTo(spot);
     const Ref<Construction> replaced = Construction::CreateBuildMode(Kind("tent"));
     const Ref<Construction> house = Construction::CreateBuildMode(Kind("house"));
     PointAt(Building("start_well").Position() + Vector3{-2, 0, 0});
@@ -208,7 +209,9 @@ TEST_F(World, MarksAZone) {
     const Gatherable& tree = *Gatherable::GetNearest(ItemData::Get("wood"), {-10, 0, -15}, 99);
     const Vector3 center = Clearing(tree.Position(), 1.5f);
     PanTo(center);
-    Zone& zone = *Zone::CreateBuildMode(ZoneType::Harvest);
+    Click(Label::Icon("bar/zone"));
+    ASSERT_EQ(Zone::GetAll().size(), 1u);
+    const Zone& zone = *Zone::GetAll()[0];
     PointAt(center);
     EXPECT_EQ(zone.GetSize(), zone.size_min);
     TurnWheel(-1);
