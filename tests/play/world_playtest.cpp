@@ -7,7 +7,6 @@
 #include "core/save/unique_id.h"
 #include "core/services/the_controls.h"
 #include "platform/nav/nav_mesh.h"
-#include "platform/physics/physics.h"
 #include "platform/terrain/terrain.h"
 #include "play/support/playtest.h"
 #include "units/character/character.h"
@@ -43,17 +42,6 @@ protected:
     }
     static Vector3 Ground(float x, float z) { return Terrain::Get()->OnGround({x, 0, z}); }
     static int Count(std::string_view item) { return Inventory::GetGlobal()->CountItem(ItemData::Get(item)); }
-
-    /// Open ground near `wish`. The trees and rocks stand elsewhere with each seed.
-    static Vector3 Clearing(Vector3 wish, float radius = 4.5f) {
-        for (float turn = 0;; turn += 20) {
-            const Vector3 spot =
-                Terrain::Get()->OnGround(wish + Quaternion::Yaw(turn) * Vector3{0, 0, turn / 300});
-            if (std::abs(spot.y) < 0.4f && Buildable::IsBuildingLand(spot) &&
-                Physics::OverlapSphere(spot, radius, LayerMask::Of(Layer::Default)).empty())
-                return spot;
-        }
-    }
 
     void PointAt(Vector3 point) {
         MoveMouse(Reveal(point));
@@ -116,7 +104,7 @@ TEST_F(World, SelectsByClickAndByBox) {
     EXPECT_FALSE(Building("start_house").GetSelectable()->IsSelected());
     Shot("boxed");
 
-    const Construction& tower = *Construction::Create(Kind("naphtha_tower"), Clearing({-14, 0, -6}));
+    const Construction& tower = *Construction::Create(Kind("naphtha_tower"), Ground(-8, -8));
     Nightfall();
     ClickAt(tower.Position());
     EXPECT_TRUE(tower.GetComponent<TowerAttack>()->IsRangeShown());
@@ -126,7 +114,7 @@ TEST_F(World, SelectsByClickAndByBox) {
 TEST_F(World, PlacesAGhostOnlyWhereItMayStand) {
     StartColony();
     const int wood = Count("wood");
-    const Vector3 spot = Clearing({-3, 0, -9});
+    const Vector3 spot = Ground(-3, -9);
     PanTo(spot);
     const Ref<Construction> replaced = Construction::CreateBuildMode(Kind("tent"));
     const Ref<Construction> house = Construction::CreateBuildMode(Kind("house"));
@@ -207,7 +195,7 @@ TEST_F(World, DragsAWall) {
 TEST_F(World, MarksAZone) {
     StartColony();
     const Gatherable& tree = *Gatherable::GetNearest(ItemData::Get("wood"), {-10, 0, -15}, 99);
-    const Vector3 center = Clearing(tree.Position(), 1.5f);
+    const Vector3 center = Ground(tree.Position().x + 3, tree.Position().z);
     PanTo(center);
     Click(Label::Icon("bar/zone"));
     ASSERT_EQ(Zone::GetAll().size(), 1u);
