@@ -11,6 +11,7 @@
 #include "platform/base/log.h"
 #include "platform/resource/fields.h"
 #include "world/objects/selectable.h"
+#include "world/production/zone.h"
 
 namespace Marrowvale {
 
@@ -54,6 +55,7 @@ void MainBar::HidePanels() {
 
 void MainBar::OnClickZone() {
     HidePanels();
+    Zone::CreateBuildMode(ZoneType::Harvest);
 }
 
 void MainBar::OnClickMainCity() {
