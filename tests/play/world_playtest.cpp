@@ -30,6 +30,8 @@ namespace {
 
 class World : public Playtest {
 protected:
+    ~World() override { options.seed = given_seed; }
+
     void StartColony() { Start("Colony_Bagdad"); }
     void Nightfall() {
         SaveData::Get()->day_time = 22;
@@ -47,6 +49,9 @@ protected:
         MoveMouse(Reveal(point));
         WaitFrames(2);
     }
+
+private:
+    std::uint64_t given_seed = options.seed;
 };
 
 /// Everything that a load must bring back, by uid. Units are left out, since they walk on.
@@ -159,6 +164,21 @@ TEST_F(World, PlacesAGhostOnlyWhereItMayStand) {
     EXPECT_EQ(TheControls::Get()->GetSelectMode(), SelectMode::Select);
 }
 
+TEST_F(World, SnapsAMineOntoItsDeposit) {
+    StartColony();
+    const Gatherable& deposit = *Gatherable::GetNearest(ItemData::Get("iron_ore"), {}, 200);
+    PanTo(deposit.Position());
+    const Construction& mine = *Construction::CreateBuildMode(Kind("mine"));
+    ClickAt(deposit.Position() + Vector3{3, 0, -1});
+    ASSERT_TRUE(mine.IsConstructing());
+    EXPECT_EQ(mine.GetComponent<GatherBuilding>()->GetTarget(), &deposit);
+    Shot("site");
+
+    const Construction& second = *Construction::CreateBuildMode(Kind("mine"));
+    ClickAt(deposit.Position());
+    EXPECT_TRUE(second.IsBuildMode());
+}
+
 TEST_F(World, DragsAWall) {
     StartColony();
     const std::size_t before = Construction::GetAll().size();
@@ -195,7 +215,8 @@ TEST_F(World, DragsAWall) {
 TEST_F(World, MarksAZone) {
     StartColony();
     const Gatherable& tree = *Gatherable::GetNearest(ItemData::Get("wood"), {-10, 0, -15}, 99);
-    const Vector3 center = Ground(tree.Position().x + 3, tree.Position().z);
+    const Vector3 center =
+        tree.Position() + (Building("start_flag").Position() - tree.Position()).Normalized() * 3;
     PanTo(center);
     Click(Label::Icon("bar/zone"));
     ASSERT_EQ(Zone::GetAll().size(), 1u);
@@ -216,7 +237,9 @@ TEST_F(World, MarksAZone) {
 }
 
 TEST_F(World, AMapChangedInEveryWayComesBackTheSame) {
-    for (const char* scene : {"Colony_Bagdad", "Colony_Damascus"}) {
+    for (const char* scene : {"Colony_Bagdad", "Colony_Damascus", "Colony_Cairo"}) {
+        SCOPED_TRACE(scene);
+        ++options.seed;
         Start(scene);
         TheGame::Get()->SetGameSpeedMultiplier(0);
         const Vector3 flag = Building("start_flag").Position();
