@@ -1,6 +1,7 @@
 # The programs that the build and the content authors run.
 
 include(tools/sound/Sound.cmake)
+include(tools/intro/Intro.cmake)
 
 add_executable(check-content tools/check_content.cpp)
 target_link_libraries(check-content PRIVATE game)

@@ -16,6 +16,7 @@ void RegisterClasses() {
     RegisterNetworkClasses();
     RegisterEventClasses();
     RegisterInterfaceClasses();
+    RegisterFrontEndClasses();
     Classes::Register<Stroller>();
 }
 

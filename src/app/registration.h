@@ -15,5 +15,6 @@ void RegisterBattleClasses();
 void RegisterNetworkClasses();
 void RegisterEventClasses();
 void RegisterInterfaceClasses();
+void RegisterFrontEndClasses();
 
 }  // namespace Marrowvale

@@ -3,14 +3,15 @@
 #include "core/game/scene_nav.h"
 #include "core/game/the_game.h"
 #include "core/ui/warning_banner.h"
+#include "interface/front/option_panel.h"
 #include "platform/resource/fields.h"
 
 namespace Marrowvale {
 
 void PauseMenu::Describe(Fields& fields) {
     UIPanel::Describe(fields);
-    fields("SettingPanel", SettingPanel);
-    fields("save_panel", save_panel);
+    fields.Required("SettingPanel", SettingPanel);
+    fields.Required("save_panel", save_panel);
     fields.Operation("OnClickSave", this, &PauseMenu::OnClickSave);
     fields.Operation("OnClickLoad", this, &PauseMenu::OnClickLoad);
     fields.Operation("OnClickNew", this, &PauseMenu::OnClickNew);
@@ -27,15 +28,16 @@ void PauseMenu::Show(bool instant) {
 
 void PauseMenu::Hide(bool instant) {
     UIPanel::Hide(instant);
-    if (SettingPanel) SettingPanel->Hide(false);
-    if (save_panel) save_panel->Hide(false);
+    SettingPanel->Hide(false);
+    save_panel->Hide(false);
+    OptionPanel::HideAll();
     click_exit = false;
     TheGame::Get()->Unpause();
 }
 
 void PauseMenu::OnClickSave() {
     TheGame::Get()->Pause();
-    if (save_panel) save_panel->Show(false);
+    save_panel->Show(false);
 }
 
 void PauseMenu::OnClickNew() {
@@ -44,7 +46,7 @@ void PauseMenu::OnClickNew() {
 }
 
 void PauseMenu::OnClickSetting() {
-    if (SettingPanel) SettingPanel->Show(false);
+    SettingPanel->Show(false);
 }
 
 void PauseMenu::OnClickExit() {

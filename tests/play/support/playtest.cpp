@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "interface/front/paged_panels.h"
 #include "platform/base/language.h"
 #include "platform/engine.h"
 #include "platform/input/screen.h"
@@ -61,6 +62,14 @@ void Playtest::Start(std::string_view scene) {
     if (!Scene::Load(scene)) GiveUp(fmt::format("There is no scene named \"{}\"", scene));
     WaitFrames(3);  // loaded, started, and once round
     SkipOpening();
+    CloseHelp();
+}
+
+void Playtest::CloseHelp() {
+    const Ref<HelpPanel> help = HelpPanel::Get();
+    if (!help || !help->IsVisible()) return;
+    Click(Label::Icon("ui/close").In(*help));
+    WaitUntil("the help to close", [&] { return !help->Object().IsActive(); });
 }
 
 void Playtest::Wait(float seconds) {

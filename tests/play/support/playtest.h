@@ -29,6 +29,8 @@ public:
 
     /// Launches the game in a scene. A second call is a quit and a new launch: only the user folder is kept.
     void Start(std::string_view scene = "StartGame");
+    /// Clicks away the help that opens on a game's first day, if it shows. `Start` does so by itself.
+    void CloseHelp();
 
     // Time is in real seconds, whatever speed the game is set to.
     void Wait(float seconds);

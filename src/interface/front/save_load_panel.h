@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/ui/ui_panel.h"
+#include "platform/scene/registered.h"
+
+namespace Marrowvale {
+
+class InputField;
+class Text;
+
+/// One save in the list. It goes by the name of the file, whatever the game inside calls itself, and is listed
+/// even when it cannot be read, so that it can be deleted.
+class SaveLoadLine final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void SetLine(const std::string& name);
+    void Hide() { Object().SetActive(false); }
+
+    void OnLoadButton();
+    void OnDeleteButton();
+
+    Ref<Text> title;
+    Ref<Text> time;
+    Ref<Text> version;
+
+private:
+    std::string filename;
+    std::string stamp;  // of the file when it was last read
+};
+
+/// The list of saves, and the field for the name of the next.
+class SaveLoadPanel final : public UIPanel, public Singleton<SaveLoadPanel> {
+public:
+    /// The player's own saves by name, without the narrative's snapshot.
+    static std::vector<std::string> ListSaves();
+
+    void Describe(Fields& fields) override;
+
+    void Show(bool instant = false) override;
+    void OnSaveButton();
+    void Refresh();
+
+    Ref<SceneObject> lines_content;
+    Ref<InputField> inputField;
+    Ref<SceneObject> empty_note;  // shown while there are no saves
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    std::vector<Ref<SaveLoadLine>> lines;
+    float timer = 0;
+};
+
+}  // namespace Marrowvale

@@ -1,0 +1,98 @@
+#include "interface/front/start_menu_panel.h"
+
+#include "core/game/scene_nav.h"
+#include "core/game/the_game.h"
+#include "core/save/save_data.h"
+#include "core/save/save_system.h"
+#include "core/ui/warning_banner.h"
+#include "interface/front/loading.h"
+#include "interface/front/save_load_panel.h"
+#include "platform/base/log.h"
+#include "platform/base/reset.h"
+#include "platform/input/screen.h"
+#include "platform/resource/fields.h"
+
+namespace Marrowvale {
+
+namespace {
+
+const ResetHook kReset([] { GamePatternPanel::GamePattern = {}; });
+
+void NoteIntroSeen(bool seen) {
+    if (SaveData* save = SaveData::Get()) save->SetCustomInt(TheGame::kIntroSeenKey, seen ? 1 : 0);
+}
+
+/// Makes it current only if it can be played.
+bool TakeUpLastSave() {
+    const std::string name = SaveData::GetLastSave();
+    const std::shared_ptr<SaveData> save = SaveSystem::LoadFile(name);
+    if (!save || !SceneNav::CheckSceneExists(save->current_scene)) return false;
+    SaveData::MakeCurrent(name, save);
+    return true;
+}
+
+}  // namespace
+
+void StartMenuPanel::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Required("SettingPanel", SettingPanel);
+    fields.Required("GamePatternPanel", GamePatternPanel);
+    fields.Required("ButtonContinue", ButtonContinue);
+    fields("CustomBattleScene", CustomBattleScene);
+    fields("CustomBattleSceneMobile", CustomBattleSceneMobile);
+    fields.Operation("OnButtonContinue", this, &StartMenuPanel::OnButtonContinue);
+    fields.Operation("OnButtonNewGame", this, &StartMenuPanel::OnButtonNewGame);
+    fields.Operation("OnButtonLoad", this, &StartMenuPanel::OnButtonLoad);
+    fields.Operation("OnButtonSetting", this, &StartMenuPanel::OnButtonSetting);
+    fields.Operation("OnButtonCustomBattle", this, &StartMenuPanel::OnButtonCustomBattle);
+    fields.Operation("OnButtonExit", this, &StartMenuPanel::OnButtonExit);
+}
+
+void StartMenuPanel::OnButtonContinue() {
+    // A mode that was chosen and then abandoned leaves a game in memory that has no scene yet.
+    const bool game_in_memory = SaveData::Get() && !SaveData::Get()->current_scene.empty();
+    if (game_in_memory || TakeUpLastSave()) {
+        Loading::Open(SaveData::Get()->current_scene);
+    } else {
+        Log::Warning("There is no game to continue in " + SaveData::GetLastSave());
+        WarningBanner::Announce(Localize("The last saved game could not be loaded.", "无法读取上次的存档。"));
+    }
+}
+
+void StartMenuPanel::OnButtonCustomBattle() {
+    CustomBattleScene = CustomBattleSceneMobile;
+    NoteIntroSeen(true);
+    if (!CustomBattleScene.empty()) Loading::Open(CustomBattleScene);
+}
+
+void StartMenuPanel::OnButtonExit() {
+    NoteIntroSeen(false);
+    Application::Quit();
+}
+
+void StartMenuPanel::OnCreate() {
+    if (!SaveLoadPanel::ListSaves().empty()) ButtonContinue->SetActive(true);
+}
+
+void StartMenuPanel::OnEnable() {
+    Cursor::SetVisible(true);
+    Cursor::SetLocked(false);
+}
+
+void GamePatternPanel::Describe(Fields& fields) {
+    UIPanel::Describe(fields);
+    fields.Required("MapPanel", MapPanel);
+    fields.Operation("OnButtonFreePattern", this, &GamePatternPanel::OnButtonFreePattern);
+    fields.Operation("OnButtonTowerDefensePattern", this, &GamePatternPanel::OnButtonTowerDefensePattern);
+    fields.Operation("OnButtonEconomicVictoryPattern", this, &GamePatternPanel::OnButtonEconomicVictoryPattern);
+    fields.Operation("OnButtonTradeTycoonPattern", this, &GamePatternPanel::OnButtonTradeTycoonPattern);
+}
+
+void GamePatternPanel::Choose(Marrowvale::GamePattern mode) {
+    GamePattern = mode;
+    SaveData::NewGame().SetCustomInt(kGamePatternKey, static_cast<int>(mode));
+    Hide(false);
+    MapPanel->Show(false);
+}
+
+}  // namespace Marrowvale

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/game/game_pattern.h"
+#include "core/ui/ui_panel.h"
+
+namespace Marrowvale {
+
+/// What the buttons of the start menu do.
+class StartMenuPanel final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Takes up the game in memory, or else the last save. With neither, it stays on the menu.
+    void OnButtonContinue();
+    void OnButtonNewGame() { GamePatternPanel->Show(false); }
+    void OnButtonLoad() {}
+    void OnButtonSetting() { SettingPanel->Show(false); }
+    void OnButtonCustomBattle();
+    void OnButtonExit();
+
+    Ref<UIPanel> SettingPanel;
+    Ref<UIPanel> GamePatternPanel;
+    Ref<SceneObject> ButtonContinue;  // switched on when there are saves
+    std::string CustomBattleScene = "Battle_Test";
+    std::string CustomBattleSceneMobile = "Battle_Test";
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+};
+
+/// The choice of mode with which a new game begins. It makes a fresh game current and asks for its city.
+class GamePatternPanel final : public UIPanel {
+public:
+    void Describe(Fields& fields) override;
+
+    void OnButtonFreePattern() { Choose(Marrowvale::GamePattern::FreePattern); }
+    void OnButtonTowerDefensePattern() { Choose(Marrowvale::GamePattern::TowerDefensePattern); }
+    void OnButtonEconomicVictoryPattern() { Choose(Marrowvale::GamePattern::CivilizationAchievementPattern); }
+    void OnButtonTradeTycoonPattern() { Choose(Marrowvale::GamePattern::TradeTycoonPattern); }
+
+    static inline Marrowvale::GamePattern GamePattern{};  // the one chosen last
+    Ref<UIPanel> MapPanel;
+
+private:
+    void Choose(Marrowvale::GamePattern mode);
+};
+
+}  // namespace Marrowvale

@@ -1,0 +1,230 @@
+#include "army/map/army_manager.h"
+#include "core/data/city_data.h"
+#include "core/data/item_data.h"
+#include "core/game/pattern_manager.h"
+#include "core/game/the_game.h"
+#include "core/save/save_data.h"
+#include "core/save/save_system.h"
+#include "core/services/the_camera.h"
+#include "interface/front/paged_panels.h"
+#include "interface/front/save_load_panel.h"
+#include "interface/hud/pause_menu.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/input/screen.h"
+#include "platform/scene/scene.h"
+#include "platform/storage/files.h"
+#include "play/support/playtest.h"
+#include "support/full_disk.h"
+#include "world/economy/inventory.h"
+
+namespace Marrowvale {
+namespace {
+
+const Label kContinue{"Continue", "继续游戏"};
+const Label kSave{"Save", "保存"};
+const Label kLoad{"Load", "读取"};
+const Label kLeave{"Leave the colony", "离开聚落"};
+const Label kSaveAndLeave{"Save and leave", "保存并离开"};
+const Label kSaveFailed{"The game could not be saved.", "游戏未能保存。"};
+const Label kClose = Label::Icon("ui/close");
+
+class FrontEnd : public Playtest {
+protected:
+    void StartAtMenu() {
+        Start();
+        Press(Key::Escape);  // the intro, where the build has baked one
+    }
+
+    void EnterThroughLoadingScreen(std::string_view scene) {
+        WaitFor({"Enter", "进入"});
+        EXPECT_EQ(Scene::Name(), "StartGame");
+        Click({"Enter", "进入"});
+        WaitForScene(scene);
+    }
+
+    void OpenSaves() {
+        Click(Label::Icon("bar/menu"));
+        Click({"Save game", "保存游戏"});
+    }
+
+    static std::string Bytes(std::string_view save) { return Files::Read(SaveSystem::GetPath(save)); }
+    static int Wood() { return Inventory::GetGlobal()->CountItem(ItemData::Get("wood")); }
+};
+
+TEST_F(FrontEnd, NewGameIsSavedAndContinuedAfterARelaunch) {
+    StartAtMenu();
+    EXPECT_FALSE(Sees(kContinue));
+    Shot("menu");
+    Click({"New game", "新游戏"});
+    Shot("modes");
+    Click({"Trade tycoon", "贸易大亨"});
+    Click({"Cairo", "开罗"});
+    Click({"Damascus", "大马士革"});
+    Shot("cities");
+    Click({"Settle here", "在此定居"});
+    Wait(2.2f);
+    Shot("loading");
+    EnterThroughLoadingScreen("Colony_Damascus");
+    EXPECT_EQ(PatternManager::Current(), GamePattern::TradeTycoonPattern);
+
+    WaitFor({"A new settlement", "新的家园"});
+    Shot("help");
+    CloseHelp();
+    Hold(Key::D, 0.5f);
+    Wait(1);
+    const Vector3 view = TheCamera::Get()->Position();
+    OpenSaves();
+    const float hour = SaveData::Get()->day_time;
+    EXPECT_GT(hour, 6);
+    TypeInto(Label::Exactly("save_001"), "orchard");
+    Click(kSave);
+    WaitFor(kLoad);
+    Shot("saves");
+    Click(kClose.In(*SaveLoadPanel::Get()));
+    Click(kLeave);
+    Shot("pause");
+    Click(kSaveAndLeave);
+    WaitForScene("StartGame");
+    Click({"Quit", "退出"});
+    EXPECT_TRUE(Application::IsQuitting());
+
+    StartAtMenu();
+    Click(kContinue);
+    EnterThroughLoadingScreen("Colony_Damascus");
+    Wait(1);
+    EXPECT_EQ(SaveData::file_loaded, "orchard");
+    EXPECT_NEAR(SaveData::Get()->day_time, hour, 0.1f);
+    EXPECT_EQ(ArmyManager::originCity, CityData::Get("damascus"));
+    EXPECT_EQ(PatternManager::Current(), GamePattern::TradeTycoonPattern);
+    EXPECT_LT(Distance(TheCamera::Get()->Position(), view), 0.5f);
+
+    CloseHelp();
+    Click({"Home", "主城"});
+    EXPECT_LT(Distance(TheCamera::Get()->GetTargetPos(), {101.11f, 0, 170}), 0.1f);
+}
+
+TEST_F(FrontEnd, CameraAnswersKeysMouseAndFingers) {
+    Start("Colony_Bagdad");
+    const TheCamera& camera = *TheCamera::Get();
+    const auto moves = [&](const std::function<void()>& gesture) {
+        const Vector3 before = camera.Position();
+        gesture();
+        Wait(0.6f);
+        return Distance(before, camera.Position()) > 1;
+    };
+    MoveMouse(Screen::Size() / 2);
+    EXPECT_TRUE(moves([&] { Hold(Key::W, 0.4f); }));
+    EXPECT_TRUE(moves([&] { Hold(Key::Q, 0.4f); }));
+    EXPECT_TRUE(moves([&] { TurnWheel(-3); }));
+    EXPECT_TRUE(moves([&] { TwoFingerPan({200, 0}); }));
+    EXPECT_TRUE(moves([&] { Pinch(1.6f); }));
+    EXPECT_TRUE(moves([&] { Twist(40); }));
+}
+
+TEST_F(FrontEnd, FailedSaveLosesNothing) {
+    Start("Colony_Bagdad");
+    OpenSaves();
+    Click(kSave);
+    const std::string before = Bytes("save_001");
+    {
+        const FullDisk full;
+        Click(kSave);
+        WaitFor(kSaveFailed);
+        Shot("warning");
+        Click(kClose.In(*SaveLoadPanel::Get()));
+        WaitUntil("the warning to fade", [] { return !Sees(kSaveFailed); });
+        Click(kLeave);
+        Click(kSaveAndLeave);
+        WaitFor(kSaveFailed);
+        EXPECT_EQ(Scene::Name(), "Colony_Bagdad");
+        EXPECT_TRUE(Logged("Error Saving Data"));
+
+        Click({"Leave without saving", "不保存，直接离开"});
+        WaitForScene("StartGame");
+    }
+    EXPECT_EQ(Bytes("save_001"), before);
+}
+
+TEST_F(FrontEnd, SavesGoByTheirFilesAndABrokenOneHarmsNothing) {
+    Start("Colony_Bagdad");
+    OpenSaves();
+    Click(kSave);
+    const std::string whole = Bytes("save_001");
+    Files::Replace(SaveSystem::GetPath("copy"), whole);
+    Files::Replace(SaveSystem::GetPath("torn"), whole.substr(0, whole.size() / 2));
+    Files::Replace(SaveSystem::GetPath(SaveData::kSnapshotName), whole);
+    const SaveData* running = SaveData::Get();
+
+    WaitFor(Label::Exactly("torn"));
+    EXPECT_FALSE(Sees(Label::Exactly(std::string(SaveData::kSnapshotName))));
+    Click(kLoad.Beside(Label::Exactly("torn")));
+    WaitFor({"That saved game could not be loaded.", "无法读取该存档。"});
+    EXPECT_TRUE(Logged("Error Loading Data"));
+    EXPECT_EQ(SaveData::Get(), running);
+
+    Click(Label("Delete", "删除").Beside(Label::Exactly("torn")));
+    WaitUntil("its row to go", [] { return !Sees(Label::Exactly("torn")); }, 1.5f);
+    Click(kLoad.Beside(Label::Exactly("copy")));
+    WaitUntil("the copy to load", [] { return SaveData::file_loaded == "copy"; });
+    EXPECT_EQ(Bytes("save_001"), whole);
+}
+
+TEST_F(FrontEnd, ContinueWithoutAReadableSaveStaysOnTheMenu) {
+    StartAtMenu();
+    Files::Replace(SaveSystem::GetPath(SaveData::kSnapshotName), "snapshot");
+    StartAtMenu();
+    EXPECT_FALSE(Sees(kContinue));
+
+    Files::Replace(SaveSystem::GetPath("save_001"), "rubbish");
+    StartAtMenu();
+    Click(kContinue);
+    WaitFor({"The last saved game could not be loaded.", "无法读取上次的存档。"});
+    EXPECT_TRUE(Logged("Error Loading Data"));
+    EXPECT_TRUE(CanClick({"New game", "新游戏"}));
+    EXPECT_EQ(Bytes("save_001"), "rubbish");
+}
+
+TEST_F(FrontEnd, SettingsChangeTheScreenAndTheVolume) {
+    StartAtMenu();
+    Click({"Settings", "设置"});
+    Click({"Play in a window", "窗口模式"});
+    Click(Label::Exactly("1920 × 1080"));
+    Click(Label::Exactly("1600 × 900"));
+    EXPECT_EQ(Screen::Mode(), (DisplayMode{{1600, 900}, false, 60}));
+    Click({"Play in a window", "窗口模式"});
+    EXPECT_EQ(Screen::Mode(), (DisplayMode{{1600, 900}, true, 60}));
+
+    const Vector2 knob = Reach(Label::Icon("ui/knob"));
+    DragScreen(knob, knob - Vector2{140, 0});
+    EXPECT_LT(AudioListener::Volume(), 0.8f);
+    Shot("settings");
+}
+
+TEST_F(FrontEnd, BarWindowsTakeTurnsAndEscapeClosesThemBeforeItPauses) {
+    Start("Colony_Bagdad");
+    Click({"Debug", "调试"});
+    const int wood = Wood();
+    TypeInto({"Item id", "物品代号"}, "wood");
+    TypeInto({"Count", "数量"}, "ten");
+    Click({"Add", "添加"});
+    EXPECT_EQ(Wood(), wood);
+    TypeInto(Label::Exactly("ten"), "-25");
+    Click({"Add", "添加"});
+    EXPECT_EQ(Wood(), wood - 25);
+    Shot("debug");
+
+    Click({"History", "历史"});
+    Wait(0.3f);
+    EXPECT_FALSE(Sees({"Add", "添加"}));
+    Shot("history");
+    Press(Key::Escape);
+    EXPECT_FALSE(HistoryPanel::Get()->IsVisible());
+    EXPECT_FALSE(TheGame::Get()->paused);
+    Press(Key::Escape);
+    EXPECT_TRUE(PauseMenu::Get()->IsVisible() && TheGame::Get()->paused);
+    Press(Key::Escape);
+    EXPECT_FALSE(PauseMenu::Get()->IsVisible() || TheGame::Get()->paused);
+}
+
+}  // namespace
+}  // namespace Marrowvale
