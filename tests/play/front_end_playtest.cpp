@@ -163,7 +163,8 @@ TEST_F(FrontEnd, SavesGoByTheirFilesAndABrokenOneHarmsNothing) {
     EXPECT_EQ(SaveData::Get(), running);
 
     Click(Label("Delete", "删除").Beside(Label::Exactly("torn")));
-    WaitUntil("its row to go", [] { return !Sees(Label::Exactly("torn")); }, 1.5f);
+    WaitUntil(
+        "its row to go", [] { return !Sees(Label::Exactly("torn")); }, 1.5f);
     Click(kLoad.Beside(Label::Exactly("copy")));
     WaitUntil("the copy to load", [] { return SaveData::file_loaded == "copy"; });
     EXPECT_EQ(Bytes("save_001"), whole);

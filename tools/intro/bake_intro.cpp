@@ -80,7 +80,8 @@ void Pose(const Shot& shot, float time, CanvasGroup& curtain) {
 void Film(const std::string& path) {
     Renderer renderer;
     Script script;
-    Fields::Load(Resources::Document("intro.yaml"), script, &Scene::Instantiate(Template::Get("front/intro_set")));
+    Fields::Load(Resources::Document("intro.yaml"), script,
+                 &Scene::Instantiate(Template::Get("front/intro_set")));
 
     VideoWriter writer(path, kFormat);
     std::future<void> encoding;  // of one frame, while the next is drawn
@@ -90,7 +91,8 @@ void Film(const std::string& path) {
             Engine::Step(kFrame);
             Bitmap picture = renderer.Capture();
             if (encoding.valid()) encoding.get();
-            encoding = std::async(std::launch::async, [&writer, picture = std::move(picture)] { writer.Add(picture); });
+            encoding = std::async(std::launch::async,
+                                  [&writer, picture = std::move(picture)] { writer.Add(picture); });
         }
         shot.title->SetAlpha(0);
     }

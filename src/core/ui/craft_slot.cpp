@@ -9,6 +9,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "world/construction/construction.h"
 
 namespace Marrowvale {
 
@@ -58,7 +59,8 @@ void CraftSlot::SetHighlight(bool on) {
 }
 
 void CraftSlot::SetBuildingIconValid(const ConstructionData* building) {
-    const bool at_limit = building && building->build_limit > 0 && false;
+    const bool at_limit = building && building->build_limit > 0 &&
+                          Construction::CountConstructions(building) >= building->build_limit;
     if (icon) icon->color = WhiteOrRed(!at_limit);
 }
 

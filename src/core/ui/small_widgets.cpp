@@ -4,6 +4,7 @@
 #include "platform/resource/fields.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "units/actions/action_basic.h"
 
 namespace Marrowvale {
 
@@ -79,6 +80,7 @@ void IntSelector::Refresh() const {
 
 void ActionButton::Describe(Fields& fields) {
     Component::Describe(fields);
+    fields("action", action);
     fields("onClick", onClick);
 }
 

@@ -1,6 +1,8 @@
 #include "core/ui/tooltip_target.h"
 
+#include "core/data/construction_data.h"
 #include "core/data/item_data.h"
+#include "core/data/unit_data.h"
 #include "core/game/the_game.h"
 #include "core/ui/tooltip_box.h"
 #include "platform/physics/collider.h"
@@ -8,6 +10,8 @@
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/sprite.h"
+#include "units/colonists/colonist.h"
+#include "world/construction/construction.h"
 #include "world/objects/item.h"
 
 namespace Marrowvale {
@@ -60,6 +64,8 @@ void TooltipTarget::OnCreate() {
 
 const CraftData* TooltipTarget::Subject() const {
     if (type == TooltipTargetType::Custom) return nullptr;
+    if (const auto* construct = GetComponent<Construction>()) return construct->data;
+    if (const auto* colonist = GetComponent<Colonist>()) return colonist->data;
     if (const auto* item = GetComponent<Item>()) return item->data;
     return nullptr;
 }

@@ -32,7 +32,8 @@ void ChooseStartCityPanel::OnClickSlot(CitySlot* slot) {
 }
 
 void ChooseStartCityPanel::OnClickChooseOrigin() {
-    if (city_selected && Loading::Open(city_selected->ColonySceneName)) ArmyManager::originCity = city_selected;
+    if (city_selected && Loading::Open(city_selected->ColonySceneName))
+        ArmyManager::originCity = city_selected;
 }
 
 void ChooseStartCityPanel::OnCreate() {
@@ -46,7 +47,8 @@ void ChooseStartCityPanel::OnCreate() {
 void ChooseStartCityPanel::ShowCity(const CityData* city) {
     desc_group->Show(city);
     prompt->SetActive(!city);
-    for (const CitySlotButton* button : city_slots) button->GetSlot()->SetHighlight(city && button->city == city);
+    for (const CitySlotButton* button : city_slots)
+        button->GetSlot()->SetHighlight(city && button->city == city);
 }
 
 }  // namespace Marrowvale

@@ -53,8 +53,9 @@ void SaveLoadLine::OnDeleteButton() {
 
 std::vector<std::string> SaveLoadPanel::ListSaves() {
     std::vector<std::string> names = SaveSystem::GetAllSave();
-    std::erase_if(names,
-                  [](const std::string& name) { return name.find(SaveData::kSnapshotName) != std::string::npos; });
+    std::erase_if(names, [](const std::string& name) {
+        return name.find(SaveData::kSnapshotName) != std::string::npos;
+    });
     std::ranges::sort(names);
     return names;
 }
@@ -75,8 +76,8 @@ void SaveLoadPanel::Show(bool instant) {
 void SaveLoadPanel::OnSaveButton() {
     const std::string name = inputField->GetText();
     if (!SaveSystem::IsValidFilename(name)) {
-        WarningBanner::Announce(
-            Localize("Give the game a name without dots or slashes.", "请输入存档名称，不能包含句点或斜杠。"));
+        WarningBanner::Announce(Localize("Give the game a name without dots or slashes.",
+                                         "请输入存档名称，不能包含句点或斜杠。"));
     } else if (!TheGame::Get()->Save(name)) {
         WarningBanner::Announce(Localize("The game could not be saved.", "游戏未能保存。"));
     }
@@ -98,7 +99,8 @@ void SaveLoadPanel::Refresh() {
 
 void SaveLoadPanel::OnCreate() {
     UIPanel::OnCreate();
-    for (SaveLoadLine* line : lines_content->GetComponentsInChildren<SaveLoadLine>()) lines.emplace_back(line);
+    for (SaveLoadLine* line : lines_content->GetComponentsInChildren<SaveLoadLine>())
+        lines.emplace_back(line);
     inputField->SetText(ListSaves().empty() ? std::string(SaveData::kDefaultName) : SaveData::GetLastSave());
 }
 

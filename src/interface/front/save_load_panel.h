@@ -8,8 +8,8 @@ namespace Marrowvale {
 class InputField;
 class Text;
 
-/// One save in the list. It goes by the name of the file, whatever the game inside calls itself, and is listed
-/// even when it cannot be read, so that it can be deleted.
+/// One save in the list. It goes by the name of the file, whatever the game inside calls itself, and is
+/// listed even when it cannot be read, so that it can be deleted.
 class SaveLoadLine final : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -84,7 +84,8 @@ void GamePatternPanel::Describe(Fields& fields) {
     fields.Required("MapPanel", MapPanel);
     fields.Operation("OnButtonFreePattern", this, &GamePatternPanel::OnButtonFreePattern);
     fields.Operation("OnButtonTowerDefensePattern", this, &GamePatternPanel::OnButtonTowerDefensePattern);
-    fields.Operation("OnButtonEconomicVictoryPattern", this, &GamePatternPanel::OnButtonEconomicVictoryPattern);
+    fields.Operation("OnButtonEconomicVictoryPattern", this,
+                     &GamePatternPanel::OnButtonEconomicVictoryPattern);
     fields.Operation("OnButtonTradeTycoonPattern", this, &GamePatternPanel::OnButtonTradeTycoonPattern);
 }
 

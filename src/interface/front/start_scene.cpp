@@ -81,8 +81,9 @@ void TheCursor::Describe(Fields& fields) {
 
 void TheCursor::OnStart() {
     const Vector2 size = cursor_texture->Size();
-    Cursor::SetPicture(std::make_shared<Bitmap>(cursor_texture->Rasterize(RoundToInt(size.x), RoundToInt(size.y))),
-                       hot_spot);
+    Cursor::SetPicture(
+        std::make_shared<Bitmap>(cursor_texture->Rasterize(RoundToInt(size.x), RoundToInt(size.y))),
+        hot_spot);
 }
 
 void ScriptDontDestroy::OnStart() {

@@ -22,13 +22,15 @@ protected:
         auto& window = The<UISlotPanel>("Window");
         window.Show(true);
         const auto note = [&](Signal<UISlot*>& signal, const std::string& word) {
-            signal.Connect(&window, [=, this](UISlot* slot) { heard += word + std::to_string(slot->index) + " "; });
+            signal.Connect(&window,
+                           [=, this](UISlot* slot) { heard += word + std::to_string(slot->index) + " "; });
         };
         note(window.onClickSlot, "click");
         note(window.onDoubleClickSlot, "double");
         note(window.onLongClickSlot, "long");
         note(window.onDragStart, "drag");
-        window.onDragTo.Connect(&window, [this](UISlot*, UISlot* to) { heard += "to" + std::to_string(to->index); });
+        window.onDragTo.Connect(&window,
+                                [this](UISlot*, UISlot* to) { heard += "to" + std::to_string(to->index); });
         Step();
     }
     std::string Heard() { return std::exchange(heard, {}); }
@@ -61,7 +63,9 @@ TEST_F(SlotsTest, PressesBecomeClicksDoubleClicksLongPressesAndDrags) {
 }
 
 TEST_F(SlotsTest, SwipeThatScrollsIsNoClick) {
-    ShowSlots("{extends: ui/kit/scroll, size: [200, 300], children: {Slot: {extends: ui/kit/item_slot, count: 9}}}");
+    ShowSlots(
+        "{extends: ui/kit/scroll, size: [200, 300], children: {Slot: {extends: ui/kit/item_slot, count: "
+        "9}}}");
     Click(Middle("Slot1"));
     EXPECT_EQ(Heard(), "click1 ");
 

@@ -73,7 +73,8 @@ TEST_F(WindowsTest, LogKeepsTheLastTenAndWordsNewsInTheCurrentLanguage) {
     log.Show(true);
     for (int i = 1; i <= 12; ++i) log.PrintMessage(std::to_string(i), MessageType::Diplomacy);
     Step();
-    EXPECT_EQ(UiProbe::ShownTexts(), (std::vector<std::string>{"12", "11", "10", "9", "8", "7", "6", "5", "4", "3"}));
+    EXPECT_EQ(UiProbe::ShownTexts(),
+              (std::vector<std::string>{"12", "11", "10", "9", "8", "7", "6", "5", "4", "3"}));
     EXPECT_EQ(UiProbe::FindSprite("messages/diplomacy").size(), 10u);
 
     TechData* tech = Resources::LoadAll<TechData>().front();
@@ -86,7 +87,9 @@ TEST_F(WindowsTest, LogKeepsTheLastTenAndWordsNewsInTheCurrentLanguage) {
 }
 
 TEST_F(WindowsTest, TooltipIgnoresHoverUnderTheTouchRulesButOpensBesideThePointerWhenAsked) {
-    Show("{Target: {size: 200, TooltipTargetUI: {title: {en: Well, zh: 水井}}}, Tip: {extends: ui/hud/tooltip}}");
+    Show(
+        "{Target: {size: 200, TooltipTargetUI: {title: {en: Well, zh: 水井}}}, Tip: {extends: "
+        "ui/hud/tooltip}}");
     MoveTo(Middle("Target"));
     RunFor(1);
     TooltipBox& tip = *TooltipBox::Get();
