@@ -130,7 +130,6 @@ TEST_F(FrontEnd, FailedSaveLosesNothing) {
         const FullDisk full;
         Click(kSave);
         WaitFor(kSaveFailed);
-        Shot("warning");
         Click(kClose.In(*SaveLoadPanel::Get()));
         WaitUntil("the warning to fade", [] { return !Sees(kSaveFailed); });
         Click(kLeave);
@@ -161,6 +160,7 @@ TEST_F(FrontEnd, SavesGoByTheirFilesAndABrokenOneHarmsNothing) {
     WaitFor({"That saved game could not be loaded.", "无法读取该存档。"});
     EXPECT_TRUE(Logged("Error Loading Data"));
     EXPECT_EQ(SaveData::Get(), running);
+    Shot("warning");
 
     Click(Label("Delete", "删除").Beside(Label::Exactly("torn")));
     WaitUntil(

@@ -1,9 +1,13 @@
+#include "core/game/the_game.h"
 #include "core/save/save_data.h"
 #include "interface/front/loading.h"
 #include "interface/front/option_panel.h"
 #include "interface/front/paged_panels.h"
+#include "platform/audio/audio_source.h"
+#include "platform/render/bitmap.h"
 #include "platform/ui/ui_fixture.h"
 #include "platform/ui/ui_probe.h"
+#include "platform/video/video_writer.h"
 
 namespace Marrowvale {
 namespace {
@@ -27,6 +31,40 @@ TEST_F(FrontTest, HelpOpensOnTheFirstDayOnlyAndItsPagesGoRound) {
     EXPECT_TRUE(shows("Page2") && !shows("Page0"));
     Click(Middle("Next"));
     EXPECT_TRUE(shows("Page0") && !shows("Page2"));
+}
+
+TEST_F(FrontTest, IntroCoversTheMenuUntilItEndsOrIsSkippedAndNotAfterAGame) {
+    const std::string film = UserFolder::Path() + "/film.ogv";
+    VideoWriter writer(film, {.width = 16, .height = 16, .frames_per_second = 10});
+    for (int frame = 0; frame < 5; ++frame) writer.Add(Bitmap(16, 16));
+    writer.Finish();
+    const auto open_menu = [&] {
+        Show(
+            "{Eye: {Camera: {}, AudioSource: {}}, Figure: {}, Cover: {active: false}, Intro: {VideoPlayer: "
+            "{file: " +
+            film +
+            "}, TheVideo: {VideoPlayer: ., VideoCanvas: Cover, MainCamera: Eye, AllSoldiers: [Figure]}}}");
+    };
+    const auto covered = [&] {
+        const bool cover = canvas->FindChild("Cover")->IsActive();
+        EXPECT_NE(canvas->FindChild("Figure")->IsActive(), cover);
+        EXPECT_NE(The<AudioSource>("Eye").IsEnabled(), cover);
+        return cover;
+    };
+
+    open_menu();
+    EXPECT_TRUE(covered());
+    RunFor(0.7f);
+    EXPECT_FALSE(covered());
+
+    open_menu();
+    Input::Inject::KeyDown(Key::Escape);
+    Step();
+    EXPECT_FALSE(covered());
+
+    SaveData::NewGame().SetCustomInt(TheGame::kIntroSeenKey, 1);
+    open_menu();
+    EXPECT_FALSE(covered());
 }
 
 TEST_F(FrontTest, AtMostOneOptionWindowIsOpen) {
