@@ -20,7 +20,9 @@
 #include "units/creatures/npc.h"
 #include "world/areas/pioneer_flag.h"
 #include "world/areas/region.h"
+#include "world/construction/construction.h"
 #include "world/economy/inventory.h"
+#include "world/objects/selectable.h"
 #include "world/production/gatherable.h"
 #include "world/production/workable.h"
 #include "world/production/zone.h"
@@ -77,7 +79,63 @@ protected:
         zone.GetWorkable()->SetWorkerAmount(workers);
         return zone;
     }
+
+    void Pick(const Colonist& colonist) {
+        if (Selectable::GetSelectionCount() > 0) Click({"Unselect", "取消选择"});
+        ClickAt(colonist.Position() + Vector3::Up());
+        ASSERT_TRUE(colonist.GetSelectable()->IsSelected());
+    }
+    void Build(std::string_view id, Vector3 from_flag) {
+        if (Selectable::IsColonistSelected()) Click({"Unselect", "取消选择"});
+        const Vector3 spot = Terrain::Get()->OnGround(Flag() + from_flag);
+        PanTo(spot);
+        const Ref<Construction> site = Construction::CreateBuildMode(ConstructionData::Get(id));
+        MoveMouse(Reveal(spot));
+        ClickAt(spot);
+        ASSERT_TRUE(site->IsConstructing()) << id;
+    }
+    /// Waits for the lesson that follows a finished quest.
+    void Finish(std::string_view quest, std::string_view lesson) {
+        EXPECT_TRUE(QuestData::Get(quest)->IsStarted()) << quest;
+        Hear(lesson, 600);
+        EXPECT_TRUE(QuestData::Get(quest)->IsCompleted()) << quest;
+        Acknowledge(lesson, lesson);
+    }
 };
+
+TEST_F(Story, LongLessonsLeadFromTheFirstOrderToTheFirstSale) {
+    reads_dialogue = true;
+    frame_time = Time::kLongestFrame;
+    Start("Colony_Bagdad");
+    Hear("welcome");
+    Shot("welcome");
+    Click({"Show me, Yusuf.", "有劳你了，优素福。"});
+    Acknowledge("lesson_orders", "lesson_orders");
+
+    const Colonist& worker = *FindFirst(Colonist::GetAll(), [](const Colonist& one) { return one.IsIdle(); });
+    Pick(worker);
+    ClickAt(Region::Get("lookout")->Position() + Vector3::Right());
+    Finish("give_an_order", "lesson_wood");
+    Acknowledge("lesson_wood");
+
+    ClickAt(Gatherable::GetNearest(ItemData::Get("wood"), worker.Position(), 100)->Position() +
+            Vector3::Up());
+    Finish("gather_wood", "lesson_house");
+    Build("house", {-7, 0, -12});
+    Finish("build_house", "lesson_water");
+    Build("well", {8, 0, -10});
+    Finish("dig_well", "lesson_food");
+    Build("orchard", {3, 0, -17});
+    Finish("plant_orchard", "lesson_workshop");
+
+    Build("carpenter", {-6, 0, -19});
+    Finish("saw_planks", "lesson_trade");
+
+    Inventory::GetGlobal()->AddItem(ItemData::Get("coin"), 50);
+    Finish("first_sale", "lessons_over");
+    WaitUntil("the steward's savings", [] { return Count("coin") >= 550; });
+    EXPECT_TRUE(QuestData::GetAllActive().empty());
+}
 
 TEST_F(Story, FeedingThePilgrimEarnsHerbsAndGoodCheer) {
     MeetThePilgrim();

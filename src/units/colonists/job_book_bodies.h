@@ -82,7 +82,10 @@ void JobBook<Unit>::HandOutJobs() {
     for (const Vector3 point : GetRallyPoints()) {
         for (Work* work : Work::GetAll()) {
             Interactable* target = work->FindBestTarget(point);
-            if (!target || (target->GetWorkable() && !target->GetWorkable()->CanBeAssigned())) continue;
+            if (!target) continue;
+            // The workers that a workshop wants have no bearing on who builds it.
+            const Workable* staff = target->GetWorkable();
+            if (staff && staff->IsValid() && !staff->CanBeAssigned()) continue;
             StartWork(FindBestWorker(work, target), work, target);
         }
     }
