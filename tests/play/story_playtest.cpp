@@ -30,7 +30,9 @@
 namespace Marrowvale {
 namespace {
 
-const Label kFeedThePilgrim = Label::Containing("Fill the pilgrim's bag", "把他的行囊装满");
+Label FeedThePilgrim() {
+    return Label::Containing("Fill the pilgrim's bag", "把他的行囊装满");
+}
 
 class Story : public Playtest {
 protected:
@@ -143,7 +145,7 @@ TEST_F(Story, FeedingThePilgrimEarnsHerbsAndGoodCheer) {
     const int herbs = Count("food_herb");
     const int food = Count("food_date") + Count("food_bread");
     const float happiness = Happiness();
-    Click(kFeedThePilgrim);
+    Click(FeedThePilgrim());
     Acknowledge("weary_pilgrim.3.1", "thanks");
     WaitUntil("play to go on", EventManager::IsReady);
     EXPECT_EQ(Count("food_herb"), herbs + 25);
@@ -172,7 +174,7 @@ TEST_F(Story, AnEventSavedInTheMiddleIsToldAgain) {
     Start("Colony_Bagdad");
     Acknowledge("weary_pilgrim", "from-the-start");
     EXPECT_EQ(NPC::GetAll().size(), 1u);
-    Click(kFeedThePilgrim);
+    Click(FeedThePilgrim());
     PassDialogue();
     Wait(1);
     EXPECT_TRUE(EventManager::IsReady());
