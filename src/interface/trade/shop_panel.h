@@ -1,0 +1,33 @@
+#pragma once
+
+#include "interface/trade/goods_panel.h"
+
+namespace Marrowvale {
+
+class CityData;
+class Trader;
+
+/// The window of a trader, or of a city's market. Whoever opens it has paused play; closing it resumes.
+class ShopPanel final : public GoodsPanel, public OnlyPanel<ShopPanel> {
+public:
+    void Describe(Fields& fields) override;
+
+    void ShowShop(Character* visitor, Trader* shown);
+    void ShowShop(const CityData* city);
+    void HideShop() override;
+
+    // The terms of every city's market.
+    ItemData* currency = nullptr;
+    GroupData* CityCommonGroup = nullptr;
+    float sell_factor = 0.5f;
+
+private:
+    void OnCreate() override;
+    Counterparty* Partner() override { return trader || in_city ? partner.get() : nullptr; }
+
+    Ref<Trader> trader;
+    bool in_city = false;
+    std::unique_ptr<Counterparty> partner;
+};
+
+}  // namespace Marrowvale
