@@ -1,0 +1,107 @@
+#include "core/data/item_data.h"
+#include "core/game/the_game.h"
+#include "core/save/save_data.h"
+#include "interface/trade/buy_tech_panel.h"
+#include "interface/trade/exchange_panel.h"
+#include "interface/trade/shop_panel.h"
+#include "interface/trade/tech_panel.h"
+#include "play/interface/interface_playtest.h"
+#include "world/construction/construction.h"
+#include "world/research/tech_manager.h"
+
+namespace Marrowvale {
+namespace {
+
+Label OnShelf(const Component& window, const char* shelf, const std::string& item) {
+    return Label::Icon("items/" + item).In(*window.Object().FindChild(shelf));
+}
+
+TEST_F(Interface, AColonistBuysAndSellsAtTheTrader) {
+    const ShopPanel& shop = *ShopPanel::Get();
+    SelectColonist();
+    ClickAt(Standing("trading_post").Position());
+    WaitUntil("the trader's window", ShopPanel::IsAnyVisible);
+    EXPECT_TRUE(TheGame::Get()->IsPaused());
+
+    const int coins = Held("coin");
+    const int stone = Held("stone");
+    Click(OnShelf(shop, "Wares", "stone"));
+    Click(Label::Icon("ui/plus").In(shop));
+    Wait(0.2f);
+    Shot("trader");
+    Click({"BUY", "购买"});
+    EXPECT_EQ(Held("stone"), stone + 11);
+    EXPECT_EQ(Held("coin"), coins - 11 * 4);
+
+    Click(OnShelf(shop, "Stock", "spear"));
+    Click({"SELL", "售卖"});
+    EXPECT_EQ(Held("spear"), 0);
+    EXPECT_EQ(Held("coin"), coins - 11 * 4 + 35);
+    EXPECT_FALSE(Sees({"SELL", "售卖"})) << "the good that moved up must not be selected in its place";
+
+    Click(Label("Food", "食物").In(shop));
+    Wait(0.2f);
+    EXPECT_FALSE(Sees(OnShelf(shop, "Wares", "stone")));
+    Close(shop);
+    EXPECT_FALSE(TheGame::Get()->IsPaused());
+}
+
+TEST_F(Interface, TheBazaarPaysTripleForSpecialGoodsAndRefreshesForFree) {
+    const ExchangePanel& bazaar = *ExchangePanel::Get();
+    const Vector3 site = Raise("bazzar", {-4, 0, -15}).Position();
+    Grant("silk", 5);
+    SelectColonist();
+    ClickAt(site);
+    WaitUntil("the bazaar's window", ExchangePanel::IsAnyVisible);
+
+    const int coins = Held("coin");
+    Click(OnShelf(bazaar, "Stock", "silk"));
+    Click(Label::Icon("ui/plus").In(bazaar));
+    Wait(0.2f);
+    Shot("bazaar");
+    Click({"SELL", "售卖"});
+    Click(OnShelf(bazaar, "Wares", "wood"));
+    Click({"BUY", "购买"});
+    EXPECT_EQ(Held("coin"), coins + 5 * 30 - 2);
+
+    Click({"Look for other wares", "刷新货品"});
+    Wait(0.2f);
+    EXPECT_FALSE(Sees(Label::Exactly("299").In(bazaar)) && Sees(Label::Exactly("300").In(bazaar)));
+    Close(bazaar);
+    EXPECT_FALSE(TheGame::Get()->IsPaused());
+}
+
+TEST_F(Interface, ATreatiseIsDrawnAtTheLibraryAndResearched) {
+    const BuyTechPanel& library = *BuyTechPanel::Get();
+    const TechPanel& research = *TechPanel::Get();
+    const Vector3 site = Raise("library", {-4, 0, -15}).Position();
+    Grant("coin", 1000);
+    Grant("paper", 40);
+    SelectColonist();
+    ClickAt(site);
+    WaitUntil("the library's window", BuyTechPanel::IsAnyVisible);
+    Click(OnShelf(library, "Offer", research.random_tech[2].tech->craft_items[0].item->id));
+    Shot("library");
+    Click({"Draw Tech", "抽取科技"});
+    Shot("drawn");
+    EXPECT_FALSE(CanClick({"Draw Tech", "抽取科技"}));
+    Close(library);
+
+    const auto drawn = std::ranges::find_if(research.random_tech, [](const TechSet& offer) { return offer.tech->HasCraftCost(); });
+    ASSERT_NE(drawn, research.random_tech.end());
+    const TechData* tech = drawn->tech;
+    Click({"Research", "研究"});
+    Wait(0.3f);
+    Shot("crafts");
+    Click({"Sciences", "高级科技"});
+    Click(Label::Exactly(tech->GetTitle()).In(research));
+    Click({"Begin research", "开始研究"});
+    Wait(20);
+    Shot("sciences");
+    EXPECT_GT(TechManager::GetTechProgress(tech), 0);
+    EXPECT_FALSE(tech->HasCraftCost());
+    EXPECT_FALSE(Sees({"Begin research", "开始研究"}));
+}
+
+}  // namespace
+}  // namespace Marrowvale
