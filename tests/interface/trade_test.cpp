@@ -32,7 +32,9 @@ CityData: {town: {loot_items: {silk: 1, myrrh: 1}}}
     ItemData* silk = ItemData::Get("silk");
     ItemData* wood = ItemData::Get("wood");
     const auto visit = [](int relationship, bool own = false) {
-        return CityMarket(*CityData::Get("town"), {.common_group = GroupData::Get("common"), .relationship = relationship, .own = own});
+        return CityMarket(
+            *CityData::Get("town"),
+            {.common_group = GroupData::Get("common"), .relationship = relationship, .own = own});
     };
     const std::tuple<int, std::set<int>, std::set<int>> cases[] = {
         {0, {1}, {2, 3}}, {7, {1}, {2}}, {100, {5, 6, 7, 8, 9}, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19}}};

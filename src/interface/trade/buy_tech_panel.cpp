@@ -37,7 +37,8 @@ void BuyTechPanel::Describe(Fields& fields) {
 
 void BuyTechPanel::OnCreate() {
     WarePanel::OnCreate();
-    Tech::onOpenTrade.Connect(this, [this](Character* visitor, Tech* library) { ShowShop(visitor, library); });
+    Tech::onOpenTrade.Connect(this,
+                              [this](Character* visitor, Tech* library) { ShowShop(visitor, library); });
     Tech::onCloseTrade.Connect(this, [this] { Hide(); });
 }
 
@@ -55,7 +56,9 @@ void BuyTechPanel::ShowShop(Character* visitor, Tech* library) {
     Open();
 }
 
-void BuyTechPanel::HideShop() { CloseThrough(tech.Get()); }
+void BuyTechPanel::HideShop() {
+    CloseThrough(tech.Get());
+}
 
 void BuyTechPanel::ListWares() {
     // Play goes on behind this window, so the library may fall while it is open.
@@ -70,7 +73,8 @@ void BuyTechPanel::UpdatePool() {
         if (!candidate.item->HasRequirements()) continue;
         const auto is_same = [&](const ItemSet& entry) { return entry.item->id == candidate.item->id; };
         const auto* offer = dynamic_cast<const ItemTechData*>(candidate.item);
-        if (Inventory::GetGlobal()->CountItem(candidate.item) > 1 || (offer && TechManager::IsTechCompleted(offer->tech))) {
+        if (Inventory::GetGlobal()->CountItem(candidate.item) > 1 ||
+            (offer && TechManager::IsTechCompleted(offer->tech))) {
             std::erase_if(available_techs, is_same);
         } else if (std::ranges::none_of(available_techs, is_same)) {
             available_techs.push_back(candidate);
@@ -89,7 +93,8 @@ void BuyTechPanel::ShowDetails(ItemData* item) {
 void BuyTechPanel::ShowPrice() {
     const std::vector<ItemSet>& price = tech->required_items;
     while (cost_icon_list.size() < price.size()) {
-        cost_icon_list.emplace_back(Scene::Duplicate(*cost_icon_template, *cost_grid).GetComponent<CraftSlot>());
+        cost_icon_list.emplace_back(
+            Scene::Duplicate(*cost_icon_template, *cost_grid).GetComponent<CraftSlot>());
     }
     for (CraftSlot* slot : cost_icon_list) slot->Hide();
     for (std::size_t i = 0; i < price.size(); ++i) {
@@ -102,7 +107,9 @@ bool BuyTechPanel::CanSell() {
         new_day = today;
         day = std::max(day - 1, 0);
     }
-    const auto is_held = [](const ItemSet& line) { return Inventory::GetGlobal()->HasItem(line.item, line.quantity); };
+    const auto is_held = [](const ItemSet& line) {
+        return Inventory::GetGlobal()->HasItem(line.item, line.quantity);
+    };
     return day <= 0 && tech && std::ranges::all_of(tech->required_items, is_held);
 }
 

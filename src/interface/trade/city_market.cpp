@@ -13,7 +13,9 @@ constexpr float kOwnCityFactor = 0.65f;
 constexpr float kForeignCityFactor = 1.25f;
 constexpr int kChanceSteps = 10;
 
-int Price(float factor, const ItemData* item) { return TruncateToInt(factor * static_cast<float>(item->trade_cost)); }
+int Price(float factor, const ItemData* item) {
+    return TruncateToInt(factor * static_cast<float>(item->trade_cost));
+}
 
 }  // namespace
 
@@ -44,10 +46,16 @@ void CityMarket::CityAddItemn(ItemData* item, int delta) {
     if (entry->quantity <= 0) cityAllItemSets.erase(entry);
 }
 
-int CityMarket::BuyCost(const ItemData* item) const { return Price(terms.own ? kOwnCityFactor : kForeignCityFactor, item); }
+int CityMarket::BuyCost(const ItemData* item) const {
+    return Price(terms.own ? kOwnCityFactor : kForeignCityFactor, item);
+}
 
-int CityMarket::SellCost(const ItemData* item) const { return Price(terms.sell_factor, item); }
+int CityMarket::SellCost(const ItemData* item) const {
+    return Price(terms.sell_factor, item);
+}
 
-std::string CityMarket::SellCaption() const { return Localize("SELL", "出售"); }
+std::string CityMarket::SellCaption() const {
+    return Localize("SELL", "出售");
+}
 
 }  // namespace Marrowvale

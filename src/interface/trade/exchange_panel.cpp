@@ -29,7 +29,8 @@ void ExchangePanel::Describe(Fields& fields) {
 
 void ExchangePanel::OnCreate() {
     GoodsPanel::OnCreate();
-    Exchange::onOpenTrade.Connect(this, [this](Character* visitor, Exchange* shown) { ShowShop(visitor, shown); });
+    Exchange::onOpenTrade.Connect(this,
+                                  [this](Character* visitor, Exchange* shown) { ShowShop(visitor, shown); });
     Exchange::onCloseTrade.Connect(this, [this] { Hide(); });
 }
 
@@ -41,7 +42,9 @@ void ExchangePanel::ShowShop(Character* visitor, Exchange* shown) {
     Open();
 }
 
-void ExchangePanel::HideShop() { CloseThrough(exchange.Get()); }
+void ExchangePanel::HideShop() {
+    CloseThrough(exchange.Get());
+}
 
 void ExchangePanel::OnClickRefresh() {
     if (exchange) exchange->GetInventory()->RefreshInventoryByDay();

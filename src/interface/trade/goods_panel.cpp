@@ -9,14 +9,28 @@
 
 namespace Marrowvale {
 
-std::string Counterparty::SellCaption() const { return Localize("SELL", "售卖"); }
+std::string Counterparty::SellCaption() const {
+    return Localize("SELL", "售卖");
+}
 
-ItemData* ShopCounterparty::Currency() const { return shop.currency; }
-std::vector<ItemSet> ShopCounterparty::Wares() const { return shop.GetInventory()->GetItems(); }
-int ShopCounterparty::BuyCost(const ItemData* item) const { return shop.GetBuyCost(item); }
-int ShopCounterparty::SellCost(const ItemData* item) const { return shop.GetSellCost(item); }
-bool ShopCounterparty::CanSell(const ItemData* item) const { return item->HasGroup(shop.sell_group); }
-void ShopCounterparty::Receive(ItemData* item, int quantity) { shop.GetInventory()->AddItem(item, quantity); }
+ItemData* ShopCounterparty::Currency() const {
+    return shop.currency;
+}
+std::vector<ItemSet> ShopCounterparty::Wares() const {
+    return shop.GetInventory()->GetItems();
+}
+int ShopCounterparty::BuyCost(const ItemData* item) const {
+    return shop.GetBuyCost(item);
+}
+int ShopCounterparty::SellCost(const ItemData* item) const {
+    return shop.GetSellCost(item);
+}
+bool ShopCounterparty::CanSell(const ItemData* item) const {
+    return item->HasGroup(shop.sell_group);
+}
+void ShopCounterparty::Receive(ItemData* item, int quantity) {
+    shop.GetInventory()->AddItem(item, quantity);
+}
 
 /// The selected good at the chosen amount.
 struct GoodsPanel::Deal {
@@ -32,7 +46,9 @@ void GoodsPanel::Describe(Fields& fields) {
     fields.Check(gold_value && buy_cost, "gold_value", "texts for both gold_value and buy_cost");
 }
 
-bool GoodsPanel::CanSell(const ItemData* item) { return Partner() && Partner()->CanSell(item); }
+bool GoodsPanel::CanSell(const ItemData* item) {
+    return Partner() && Partner()->CanSell(item);
+}
 
 void GoodsPanel::ListWares() {
     const Counterparty* partner = Partner();
@@ -43,7 +59,8 @@ void GoodsPanel::ListWares() {
         if (item != partner->Currency()) ListForPurchase(item, partner->BuyCost(item), quantity);
     }
     for (const auto& [item, quantity] : colony.GetItems()) {
-        if (item != partner->Currency()) ListForSale(item, partner->SellCost(item), quantity, partner->CanSell(item));
+        if (item != partner->Currency())
+            ListForSale(item, partner->SellCost(item), quantity, partner->CanSell(item));
     }
 }
 
@@ -57,7 +74,8 @@ GoodsPanel::Deal GoodsPanel::Propose(const Counterparty& partner, ItemData* item
     const int picked = shop_item_quantity->GetItem() == item ? shop_item_quantity->item_num : 1;
     deal.amount = Clamp(picked, 1, std::max(deal.available, 1));
     deal.total = std::int64_t{deal.amount} * (sale ? partner.SellCost(item) : partner.BuyCost(item));
-    const bool agreed = sale ? deal.total > 0 && partner.CanSell(item) : deal.total <= colony.CountItem(partner.Currency());
+    const bool agreed =
+        sale ? deal.total > 0 && partner.CanSell(item) : deal.total <= colony.CountItem(partner.Currency());
     deal.possible = agreed && deal.amount <= deal.available;
     return deal;
 }

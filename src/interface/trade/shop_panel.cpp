@@ -22,7 +22,8 @@ void ShopPanel::Describe(Fields& fields) {
 
 void ShopPanel::OnCreate() {
     GoodsPanel::OnCreate();
-    Trader::onOpenTrade.Connect(this, [this](Character* visitor, Trader* shown) { ShowShop(visitor, shown); });
+    Trader::onOpenTrade.Connect(this,
+                                [this](Character* visitor, Trader* shown) { ShowShop(visitor, shown); });
     Trader::onCloseTrade.Connect(this, [this] { Hide(); });
 }
 
@@ -42,12 +43,15 @@ void ShopPanel::ShowShop(const CityData* city) {
     const CityData* home = ArmyManager::originCity;
     trader = nullptr;
     in_city = true;
-    partner = std::make_unique<CityMarket>(*city, CityMarket::Terms{currency, CityCommonGroup, sell_factor, map.GetCityRelationship(city),
-                                                                    home && map.GetCityOwner(city) == home->id});
+    partner = std::make_unique<CityMarket>(
+        *city, CityMarket::Terms{currency, CityCommonGroup, sell_factor, map.GetCityRelationship(city),
+                                 home && map.GetCityOwner(city) == home->id});
     shop_title->SetText(Localize("Local Market", "本地市集"));
     Open();
 }
 
-void ShopPanel::HideShop() { CloseThrough(trader.Get()); }
+void ShopPanel::HideShop() {
+    CloseThrough(trader.Get());
+}
 
 }  // namespace Marrowvale

@@ -30,7 +30,8 @@ void TechPanel::Describe(Fields& fields) {
     fields("basic_tech", basic_tech);
     fields("random_tech_slots", random_tech_slots);
     fields("random_techs", random_techs);
-    fields.Check(random_techs.size() >= SaveData::kTechOffers, "random_techs", "enough candidates for a whole offer");
+    fields.Check(random_techs.size() >= SaveData::kTechOffers, "random_techs",
+                 "enough candidates for a whole offer");
     fields.Operation("ShowBasicTech", this, &TechPanel::ShowBasicTech);
     fields.Operation("ShowAdvancedTech", this, &TechPanel::ShowAdvancedTech);
     fields.Operation("OnClickResearch", this, &TechPanel::OnClickResearch);
@@ -58,7 +59,8 @@ void TechPanel::SetRandomTechs() {
     // The saved ones come out of the pool first, so that a stand-in never repeats a later one.
     random_tech.resize(PatternManager::GetRandomTechCount());
     for (std::size_t i = 0; i < random_tech.size(); ++i) {
-        const auto kept = std::ranges::find_if(unused, [&](const TechSet& set) { return saved[i] && set.tech->id == saved[i]->RandomTechId; });
+        const auto kept = std::ranges::find_if(
+            unused, [&](const TechSet& set) { return saved[i] && set.tech->id == saved[i]->RandomTechId; });
         if (kept == unused.end()) continue;
         random_tech[i] = *kept;
         unused.erase(kept);
@@ -103,7 +105,8 @@ void TechPanel::HideDesc() {
 }
 
 void TechPanel::Highlight(const TechData* tech) {
-    for (const TechSlotButton* button : tech_slots) button->GetSlot()->SetHighlight(tech && button->tech == tech);
+    for (const TechSlotButton* button : tech_slots)
+        button->GetSlot()->SetHighlight(tech && button->tech == tech);
 }
 
 void TechPanel::OnClickSlot(TechSlot* slot) {
@@ -112,7 +115,9 @@ void TechPanel::OnClickSlot(TechSlot* slot) {
 }
 
 void TechPanel::OnClickResearch() {
-    if (!tech_selected || TechManager::IsTechStarted(tech_selected) || !TechManager::CanBeResearched(tech_selected)) return;
+    if (!tech_selected || TechManager::IsTechStarted(tech_selected) ||
+        !TechManager::CanBeResearched(tech_selected))
+        return;
     TechManager::PayTechCost(tech_selected);
     TechManager::StartTechResearch(tech_selected);
     RefreshDesc();
@@ -146,7 +151,8 @@ void TechPanel::ShowCost() {
     const Inventory& colony = *Inventory::GetGlobal();
     const CraftCostData cost = tech_selected->GetCraftCost();
     for (const auto& [item, quantity] : cost.items) show(item, quantity, colony.HasItem(item, quantity));
-    for (const auto& [group, quantity] : cost.fillers) show(group, quantity, colony.HasItemGroup(group, quantity));
+    for (const auto& [group, quantity] : cost.fillers)
+        show(group, quantity, colony.HasItemGroup(group, quantity));
     for (const auto& [requirement, count] : cost.requirements) show(requirement, 0, true);
 }
 

@@ -94,11 +94,13 @@ void WarePanel::RefreshPanel() {
 }
 
 void WarePanel::ListForPurchase(ItemData* ware, int price, int quantity) {
-    if (buy_count < buy_slots.size() && ware->HasGroup(filter)) List(*buy_slots[buy_count++], ware, price, quantity, false, true);
+    if (buy_count < buy_slots.size() && ware->HasGroup(filter))
+        List(*buy_slots[buy_count++], ware, price, quantity, false, true);
 }
 
 void WarePanel::ListForSale(ItemData* ware, int price, int quantity, bool tradable) {
-    if (sell_count < sell_slots.size()) List(*sell_slots[sell_count++], ware, price, quantity, true, tradable);
+    if (sell_count < sell_slots.size())
+        List(*sell_slots[sell_count++], ware, price, quantity, true, tradable);
 }
 
 void WarePanel::List(ShopSlot& slot, ItemData* ware, int price, int quantity, bool sell, bool tradable) {
@@ -108,11 +110,17 @@ void WarePanel::List(ShopSlot& slot, ItemData* ware, int price, int quantity, bo
     slot.SetSlot(ware, price, quantity, sell, tradable);
 }
 
-ItemData* WarePanel::SelectedItem() const { return selected ? selected->GetItem() : nullptr; }
+ItemData* WarePanel::SelectedItem() const {
+    return selected ? selected->GetItem() : nullptr;
+}
 
-bool WarePanel::IsSaleSelected() const { return selected && selected->IsSell(); }
+bool WarePanel::IsSaleSelected() const {
+    return selected && selected->IsSell();
+}
 
-void WarePanel::PlayTradeSound() const { TheAudio::SFX("shop", buy_sell_audio); }
+void WarePanel::PlayTradeSound() const {
+    TheAudio::SFX("shop", buy_sell_audio);
+}
 
 bool WarePanel::ShowItemSlot(CraftSlot& slot, const ItemSet& required, int held) {
     slot.SetSlot(required.item, held);

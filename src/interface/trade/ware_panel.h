@@ -53,7 +53,8 @@ protected:
 
     /// Shows the window with nothing selected, on its first tab.
     void Open();
-    /// Ends the visit through the building or trader. The window closes and play resumes even if that is gone.
+    /// Ends the visit through the building or trader. The window closes and play resumes even if that is
+    /// gone.
     template <class Host>
     void CloseThrough(Host* host) {
         host ? host->CloseTrade() : CloseAlone();

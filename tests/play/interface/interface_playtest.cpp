@@ -7,18 +7,25 @@
 
 namespace Marrowvale {
 
-Interface::Interface() { Start("Colony_Bagdad"); }
+Interface::Interface() {
+    Start("Colony_Bagdad");
+}
 
 Construction& Interface::Raise(std::string_view id, Vector3 offset) {
     return *Construction::Create(ConstructionData::Get(id), Standing("pioneer_flag").Position() + offset);
 }
 
-void Interface::Grant(std::string_view item, int quantity) { SaveData::Get()->GetGlobalInventory().AddItem(item, quantity); }
+void Interface::Grant(std::string_view item, int quantity) {
+    SaveData::Get()->GetGlobalInventory().AddItem(item, quantity);
+}
 
-int Interface::Held(std::string_view item) { return SaveData::Get()->GetGlobalInventory().GetQuantity(item); }
+int Interface::Held(std::string_view item) {
+    return SaveData::Get()->GetGlobalInventory().GetQuantity(item);
+}
 
 Construction& Interface::Standing(std::string_view id) {
-    return *FindFirst(Construction::GetAll(), [id](const Construction& building) { return building.data->id == id; });
+    return *FindFirst(Construction::GetAll(),
+                      [id](const Construction& building) { return building.data->id == id; });
 }
 
 Colonist& Interface::SelectColonist() {
@@ -26,7 +33,8 @@ Colonist& Interface::SelectColonist() {
     for (Colonist* colonist : Colonist::GetAll()) {
         if (Selectable::GetSelectionCount() > 0) Click({"Unselect", "取消选择"});
         ClickAt(colonist->Position());
-        if (Selectable::IsColonistSelected()) return *Selectable::GetAllSelected()[0]->GetComponent<Colonist>();
+        if (Selectable::IsColonistSelected())
+            return *Selectable::GetAllSelected()[0]->GetComponent<Colonist>();
     }
     GiveUp("No colonist could be selected");
 }

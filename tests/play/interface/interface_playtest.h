@@ -7,8 +7,8 @@ namespace Marrowvale {
 class Colonist;
 class Construction;
 
-/// The colony's windows. What would take days of play to earn is put in place beforehand; the windows themselves
-/// are worked as a player works them.
+/// The colony's windows. What would take days of play to earn is put in place beforehand; the windows
+/// themselves are worked as a player works them.
 class Interface : public Playtest {
 protected:
     Interface();

@@ -87,7 +87,8 @@ TEST_F(Interface, ATreatiseIsDrawnAtTheLibraryAndResearched) {
     EXPECT_FALSE(CanClick({"Draw Tech", "抽取科技"}));
     Close(library);
 
-    const auto drawn = std::ranges::find_if(research.random_tech, [](const TechSet& offer) { return offer.tech->HasCraftCost(); });
+    const auto drawn = std::ranges::find_if(research.random_tech,
+                                            [](const TechSet& offer) { return offer.tech->HasCraftCost(); });
     ASSERT_NE(drawn, research.random_tech.end());
     const TechData* tech = drawn->tech;
     Click({"Research", "研究"});
