@@ -7,12 +7,20 @@
 #include "platform/resource/fields.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
+#include "platform/terrain/terrain.h"
 
 namespace Marrowvale {
 namespace {
 
 constexpr float kGroundLevel = 0;
 constexpr float kClosestPanFactor = 0.5f;  // the farthest zoom adds 1
+constexpr float kClearance = 7;            // above a mountain and its crags
+
+Vector3 AboveLand(Vector3 position) {
+    const Terrain* terrain = Terrain::Get();
+    if (terrain) position.y = std::max(position.y, terrain->HeightAt(position) + kClearance);
+    return position;
+}
 
 Vector3 OnGround(Vector2 v) {
     return {v.x, 0, v.y};
@@ -109,7 +117,7 @@ void TheCamera::UpdateCamera() {
     rotated_offset = turn * rotated_offset;
     current_offset = rotated_offset * (1 - current_zoom);
 
-    const Vector3 position = target_pos + current_offset;
+    const Vector3 position = AboveLand(target_pos + current_offset);
     const Quaternion rotation = (turn * cam_transform->Rotation()).Normalized();
     cam_transform->SetPose(position, rotation);
     if (smooth_camera) {

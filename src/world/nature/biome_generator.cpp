@@ -158,11 +158,13 @@ void BiomeGenerator::SpawnBiomeGroup(const BiomeSpawnData& group, int index) {
     const int max = group.GetMaxCount(bounds.Size().x * bounds.Size().z);
     SceneObject& parent = Scene::Create(group.AssetName(), &Object());
     const Clumps clumps = DrawClumps(group.habitat, random);
+    // What its clumps have no room for spreads over the rest of the habitat, so that a map never runs short.
+    const int clumped_tries = iterations - iterations / 3;
     std::map<Template*, Needs> needs_of;
 
     for (int tries = 0; tries < iterations && std::ssize(spawned_items_group) <= max; ++tries) {
         const std::optional<Vector3> pos = DrawGround(bounds, random);
-        if (!pos || !clumps.Admits(*pos, random) || !IsInsideZone(*pos)) continue;
+        if (!pos || (tries < clumped_tries && !clumps.Admits(*pos, random)) || !IsInsideZone(*pos)) continue;
         Template* source = group.PickRandomTemplate(random);
         if (!source) continue;
         const Needs& needs = needs_of.try_emplace(source, *source).first->second;

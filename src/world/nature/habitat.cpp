@@ -9,6 +9,16 @@ namespace {
 
 constexpr float kClumpCore = 0.5f;  // the share of a clump's radius that is always admitted
 
+/// The steepest, in degrees, of the ground under a footprint's middle and just outside its rim.
+float SlopeAround(const Terrain& terrain, Vector3 pos, float size) {
+    const float reach = size + 1;
+    float upness = 1;
+    for (const Vector3 offset : {Vector3{}, {reach, 0, 0}, {-reach, 0, 0}, {0, 0, reach}, {0, 0, -reach}}) {
+        upness = std::min(upness, terrain.NormalAt(pos + offset).y);
+    }
+    return Degrees(std::acos(Clamp01(upness)));
+}
+
 }  // namespace
 
 void ReadValue(const Node& node, Interval& interval, Fields& fields) {
@@ -35,7 +45,7 @@ bool Habitat::Suits(Vector3 pos, float size, Vector3 origin) const {
     if (const Terrain* terrain = Terrain::Get()) {
         if (!shore.Contains(terrain->ShoreDistanceAt(pos))) return false;
         if (terrain->RoadDistanceAt(pos) < size) return false;
-        if (!slope.Contains(Degrees(std::acos(Clamp01(terrain->NormalAt(pos).y))))) return false;
+        if (!slope.Contains(SlopeAround(*terrain, pos, size))) return false;
     }
     return !Clearing::AnyTouches(pos, size);
 }
@@ -49,7 +59,8 @@ bool Clumps::Admits(Vector3 pos, Random& random) const {
 
 bool Clearing::AnyTouches(Vector3 pos, float size) {
     return FindFirst(GetAll(), [&](const Clearing& clearing) {
-        return size > clearing.spares && (clearing.Position() - pos).Flat().Length() < clearing.radius + size;
+        const float radius = clearing.radius * clearing.Object().World().scale.x;
+        return size > clearing.spares && (clearing.Position() - pos).Flat().Length() < radius + size;
     });
 }
 

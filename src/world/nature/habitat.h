@@ -59,7 +59,7 @@ public:
 
     void Describe(Fields& fields) override;
 
-    float radius = 1;
+    float radius = 1;  // grows with the object
     float spares = 0;  // the size up to which an object may stay, so that a meadow keeps its grass
 };
 

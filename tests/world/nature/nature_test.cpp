@@ -50,9 +50,9 @@ protected:
 };
 
 TEST_F(Scatter, ALoadedGameHasTheSameObjectsAndIdsButForThoseRemoved) {
-    Grow("density: 10, random_rotation: true, random_scale: 0.2");
+    Grow("density: 30, variance: 150, random_rotation: true, random_scale: 0.2");
     std::vector<Thing> things = Things();
-    ASSERT_EQ(things.size(), 51u);  // one more than 50 * 50 * 10 / 500
+    ASSERT_EQ(things.size(), 51u);  // one more than 50 * 50 * 30 / 1500
     EXPECT_FALSE(Generator().zone->IsEnabled());
 
     UniqueID::GetByID(things.back().uid)->GetComponent<Selectable>()->Remove();
@@ -87,11 +87,11 @@ TEST_F(Scatter, KeepsOffWaterRoadsClearingsAndNeighbours) {
 }
 
 TEST_F(Scatter, AHabitatGathersAGroupInClumpsByTheWater) {
-    Grow("density: 40, habitat: {shore: [1, 4], clumps: 1, clump_radius: 6}");
+    Grow("density: 1.2, variance: 150, habitat: {shore: [1, 6], clumps: 1, clump_radius: 6}");
     const std::vector<Thing> things = Things();
-    ASSERT_FALSE(things.empty());
+    ASSERT_EQ(things.size(), 3u);
     for (const Thing& thing : things) {
-        EXPECT_LE(Terrain::Get()->ShoreDistanceAt(thing.pos), 4);
+        EXPECT_LE(Terrain::Get()->ShoreDistanceAt(thing.pos), 6);
         EXPECT_LT(Distance(thing.pos, things.front().pos), 12);
     }
 }
