@@ -19,6 +19,7 @@ namespace Marrowvale {
 void TechPanel::Describe(Fields& fields) {
     UIPanel::Describe(fields);
     fields.Required("desc_group", desc_group);
+    fields("hint", hint);
     fields.Required("title", title);
     fields.Required("desc", desc);
     fields("cost_slot", cost_slot);
@@ -79,6 +80,7 @@ void TechPanel::SetRandomTechs() {
 
 void TechPanel::OnUpdate() {
     UIPanel::OnUpdate();
+    if (hint) hint->SetActive(!desc_group->IsActiveSelf());
     // The stock changes while the window is open, and the button with it.
     if (desc_group->IsActiveSelf()) RefreshDesc();
 }

@@ -28,6 +28,7 @@ public:
     void OnClickResearch();
 
     Ref<SceneObject> desc_group;
+    Ref<SceneObject> hint;  // shown in its place while nothing is selected
     Ref<Text> title;
     Ref<Text> desc;
     std::vector<Ref<CraftSlot>> cost_slot;

@@ -24,6 +24,7 @@ void WarePanel::Describe(Fields& fields) {
     fields("buy_sell_audio", buy_sell_audio);
     fields("tab_group", tab_group);
     fields.Required("desc_group", desc_group);
+    fields("hint", hint);
     fields.Required("title", title);
     fields.Required("desc", desc);
     fields("buy_cost", buy_cost);
@@ -86,6 +87,7 @@ void WarePanel::RefreshPanel() {
 
     ItemData* item = SelectedItem();
     desc_group->SetActive(item != nullptr);
+    if (hint) hint->SetActive(item == nullptr);
     if (item) {
         title->SetText(item->GetTitle());
         desc->SetText(item->GetDesc());

@@ -36,6 +36,7 @@ public:
     std::string tab_group;
 
     Ref<SceneObject> desc_group;  // shown while a ware is selected
+    Ref<SceneObject> hint;        // and this in its place while none is
     Ref<Text> title;
     Ref<Text> desc;
     Ref<Text> buy_cost;

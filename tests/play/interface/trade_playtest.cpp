@@ -83,7 +83,7 @@ TEST_F(Interface, ATreatiseIsDrawnAtTheLibraryAndResearched) {
     Click(OnShelf(library, "Offer", research.random_tech[2].tech->craft_items[0].item->id));
     Shot("library");
     Click({"Draw Tech", "抽取科技"});
-    Shot("drawn");
+    EXPECT_TRUE(Sees(Label::Containing("Gain", "获得")));
     EXPECT_FALSE(CanClick({"Draw Tech", "抽取科技"}));
     Close(library);
 
