@@ -8,15 +8,12 @@
 #include "events/event_manager.h"
 #include "events/event_trigger.h"
 #include "platform/nav/nav_mesh.h"
-#include "platform/physics/collider.h"
 #include "platform/resource/resources.h"
 #include "platform/scene/time.h"
 #include "platform/terrain/terrain.h"
-#include "platform/ui/text.h"
 #include "play/support/playtest.h"
 #include "units/colonists/colonist.h"
 #include "units/colonists/colonist_manager.h"
-#include "units/creatures/enemy.h"
 #include "units/creatures/npc.h"
 #include "world/areas/pioneer_flag.h"
 #include "world/areas/region.h"
@@ -211,7 +208,8 @@ TEST_F(Story, LongAttackEndsWithEveryoneBackAtWork) {
 
     frame_time = Time::kLongestFrame;
     WaitUntil("the bandits to reach the town", [] { return Region::Get("town")->IsActivated(); });
-    Wait(3);
+    PanTo(Region::Get("gate")->Position());
+    Wait(2);
     Shot("fight");
     Hear("raid_won", 120);
     const float happiness = Happiness();
@@ -219,8 +217,10 @@ TEST_F(Story, LongAttackEndsWithEveryoneBackAtWork) {
     WaitFor(Label::Containing("Successfully defeated the enemy", "成功击败敌人"));
     EXPECT_NEAR(Happiness(), happiness + 2, 0.5f);
     EXPECT_TRUE(QuestData::Get("hold_the_town")->IsCompleted());
+    reads_dialogue = false;
     WaitUntil("three to be back in the zone", at_work);
-    Wait(3);
+    PanTo(zone.Position());
+    Wait(5);
     Shot("back-at-work");
 }
 

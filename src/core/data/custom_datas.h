@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string_view>
+#include "core/game/the_game.h"
+#include "core/save/save_data.h"
 
 /// The keys, ids and numbers that several systems must agree on.
 namespace Marrowvale::CustomDatas {
@@ -13,16 +14,16 @@ inline constexpr std::string_view ENVIRONMENT_VALUE = "environment_value";
 inline constexpr int ENVIRONMENT_DISASTER_THRESHOLD = 20;
 
 /// Set once a game has been entered.
-inline constexpr std::string_view HAPPY_CIRCLE_OPEN = "happy_circle_open";
+inline constexpr std::string_view HAPPY_CIRCLE_OPEN = TheGame::kIntroSeenKey;
 inline constexpr std::string_view GAME_OPEN = HAPPY_CIRCLE_OPEN;
 
 inline constexpr std::string_view TECH_FOLK_LITERATURE = "tech_folk_literature";
 inline constexpr std::string_view TECH_MATHEMATICAL_STATISTIC = "tech_mathematical_statistic";
 inline constexpr int TECH_MATHEMATICAL_STATISTIC_COMPLETED_GOLD_NUM = 900;
-inline constexpr int TECH_RANDOM_NUM = 7;
+inline constexpr int TECH_RANDOM_NUM = SaveData::kTechOffers;
 inline constexpr std::string_view ITEM_GOLD = "gold";
 
 /// The save that holds the colony as it was before an attack.
-inline constexpr std::string_view EVENT_EFFECT_SAVE = "event_custom_effect_save";
+inline constexpr std::string_view EVENT_EFFECT_SAVE = SaveData::kSnapshotName;
 
 }  // namespace Marrowvale::CustomDatas

@@ -61,8 +61,8 @@ void Playtest::Start(std::string_view scene) {
     if (!Scene::Name().empty()) Launch();
     if (!Scene::Load(scene)) GiveUp(fmt::format("There is no scene named \"{}\"", scene));
     WaitFrames(3);  // loaded, started, and once round
-    SkipOpening();
     CloseHelp();
+    SkipOpening();
 }
 
 void Playtest::CloseHelp() {
