@@ -13,6 +13,7 @@ void RegisterClasses() {
     RegisterUnitClasses();
     RegisterColonistClasses();
     RegisterBattleClasses();
+    RegisterArmyClasses();
     RegisterNetworkClasses();
     RegisterEventClasses();
     RegisterInterfaceClasses();

@@ -12,6 +12,7 @@ void RegisterWorldClasses();
 void RegisterUnitClasses();
 void RegisterColonistClasses();
 void RegisterBattleClasses();
+void RegisterArmyClasses();
 void RegisterNetworkClasses();
 void RegisterEventClasses();
 void RegisterInterfaceClasses();

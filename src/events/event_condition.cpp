@@ -1,5 +1,6 @@
 #include "events/event_condition.h"
 
+#include "army/soldiers/soldier.h"
 #include "core/data/construction_data.h"
 #include "core/data/quest_data.h"
 #include "core/game/pattern_manager.h"
@@ -140,6 +141,7 @@ std::optional<int> EventCondition::Count() const {
     switch (type) {
         case Type::CountSceneObjects: return CountTagged(target_id);
         case Type::CountColonists: return Colonist::CountPopulation();
+        case Type::CountSoldiers: return Soldier::CountPopulation();
         case Type::CountEnemies: return CountEnemies();
         case Type::HasItem: return stock ? stock->CountItem(dynamic_cast<ItemData*>(value_data)) : 0;
         case Type::HasItemGroup: return stock && value_group ? stock->CountItemGroup(value_group) : 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/data/sets.h"
 
 namespace Marrowvale {

@@ -1,6 +1,8 @@
 #include "core/data/craft_data.h"
 
+#include "army/battle/soldier_item_data.h"
 #include "core/data/tech_data.h"
+#include "core/save/save_data.h"
 #include "platform/resource/fields.h"
 #include "platform/resource/template.h"
 #include "platform/ui/sprite.h"
@@ -18,6 +20,9 @@ bool IsMet(const CraftData* prerequisite, int count) {
         return Construction::CountConstructions(building) >= count;
     if (const auto* tech = dynamic_cast<const TechData*>(prerequisite))
         return TechManager::IsTechCompleted(tech);
+    // Set by the first recruit of that type.
+    if (dynamic_cast<const SoldierItemData*>(prerequisite))
+        return SaveData::Get()->GetCustomInt(prerequisite->id) != 0;
     return true;
 }
 

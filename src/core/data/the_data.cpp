@@ -1,5 +1,6 @@
 #include "core/data/the_data.h"
 
+#include "army/soldiers/soldier_work.h"
 #include "core/data/attribute_data.h"
 #include "core/data/city_data.h"
 #include "core/data/construction_data.h"
@@ -78,6 +79,7 @@ void TheData::Load() const {
     WorkBasic::Load(load_folder);
     SoldierData::Load(load_folder);
     SoldierSkinData::Load(load_folder);
+    SoldierWorkBasic::Load(load_folder);
 }
 
 }  // namespace Marrowvale

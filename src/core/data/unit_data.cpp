@@ -1,8 +1,11 @@
 #include "core/data/unit_data.h"
 
+#include "army/soldiers/soldier.h"
+#include "army/soldiers/soldier_destructible.h"
 #include "core/data/level_data.h"
 #include "platform/resource/fields.h"
 #include "platform/resource/template.h"
+#include "platform/scene/scene.h"
 #include "units/colonists/colonist.h"
 
 namespace Marrowvale {
@@ -40,6 +43,10 @@ void SoldierSkinData::Describe(Fields& fields) {
     fields("grow_to", grow_to);
 }
 
+std::string SoldierSkinData::GetRandomUniqueName() const {
+    return GetRandomNameExcept(Soldier::GetAllNames());
+}
+
 void ReadValue(const Node& node, std::vector<StartingLevel>& levels, Fields& fields) {
     levels.clear();
     for (const Node& entry : node.AsMap()) {
@@ -73,6 +80,21 @@ void SoldierData::Describe(Fields& fields) {
     fields("skins", skins);
     fields("hp", hp);
     fields("armor", armor);
+}
+
+SceneObject* SoldierData::InstantiateSoldier(const SoldierSkinData* skin, Vector3 position,
+                                             Quaternion rotation) {
+    if (!object_template) return nullptr;
+    SceneObject& object = Scene::Instantiate(*object_template, position, rotation.Normalized(),
+                                             {.prepare = [](SceneObject& made) { made.SetActive(false); }});
+    object.name = GetTitle();
+    if (skin && skin->skin_template) Scene::Instantiate(*skin->skin_template, {.parent = &object});
+    if (auto* body = object.GetComponent<SoldierDestructible>()) {
+        body->hp = hp;
+        body->armor = armor;
+    }
+    if (auto* selectable = object.GetComponent<Selectable>()) selectable->groups = groups;
+    return &object;
 }
 
 }  // namespace Marrowvale

@@ -2,9 +2,12 @@
 
 #include "core/data/bonus.h"
 #include "core/data/craft_data.h"
+#include "platform/math/quaternion.h"
 #include "platform/math/random.h"
 
 namespace Marrowvale {
+
+class SceneObject;
 
 /// A unit's look: its model, and the names that suit it.
 class SkinData : public Definition {
@@ -46,6 +49,9 @@ private:
 class SoldierSkinData : public Catalogued<SoldierSkinData, SkinData> {
 public:
     void Describe(Fields& fields) override;
+
+    /// One that no living soldier bears, while there is such a name.
+    std::string GetRandomUniqueName() const;
 
     static inline std::vector<SoldierSkinData*>& skin_list = GetAll();
 
@@ -103,6 +109,13 @@ public:
     void Describe(Fields& fields) override;
 
     SoldierSkinData* GetRandomSkin() const { return Random::Shared().Pick(skins); }
+    std::string GetRandomUniqueName(const SoldierSkinData* skin) const {
+        return skin ? skin->GetRandomUniqueName() : title;
+    }
+    /// Builds one with `skin` as a child, still switched off for the caller to finish. Null without a
+    /// template.
+    virtual SceneObject* InstantiateSoldier(const SoldierSkinData* skin, Vector3 position,
+                                            Quaternion rotation);
 
     static inline std::vector<SoldierData*>& soldier_list = GetAll();
 

@@ -1,5 +1,6 @@
 #include "core/game/saved_objects.h"
 
+#include "army/soldiers/soldier.h"
 #include "core/save/save_data.h"
 #include "platform/scene/scene.h"
 #include "units/character/character.h"
@@ -47,6 +48,7 @@ void RestoreSavedObjects(SaveData& save) {
     Restore<Construction>(save.buildings, parent);
     Restore<Character>(save.characters, parent);
     Restore<Colonist>(save.colonists, parent);
+    Restore<Soldier>(save.soldiers, parent);
     Restore<NPC>(save.npcs, parent);
     Restore<Spawnable>(save.spawned_objects, parent);
     Restore<Zone>(save.zones, parent);

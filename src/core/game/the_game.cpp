@@ -31,6 +31,8 @@ bool TheGame::Load(const std::string& filename) {
     if (!loaded || !SceneNav::CheckSceneExists(loaded->current_scene)) return false;
     return Scene::Load(loaded->current_scene, [filename, loaded] {
         SaveData::MakeCurrent(filename, loaded);
+        ArmyManager::ForgetExpedition();
+        ArmyManager::originCity = nullptr;  // the loaded game names its own
         afterLoad.Emit();
     });
 }
@@ -43,6 +45,7 @@ bool TheGame::NewGame(const std::string& filename, const std::string& scene) {
     if (!SaveSystem::IsValidFilename(filename) || !SceneNav::CheckSceneExists(scene)) return false;
     return Scene::Load(scene, [filename] {
         SaveData::NewGame(filename);
+        ArmyManager::ForgetExpedition();
         afterNewGame.Emit();
     });
 }
@@ -137,6 +140,7 @@ void TheGame::AfterStart() {
     } else {
         onStartLoad.Emit();
     }
+    if (ArmyManager* army = ArmyManager::Get()) army->OnBackColony();
 
     const std::vector<AudioClip*>& playlist = GameData::Get()->music_playlist;
     if (TheAudio* audio = TheAudio::Get(); audio && !playlist.empty()) {

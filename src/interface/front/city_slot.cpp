@@ -60,7 +60,8 @@ void CityCard::ShowStanding(const CityData& city) {
     const MapManager* map = MapManager::Get();
     standing->SetActive(map != nullptr);
     if (!map) return;
-    owner->SetText(map->GetCityOwner(&city));
+    const CityData* ruler = CityData::Get(map->GetCityOwner(&city));
+    owner->SetText(ruler ? ruler->GetTitle() : "");
     defence->SetNumber(map->GetCityDefence(&city));
     relationship->SetNumber(map->GetCityRelationship(&city));
 }

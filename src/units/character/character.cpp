@@ -1,5 +1,6 @@
 #include "units/character/character.h"
 
+#include "army/soldiers/soldier.h"
 #include "core/data/random_group.h"
 #include "core/data/unit_data.h"
 #include "core/game/scene_nav.h"
@@ -144,6 +145,10 @@ void Character::SlowUpdate() {
     }
     if (pathfind) pathfind->UpdateMoveTo(move_target);
     if (inventory) inventory->SetCargoBonus(RoundToInt(GetBonusValue(BonusType::InventorySize)));
+}
+
+Soldier* Character::GetSoldier() const {
+    return GetComponent<Soldier>();
 }
 
 void Character::Kill() {

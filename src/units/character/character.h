@@ -21,6 +21,7 @@ class Destructible;
 class Interactable;
 class Inventory;
 class Selectable;
+class Soldier;
 class SpawnData;
 class UniqueID;
 struct SaveCharacterData;
@@ -166,6 +167,7 @@ public:
     Selectable* GetSelectable() const { return select; }
     Destructible* GetDestructible() const { return destruct; }
     Colonist* GetColonist() const { return colonist; }
+    Soldier* GetSoldier() const;
     Inventory* GetInventory() const { return inventory; }
     CharacterEquip* GetEquip() const { return equip; }
     CharacterAttack* GetAttack() const { return attack; }

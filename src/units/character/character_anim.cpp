@@ -14,6 +14,7 @@ void CharacterAnim::Describe(Fields& fields) {
     fields("move_anim", move_anim);
     fields("attack_anim", attack_anim);
     fields("death_anim", death_anim);
+    fields("pose", pose);
     fields.Operation("TriggerEvent", this, &CharacterAnim::TriggerEvent);
 }
 
@@ -25,6 +26,7 @@ void CharacterAnim::OnCreate() {
 
 void CharacterAnim::OnStart() {
     SetUpdating(character && animator);
+    if (animator && !pose.empty()) animator->SetBool(pose, true);
     if (!character) return;
     character->onDeath.Connect(this, [this] { PlayAnim(death_anim); });
     if (CharacterAttack* attack = character->GetAttack())

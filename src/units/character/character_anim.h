@@ -28,6 +28,7 @@ public:
     std::string move_anim = "move";
     std::string attack_anim = "attack";
     std::string death_anim = "death";
+    std::string pose;  // a boolean that stays on, such as a rider's seat
     Signal<std::string> onTrigger;
 
 private:

@@ -1,5 +1,6 @@
 #include "world/objects/mv_object.h"
 
+#include "army/soldiers/soldier.h"
 #include "core/data/item_data.h"
 #include "core/data/random_group.h"
 #include "core/game/scene_nav.h"
@@ -29,6 +30,7 @@ SceneObject* MVObject::Create(MVData* data, Vector3 pos) {
     if (auto* spawn = dynamic_cast<SpawnData*>(data)) return Spawnable::Create(spawn, pos);
     if (auto* item = dynamic_cast<ItemData*>(data)) return ObjectOf(Item::Create(item, pos, 1));
     if (auto* colonist = dynamic_cast<ColonistData*>(data)) return ObjectOf(Colonist::Create(colonist, pos));
+    if (auto* soldier = dynamic_cast<SoldierData*>(data)) return ObjectOf(Soldier::Create(soldier, pos));
     if (auto* npc = dynamic_cast<NPCData*>(data)) return ObjectOf(NPC::Create(npc, pos));
     if (auto* group = dynamic_cast<CraftGroupData*>(data)) return Create(group->GetRandomData(), pos);
     return nullptr;

@@ -1,0 +1,233 @@
+#include "interface/army/map_panel.h"
+
+#include <charconv>
+
+#include "army/map/army_manager.h"
+#include "army/map/map_manager.h"
+#include "core/data/city_data.h"
+#include "core/game/the_game.h"
+#include "core/ui/the_ui.h"
+#include "core/ui/warning_banner.h"
+#include "interface/army/gift_slots.h"
+#include "interface/front/city_slot.h"
+#include "interface/front/loading.h"
+#include "interface/trade/shop_panel.h"
+#include "platform/resource/fields.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/text.h"
+#include "world/economy/inventory.h"
+
+namespace Marrowvale {
+
+namespace {
+
+constexpr int kWorthRaidingPercent = 40;  // of its full defence, which a city must be above
+constexpr int kBeatenDefence = 5;         // at which a city takes peace whatever it thinks of the player
+
+/// Ids that name no city are skipped.
+std::string ListCities(const std::vector<std::string>& ids) {
+    std::string titles;
+    for (const std::string& id : ids) {
+        if (const CityData* city = CityData::Get(id)) titles += city->GetTitle() + " ";
+    }
+    return titles;
+}
+
+}  // namespace
+
+void MapPanel::OnAsynLoadScene(const std::string& sceneName) {
+    Loading::Open(sceneName);
+}
+
+void MapPanel::Describe(Fields& fields) {
+    UIPanel::Describe(fields);
+    fields.Required("desc_group", desc_group);
+    fields.Required("prompt", prompt);
+    fields.Required("home_mark", home_mark);
+    fields.Required("ally", ally);
+    fields.Required("war", war);
+    fields.Required("cityPeaceStateBG", cityPeaceStateBG);
+    fields.Required("cityFightStateBG", cityFightStateBG);
+    fields.Required("btn_ally", btn_ally);
+    fields.Required("btn_trade", btn_trade);
+    fields.Required("btn_peace", btn_peace);
+    fields.Required("btn_attack", btn_attack);
+    fields.Required("BtnRobe", BtnRobe);
+    fields.Required("tips_group", tips_group);
+    fields.Required("gift_group", gift_group);
+    fields.Required("GiftItems", GiftItems);
+    fields.Required("gifiCountInput", gifiCountInput);
+    fields.Required("gift_worth", gift_worth);
+    fields.Required("warn1", warn1);
+    fields.Required("warn2", warn2);
+    fields.Operation("OnClickRobe", this, &MapPanel::OnClickRobe);
+    fields.Operation("OnClickAttack", this, &MapPanel::OnClickAttack);
+    fields.Operation("OnClickTrade", this, &MapPanel::OnClickTrade);
+    fields.Operation("OnClickAlly", this, &MapPanel::OnClickAlly);
+    fields.Operation("OnClickPeace", this, &MapPanel::OnClickPeace);
+    fields.Operation("OnClickChooseOrigin", this, &MapPanel::OnClickChooseOrigin);
+    fields.Operation("OnClickGift", this, &MapPanel::OnClickGift);
+    fields.Operation("OnClickGiftConfirm", this, &MapPanel::OnClickGiftConfirm);
+    fields.Operation("OnClickGiftRefuse", this, &MapPanel::OnClickGiftRefuse);
+}
+
+void MapPanel::OnCreate() {
+    UIPanel::OnCreate();
+    for (CitySlotButton* button : Object().GetComponentsInChildren<CitySlotButton>()) {
+        city_slots.emplace_back(button);
+        button->onClick.Connect(this, &MapPanel::OnClickSlot);
+    }
+    for (GiftItemSlot* slot : GiftItems->GetComponentsInChildren<GiftItemSlot>(Inactive::Include)) {
+        giftItemSlots.emplace_back(slot);
+        slot->onClick.Connect(this, &MapPanel::OnClickGiftSlot);
+    }
+    gifiCountInput->onValueChanged.Connect(this, &MapPanel::CityGiftRefresh);
+}
+
+void MapPanel::Show(bool instant) {
+    UIPanel::Show(instant);
+    MarkOrigin();
+    HideDesc();
+    gift_group->SetActive(false);
+    tips_group->SetActive(false);
+}
+
+void MapPanel::Toggle(bool instant) {
+    UIPanel::Toggle(instant);
+    TheUI::NoteOpened(BottomBar::Map);
+}
+
+// Not at creation: a loaded game names its city only once the scene has started.
+void MapPanel::MarkOrigin() {
+    for (CitySlotButton* button : city_slots) {
+        if (button->city != ArmyManager::originCity) continue;
+        button->SetOriginCity();
+        home_mark->SetParentKeepingLocal(&button->Object());
+        home_mark->SetActive(true);
+    }
+}
+
+void MapPanel::OnClickSlot(CitySlot* slot) {
+    city_selected = slot->GetCity();
+    RefreshDesc();
+}
+
+void MapPanel::ShowCity(const CityData* city) {
+    desc_group->Show(city);
+    prompt->SetActive(!city);
+    btn_attack->SetActive(false);
+    for (const CitySlotButton* button : city_slots)
+        button->GetSlot()->SetHighlight(city && button->city == city);
+    if (city && MapManager::Get()) ShowDiplomacy(*city);
+}
+
+void MapPanel::ShowDiplomacy(const CityData& city) {
+    const MapManager& map = *MapManager::Get();
+    const CityData* home = ArmyManager::originCity;
+    ally->SetText(ListCities(map.GetAlly(&city)));
+    war->SetText(ListCities(map.GetWaring(&city)));
+
+    const bool at_war = home && map.IsWaring(home, &city);
+    cityPeaceStateBG->SetActive(!at_war);
+    cityFightStateBG->SetActive(at_war);
+    btn_trade->SetActive(!at_war);
+    btn_peace->SetActive(at_war);
+    btn_ally->SetActive(home && !map.IsAlly(home, &city) &&
+                        map.GetCityRelationship(&city) >= MapManager::kBestRelationship);
+    BtnRobe->SetActive(map.GetCityDefence(&city) > city.maxDefence * kWorthRaidingPercent / 100);
+}
+
+void MapPanel::March(bool conquer) {
+    if (!city_selected || ArmyManager::targetCity) return;
+    // With no battlefield to go to the army stays at home, and the loading screen says why.
+    const std::string& battlefield = city_selected->BattleSceneName;
+    if (Scene::Exists(battlefield) && !ArmyManager::Get()->Depart(*city_selected, conquer)) {
+        WarningBanner::Announce(Localize("The game could not be saved, so the army stays at home.",
+                                         "游戏无法保存，军队未能出发。"));
+        return;
+    }
+    OnAsynLoadScene(battlefield);
+}
+
+void MapPanel::OnClickTrade() {
+    if (!city_selected || !ShopPanel::Get() || MapManager::Get()->GetCityRelationship(city_selected) < 0)
+        return;
+    TheGame::Get()->PauseScript();
+    ShopPanel::Get()->ShowShop(city_selected);
+}
+
+void MapPanel::OnClickAlly() {
+    if (!city_selected || !ArmyManager::originCity) return;
+    MapManager::Get()->AddAlly(ArmyManager::originCity, city_selected);
+    RefreshDesc();
+}
+
+void MapPanel::OnClickPeace() {
+    if (!city_selected || !ArmyManager::originCity) return;
+    MapManager& map = *MapManager::Get();
+    if (map.GetCityRelationship(city_selected) < 0 && map.GetCityDefence(city_selected) > kBeatenDefence)
+        return tips_group->SetActive(true);
+    map.StopWar(ArmyManager::originCity, city_selected);
+    RefreshDesc();
+}
+
+void MapPanel::OnClickChooseOrigin() {
+    if (city_selected && Loading::Open(city_selected->ColonySceneName))
+        ArmyManager::originCity = city_selected;
+}
+
+void MapPanel::OnClickGift() {
+    giftSelected = nullptr;
+    gift_group->SetActive(true);
+    CityGiftRefresh();
+}
+
+void MapPanel::CityGiftRefresh() {
+    warn1->SetActive(false);
+    warn2->SetActive(false);
+    std::size_t used = 0;
+    for (ItemData* gift : GiftItemSlot::ListGifts()) {
+        const int held = Inventory::GetGlobalData().GetQuantity(gift->id);
+        if (held <= 0 || used == giftItemSlots.size()) continue;
+        GiftItemSlot& slot = *giftItemSlots[used++];
+        slot.SetSlot(gift, held, true);
+        slot.SetSelected(gift == giftSelected);
+    }
+    while (used < giftItemSlots.size()) giftItemSlots[used++]->Hide();
+    gift_worth->SetText("+" + std::to_string(GiftWorth()));
+}
+
+// The choice is of a good and not of a slot, since the goods move up when one runs out.
+void MapPanel::OnClickGiftSlot(UISlot* slot) {
+    ItemData* clicked = static_cast<GiftItemSlot*>(slot)->GetItem();
+    giftSelected = clicked == giftSelected ? nullptr : clicked;
+    CityGiftRefresh();
+}
+
+std::optional<int> MapPanel::GiftCount() const {
+    const std::string typed = gifiCountInput->GetText();
+    const char* const end = typed.data() + typed.size();
+    int count = 0;
+    const auto [stop, error] = std::from_chars(typed.data(), end, count);
+    return error == std::errc{} && stop == end && count >= 1 ? std::optional(count) : std::nullopt;
+}
+
+int MapPanel::GiftWorth() const {
+    const auto* gift = dynamic_cast<const ItemUseData*>(giftSelected);
+    return gift ? SaturatingMultiply(GiftCount().value_or(0), gift->gift) : 0;
+}
+
+void MapPanel::OnClickGiftConfirm() {
+    if (!giftSelected) return warn2->SetActive(true);
+    const std::optional<int> count = GiftCount();
+    if (!count || !city_selected) return;
+    InventoryData& stock = Inventory::GetGlobalData();
+    if (!stock.HasItem(giftSelected->id, *count)) return warn1->SetActive(true);
+    MapManager::Get()->AddCityRelationship(city_selected, GiftWorth());
+    stock.AddItem(giftSelected->id, -*count);
+    gift_group->SetActive(false);
+    RefreshDesc();
+}
+
+}  // namespace Marrowvale
