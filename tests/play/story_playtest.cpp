@@ -3,10 +3,12 @@
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
 #include "core/save/save_system.h"
+#include "core/save/unique_id.h"
 #include "events/custom_events.h"
 #include "events/dialogue/dialogue_panel.h"
 #include "events/event_manager.h"
 #include "events/event_trigger.h"
+#include "interface/trade/shop_panel.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/resource/resources.h"
 #include "platform/scene/time.h"
@@ -79,10 +81,13 @@ protected:
         return zone;
     }
 
-    void Pick(const Colonist& colonist) {
-        if (Selectable::GetSelectionCount() > 0) Click({"Unselect", "取消选择"});
-        ClickAt(colonist.Position() + Vector3::Up());
-        ASSERT_TRUE(colonist.GetSelectable()->IsSelected());
+    /// Tries one after another, since some walk off or stand behind a building.
+    const Colonist& PickColonist() {
+        for (const Colonist* colonist : Colonist::GetAll()) {
+            ClickAt(colonist->Position() + Vector3::Up());
+            if (Selectable::IsColonistSelected()) return *Colonist::GetAllSelected().front();
+        }
+        GiveUp("No colonist can be clicked");
     }
     void Build(std::string_view id, Vector3 from_flag) {
         if (Selectable::IsColonistSelected()) Click({"Unselect", "取消选择"});
@@ -111,8 +116,7 @@ TEST_F(Story, LongLessonsLeadFromTheFirstOrderToTheFirstSale) {
     Click({"Show me, Yusuf.", "有劳你了，优素福。"});
     Acknowledge("lesson_orders", "lesson_orders");
 
-    const Colonist& worker = *FindFirst(Colonist::GetAll(), [](const Colonist& one) { return one.IsIdle(); });
-    Pick(worker);
+    const Colonist& worker = PickColonist();
     ClickAt(Region::Get("lookout")->Position() + Vector3::Right());
     Finish("give_an_order", "lesson_wood");
     Acknowledge("lesson_wood");
@@ -130,8 +134,16 @@ TEST_F(Story, LongLessonsLeadFromTheFirstOrderToTheFirstSale) {
     Build("carpenter", {-6, 0, -19});
     Finish("saw_planks", "lesson_trade");
 
-    Inventory::GetGlobal()->AddItem(ItemData::Get("coin"), 50);
+    PickColonist();
+    ClickAt(UniqueID::GetByID("start_trading_post")->Position());
+    WaitUntil("the trader's window", ShopPanel::IsAnyVisible);
+    const ShopPanel& shop = *ShopPanel::Get();
+    Click(Label::Icon("items/plank").In(*shop.Object().FindChild("Stock")));
+    Click(Label::Icon("ui/plus").In(shop));
+    Click({"SELL", "售卖"});
+    Click(Label::Icon("ui/close").In(shop));
     Finish("first_sale", "lessons_over");
+    Acknowledge("lessons_over");
     WaitUntil("the steward's savings", [] { return Count("coin") >= 550; });
     EXPECT_TRUE(QuestData::GetAllActive().empty());
 }
