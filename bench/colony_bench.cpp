@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/registration.h"
+#include "events/event_manager.h"
+#include "interface/front/paged_panels.h"
 #include "platform/engine.h"
 #include "platform/render/model_renderer.h"
 #include "platform/render/renderer.h"
@@ -49,6 +51,9 @@ void RenderColony(benchmark::State& state) {
     Relaunch();
     Renderer renderer;
     StartColony();
+    // Neither the help nor the opening story is to cover the view.
+    HelpPanel::Get()->Hide(true);
+    EventManager::Get()->SetEnabled(false);
     renderer.DrawOffScreen();
     for (int i = 0; i < kSettlingFrames; ++i) Engine::Step(kFrame);
     renderer.DrawOffScreen();
