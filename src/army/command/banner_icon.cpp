@@ -7,6 +7,13 @@ namespace Marrowvale {
 void BannerIcon::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("listenCircle", listenCircle);
+    fields("height", height);
+    fields("mounted_height", mounted_height);
+    fields.Operation("SetMounted", this, &BannerIcon::SetMounted);
+}
+
+void BannerIcon::SetMounted(bool mounted) {
+    Object().SetLocalPosition(Vector3::Up() * (mounted ? mounted_height : height));
 }
 
 void BannerIcon::SetListening(bool on) {

@@ -79,7 +79,10 @@ void Division::SetDestination(Vector3 destination, Vector3 direction) {
 Vector3 Division::Center() const {
     if (Soldiers.empty()) return formation.Destination();
     Vector3 sum;
-    for (const SoldierAgent* soldier : Soldiers) sum += soldier->Position();
+    for (const auto& [soldier, slot] : formation.AgentsSet) {
+        sum += soldier->Position();
+        if (formation.IsFormed()) sum -= slot + formation.Standoff() - formation.Destination();
+    }
     return sum / static_cast<float>(Soldiers.size());
 }
 

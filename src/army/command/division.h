@@ -30,7 +30,7 @@ public:
     void SetTarget(SceneObject* target) { formation.SetTarget(target); }
     void SetFormationType(FormationType type) { formation.SetType(type); }
     FormationType GetFormationType() const { return formation.Type(); }
-    /// The mean of its soldiers' positions.
+    /// The destination that would keep its soldiers, on the whole, where they are.
     Vector3 Center() const;
 
     Team* team;

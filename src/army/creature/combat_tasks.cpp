@@ -17,6 +17,9 @@ constexpr float kStrikingShare = 0.8f;  // of his reach, at which he stops
 constexpr float kShootingShare = 0.85f;
 constexpr float kLastDash = 12;  // the distance that infantry sprint
 constexpr float kSquaresUp = 3;  // the gap at which he keeps his eyes on the foe
+constexpr float kBraces = 12;
+constexpr float kChargingSpeed = 6;
+constexpr float kEarlyBlow = 1;  // the leeway of a blow that is timed ahead
 constexpr float kFallBack = 6;
 constexpr float kFallBackTime = 1.4f;
 constexpr float kStandsGround = 3.5f;  // seconds between two falls back, so that he can be caught
@@ -50,22 +53,27 @@ Vector3 Toward(const Creature& from, const Creature& to) {
     return (to.Feet() - from.Feet()).Flat().Normalized();
 }
 
-void CloseIn(Brain& brain, Creature& foe, Gait gait) {
-    Creature& self = *brain.creature;
-    const Weapon& weapon = *self.weapons->Equipped();
-    const float touching = self.Carrier().radius;
-    const float within = std::max(weapon.reach * kStrikingShare, touching) + foe.Carrier().radius;
-    brain.navigator->Approach(foe.Feet(), gait, within);
-    self.Face(self.GapTo(foe) < kSquaresUp ? Toward(self, foe) : Vector3{});
-    if (self.weapons->IsInReach(foe)) self.weapons->Attack(foe);
-}
-
 /// Starts the blow early enough for it to land as the two pass.
 void StrikeInPassing(Creature& self, Creature& foe) {
     const Weapon& weapon = *self.weapons->Equipped();
     const Vector3 way =
         (foe.Feet() - self.Feet()).Flat() + (foe.Velocity() - self.Velocity()) * weapon.windup;
-    if (way.Length() - foe.Carrier().radius <= weapon.reach + 1) self.weapons->Attack(foe);
+    if (way.Length() - foe.Carrier().radius <= weapon.reach + kEarlyBlow) self.weapons->Attack(foe);
+}
+
+void CloseIn(Brain& brain, Creature& foe, Gait gait) {
+    Creature& self = *brain.creature;
+    const Weapon& weapon = *self.weapons->Equipped();
+    const float touching = self.Carrier().radius;
+    const float within = std::max(weapon.reach * kStrikingShare, touching) + foe.Carrier().radius;
+    const float gap = self.GapTo(foe);
+    const Vector3 toward = Toward(self, foe);
+    // On foot he meets a charge standing, with his blow already on its way.
+    const bool braces = !self.IsRiding() && gap < kBraces && Dot(foe.Velocity(), toward) < -kChargingSpeed;
+    braces ? brain.navigator->Stand() : brain.navigator->Approach(foe.Feet(), gait, within);
+    self.Face(braces || gap < kSquaresUp ? toward : Vector3{});
+    if (braces) StrikeInPassing(self, foe);
+    if (self.weapons->IsInReach(foe)) self.weapons->Attack(foe);
 }
 
 /// `point`, or where the way there meets a wall, less room to turn.
@@ -121,7 +129,8 @@ void Guard::Update(Brain& brain) const {
     const bool hunts = foe && !foe->IsDead() && brain.agent->IsSoldierEnemy(foe->agent);
     if (!hunts || !self.weapons->IsInReach(*foe)) foe = NearestFoe(brain);
 
-    const bool in_reach = foe && self.weapons->IsInReach(*foe);
+    const bool in_reach =
+        foe && self.weapons->IsInReach(*foe) && (!weapon->Shoots() || HasLineOfFire(self, *foe));
     const Vector3 post = hunts ? self.Feet() : navigator.Destination().value_or(self.Feet());
     if (foe && stands && !weapon->Shoots() &&
         (in_reach || Distance(post, foe->Feet()) < sally + weapon->reach)) {

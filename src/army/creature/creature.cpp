@@ -17,8 +17,8 @@ namespace {
 constexpr float kChestShare = 0.7f;    // of its height
 constexpr float kSeatedChest = 0.45f;  // above the saddle
 constexpr float kFlashTime = 0.22f;
-constexpr Color kFlashColor = {1, 0.35f, 0.3f, 1};
-constexpr float kMostTwist = 110;  // degrees
+constexpr Color kFlashColor = {1, 0.62f, 0.55f, 1};  // too faint to be taken for the enemy's red
+constexpr float kMostTwist = 110;                    // degrees
 constexpr float kMostBow = 35;
 constexpr float kTwistSpeed = 420;
 constexpr float kStirring = 0.45f;  // the speed at which legs begin to move

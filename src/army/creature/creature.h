@@ -39,7 +39,7 @@ public:
     void Face(Vector3 direction);
     /// Turns the upper body alone toward `direction`, as far as a spine allows; zero lets go.
     void Twist(Vector3 direction);
-    void Jump();
+    void Jump(float effort = 1);
     /// Stops dead, and ignores steering for that long.
     void Stagger(float seconds);
     /// Knocks it off its course.

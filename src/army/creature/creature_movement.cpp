@@ -11,7 +11,8 @@ namespace {
 constexpr float kGravity = 16;
 constexpr float kGoalTolerance = 0.05f;
 constexpr float kBraking = 0.6f;         // the share of its acceleration that it counts on to stop
-constexpr float kYieldRate = 14;         // how fast an overlap is undone, per second
+constexpr float kYieldRate = 26;         // how fast an overlap is undone, per second
+constexpr float kMostYield = 0.7f;       // of it in one frame; more would set a throng trembling
 constexpr float kTurningSpeed = 0.5f;    // below this it does not turn toward where it drifts
 constexpr float kTightTurnPace = 0.45f;  // a beast's share of its speed with its goal abreast
 constexpr float kLookAround = 9;         // the most open ground that it takes note of
@@ -53,10 +54,10 @@ void Creature::Face(Vector3 direction) {
     Carrier().facing = direction.Flat().Normalized();
 }
 
-void Creature::Jump() {
+void Creature::Jump(float effort) {
     Creature& body = Carrier();
     if (body.dead || body.IsAirborne() || body.climb > 0) return;
-    body.climb = body.jump_speed;
+    body.climb = body.jump_speed * effort;
     if (body.animator) body.animator->SetTrigger("jump");
 }
 
@@ -121,7 +122,7 @@ void Creature::Walk(float seconds) {
     }
 
     const Vector3 from = Position();
-    const Vector3 step = velocity * seconds + pressure.push * std::min(kYieldRate * seconds, 1.0f);
+    const Vector3 step = velocity * seconds + pressure.push * std::min(kYieldRate * seconds, kMostYield);
     const Vector3 to = Land(step == Vector3{} ? from : KeepOnMesh(from, from + step), seconds);
     if (heading != was_heading) {
         Object().SetPose(to, Heading(heading));

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "army/command/soldier_agent.h"
 #include "army/creature/creature.h"
 #include "platform/base/reset.h"
 #include "platform/scene/time.h"
@@ -15,7 +16,8 @@ constexpr int kSide = 64;  // the grid wraps around, so it serves a field of any
 constexpr int kNone = -1;
 constexpr float kSlack = 0.02f;       // an overlap that is let be, so that a crowd comes to rest
 constexpr float kSidestep = 0.8f;     // of the speed that is given up to someone in the way
-constexpr float kRidesDown = 3;       // a body this many times heavier shoulders the other aside
+constexpr float kCourtesy = 0.9f;     // below 1, so that one who is hemmed in shoulders his way out
+constexpr float kRidesDown = 3;       // a body this many times heavier does not swerve for a foe
 constexpr float kGoldenAngle = 2.4f;  // radians
 
 struct Body {
@@ -25,6 +27,7 @@ struct Body {
     Vector3 velocity;
     float radius = 0;
     float mass = 1;
+    const Team* team = nullptr;
     int next = kNone;  // in its cell
     Crowd::Pressure pressure;
 };
@@ -62,13 +65,19 @@ void EachAround(Vector3 position, int rings, Visit visit) {
     }
 }
 
-/// Slows `body` as it closes on `other`, which lies along `toward`, and leads it past on the nearer side.
-void GiveWay(Body& body, const Body& other, Vector3 toward, float urgency) {
+/// Slows `body` if it is about to run into `other`, which lies `distance` along `toward`, and leads it past
+/// on the nearer side.
+void GiveWay(Body& body, const Body& other, Vector3 toward, float distance) {
     const float approach = Dot(body.wish, toward);
-    if (approach <= 0 || body.mass > other.mass * kRidesDown) return;
-    const float closing = Clamp(approach - Dot(other.velocity, toward), 0.0f, approach) * urgency;
+    if (approach <= 0 || (body.mass > other.mass * kRidesDown && body.team != other.team)) return;
+    const float touching = body.radius + other.radius;
     const Vector3 right = {toward.z, 0, -toward.x};
-    body.pressure.swerve += (right * std::copysign(kSidestep, Dot(body.wish, right)) - toward) * closing;
+    const float aside = Dot(body.wish, right);
+    const float miss = aside * distance;  // by how much it would pass, times its speed
+    if (miss * miss > touching * touching * body.wish.LengthSquared()) return;
+    const float urgency = kCourtesy * Clamp01(1 - (distance - touching) / kElbowRoom);
+    const float closing = Clamp(approach - Dot(other.velocity, toward), 0.0f, approach) * urgency;
+    body.pressure.swerve += (right * std::copysign(kSidestep, aside) - toward) * closing;
 }
 
 void Meet(Body& first, Body& second) {
@@ -89,9 +98,8 @@ void Meet(Body& first, Body& second) {
         first.pressure.push -= toward * (overlap * share);
         second.pressure.push += toward * (overlap * (1 - share));
     }
-    const float urgency = Clamp01(1 - (distance - touching) / kElbowRoom);
-    GiveWay(first, second, toward, urgency);
-    GiveWay(second, first, -toward, urgency);
+    GiveWay(first, second, toward, distance);
+    GiveWay(second, first, -toward, distance);
 }
 
 }  // namespace
@@ -134,14 +142,13 @@ void Crowd::Refresh() {
     for (Body& body : bodies) {
         Creature& creature = *body.creature;
         creature.crowd_slot = index;
-        body = {&creature,
-                creature.Position().Flat(),
-                creature.WishedVelocity(),
-                creature.velocity,
-                creature.radius,
-                creature.mass,
-                kNone,
-                {}};
+        body.position = creature.Position().Flat();
+        body.wish = creature.WishedVelocity();
+        body.velocity = creature.velocity;
+        body.radius = creature.radius;
+        body.mass = creature.mass;
+        body.team = creature.agent ? creature.agent->GetTeam() : nullptr;
+        body.pressure = {};
         EachAround(body.position, 1, [&](Body& other) { Meet(body, other); });
         body.next = std::exchange(FirstIn(CellOf(body.position.x), CellOf(body.position.z)), index++);
     }

@@ -58,6 +58,7 @@ void DamageReceiver::Describe(Fields& fields) {
     fields("hurt_sound", hurt_sound);
     fields("death_sound", death_sound);
     fields("block_sound", block_sound);
+    fields("hit_effect", hit_effect);
     fields("block_effect", block_effect);
     fields("fall_effect", fall_effect);
     fields("onDamaged", onDamaged);
@@ -116,6 +117,7 @@ void DamageReceiver::MountNeigh(SceneObject* attacker) {
 
 void DamageReceiver::ShowWound(bool killed) {
     creature->Flash();
+    BattleEffects::Show(hit_effect, creature->Chest());
     BattleEffects::Play(BattleEffects::Sound::Voice, killed ? death_sound : hurt_sound, Position());
     if (killed) {
         BattleEffects::Show(fall_effect, creature->Feet());

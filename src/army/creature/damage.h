@@ -75,6 +75,7 @@ public:
     AudioClip* hurt_sound = nullptr;
     AudioClip* death_sound = nullptr;
     AudioClip* block_sound = nullptr;
+    Template* hit_effect = nullptr;
     Template* block_effect = nullptr;
     Template* fall_effect = nullptr;
     Signal<DamageReport> onDamaged;

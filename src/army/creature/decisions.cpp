@@ -13,6 +13,13 @@ namespace Marrowvale::Decisions {
 namespace {
 
 constexpr float kNearestLasts = 0.7f;  // seconds until he looks whether another has come nearer
+constexpr float kUponHim = 11;
+constexpr float kGallop = 6.5f;
+constexpr float kLastResort = 1e5f;  // added to a squared distance
+
+bool IsGalloping(const SoldierAgent& soldier) {
+    return soldier.animal && soldier.animal->Velocity().LengthSquared() > kGallop * kGallop;
+}
 
 }  // namespace
 
@@ -28,6 +35,7 @@ void LookFor::Describe(Fields& fields) {
     fields("range", range);
     fields("angle", angle);
     fields("random", random);
+    fields("on_foot", on_foot);
     fields("move", move);
 }
 
@@ -74,12 +82,15 @@ Creature* LookFor::FindAny(Brain& brain) const {
 Creature* LookFor::FindNearest(Brain& brain) const {
     const Vector3 feet = brain.creature->Feet();
     Creature* nearest = nullptr;
-    float best = std::nextafter(range * range, kInfinity);
+    float best = kInfinity;
     for (Team* team : brain.agent->GetTeam()->EnemyTeams) {
         const std::vector<Vector3>& positions = team->Positions();
         std::size_t found = positions.size();
         for (std::size_t i = 0; i < positions.size(); ++i) {
-            const float distance = DistanceSquared(positions[i], feet);
+            float distance = DistanceSquared(positions[i], feet);
+            if (distance >= best) continue;
+            if (on_foot && distance > kUponHim * kUponHim && IsGalloping(*team->Soldiers[i]))
+                distance += kLastResort;
             if (distance >= best || !IsInView(*brain.creature, positions[i])) continue;
             best = distance;
             found = i;

@@ -35,7 +35,9 @@ struct LookFor : AIDecision {
     float range = kInfinity;
     float angle = 360;    // the width of the view, in degrees
     bool random = false;  // any enemy, rather than the nearest
-    bool move = false;    // also goes after him, with his formation if he has one
+    bool on_foot =
+        false;          // passes over a rider at full gallop, unless he is upon him or there is nobody else
+    bool move = false;  // also goes after him, with his formation if he has one
 
 private:
     bool IsInView(const Creature& searcher, Vector3 position) const;

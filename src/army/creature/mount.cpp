@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view kRearing = "Neigh";
 constexpr float kRearingTime = 1;
+constexpr float kRearingHop = 0.4f;
 constexpr float kBoltDistance = 30;
 constexpr float kTrampleReach = 0.5f;  // around the point of its breast
 constexpr float kTramplePause = 0.15f;
@@ -51,7 +52,7 @@ void Mount::Neigh(SceneObject* attacker) {
     if (IsRearing()) return;
     creature->Stop();
     creature->Stagger(kRearingTime);
-    creature->Jump();
+    creature->Jump(kRearingHop);
     if (Animator* animator = creature->GetAnimator()) animator->Play(kRearing);
     BattleEffects::Play(BattleEffects::Sound::Voice, cry_sound, Position());
     if (auto* navigator = GetComponent<Navigator>()) navigator->Stop();

@@ -1,6 +1,7 @@
 #include "army/creature/navigator.h"
 
 #include "army/command/soldier_agent.h"
+#include "army/creature/crowd.h"
 #include "platform/math/random.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/scene/time.h"
@@ -9,15 +10,17 @@ namespace Marrowvale {
 namespace {
 
 constexpr float kStepInterval = 0.2f;
-constexpr float kThere = 0.25f;  // from the destination; a mount has its radius on top
-constexpr float kJostled = 1;    // how far it lets itself be pushed from where it settled
+constexpr float kThere = 0.25f;    // from the destination; a mount has its radius on top
+constexpr float kJostled = 0.35f;  // how far it lets itself be pushed from where it settled
 constexpr float kProgress = 0.3f;
 constexpr float kPatience = 0.8f;          // seconds without progress at the destination's door,
 constexpr float kPatiencePerMetre = 0.3f;  // and this much more for each metre from it
+constexpr float kRetry = 3;                // seconds after giving up
 constexpr float kFarBehind = 10;           // from where it hurries
 constexpr float kPlanLasts = 1;            // seconds
 constexpr float kPlanDrift = 3;            // how far a goal may move before the way is planned again
-constexpr float kCornerReached = 0.5f;
+constexpr float kBerth = 0.9f;
+constexpr float kCornerReached = 0.3f;
 constexpr float kNoBraking = -10;  // as a margin: run on through the point
 
 }  // namespace
@@ -91,16 +94,19 @@ void Navigator::OnUpdate() {
 
 void Navigator::Travel(float within) {
     const float distance = (*destination - creature->Feet()).Flat().Length();
-    if (arrived && distance <= settled_distance + kJostled) return;
+    const float there = within + kThere + (creature->Carrier().sidesteps ? 0 : creature->Carrier().radius);
+    const bool tries_again =
+        arrived && settled_distance > there && Time::Now() > progress_time + kRetry && IsVacant();
+    if (arrived && distance <= settled_distance + kJostled && !tries_again) return;
     if (std::exchange(arrived, false)) best_distance = kInfinity;
-    const float leeway = creature->Carrier().sidesteps ? 0 : creature->Carrier().radius;
-    if (distance > within + kThere + leeway && !IsHeldUp(distance)) {
+    if (distance > there && !IsHeldUp(distance)) {
         creature->Face({});
         return Steer({*destination, distance > kFarBehind && hurries ? Gait::Sprint : Gait::Run, within});
     }
     creature->Stop();
     arrived = true;
     settled_distance = distance;
+    progress_time = Time::Now();
     onArrived.Emit(*destination);
 }
 
@@ -111,6 +117,12 @@ bool Navigator::IsHeldUp(float distance) {
         progress_time = Time::Now();
     }
     return Time::Now() - progress_time > kPatience + kPatiencePerMetre * distance;
+}
+
+bool Navigator::IsVacant() const {
+    NavMesh* mesh = NavMesh::Get();
+    return Crowd::Near(*destination, creature->Carrier().radius / 2).empty() &&
+           (!mesh || mesh->IsStraightWalk(creature->Feet(), *destination));
 }
 
 void Navigator::Steer(const Leg& leg) {
@@ -139,7 +151,13 @@ void Navigator::Plan(Vector3 point) {
     if (!mesh || mesh->IsStraightWalk(creature->Feet(), point)) return;
     const NavPath path = mesh->FindPath(creature->Feet(), mesh->Slide(point, point));
     if (path.corners.size() <= 2) return;
-    corners.assign(path.corners.rbegin() + 1, path.corners.rend() - 1);
+    // Corners lie on the very edge of what they lead round; a wider berth brings the next into sight sooner.
+    for (std::size_t i = path.corners.size() - 2; i > 0; --i) {
+        const Vector3 corner = path.corners[i];
+        const Vector3 outward =
+            (corner - path.corners[i - 1]).Normalized() + (corner - path.corners[i + 1]).Normalized();
+        corners.push_back(mesh->Slide(corner, corner + outward.Flat().Normalized() * kBerth));
+    }
     planned_end = path.corners.back();
 }
 

@@ -54,6 +54,8 @@ private:
 
     void Travel(float within);
     bool IsHeldUp(float distance);
+    /// Nobody stands on the destination, and nothing between.
+    bool IsVacant() const;
     void Steer(const Leg& leg);
     void Plan(Vector3 point);
 
@@ -66,7 +68,7 @@ private:
     bool arrived = true;
     float settled_distance = 0;  // from the destination, on arrival
     float best_distance = 0;
-    double progress_time = 0;      // when `best_distance` last fell
+    double progress_time = 0;      // when `best_distance` last fell, or it arrived
     std::vector<Vector3> corners;  // of the way round obstacles, the next one last; none in the open
     Vector3 planned_for;
     Vector3 planned_end;  // the nearest to that that can be reached

@@ -28,6 +28,7 @@ void Weapon::Describe(Fields& fields) {
     fields("reach", reach);
     fields("windup", windup);
     fields("cooldown", cooldown);
+    fields("against_cavalry", against_cavalry);
     fields("left_handed", left_handed);
     fields("sling", sling);
     fields("use_sound", use_sound);

@@ -43,6 +43,7 @@ public:
     float reach = 1.2f;             // up to the victim's edge; a missile's range
     float windup = 0.43f;           // seconds from the start of the motion to the blow
     float cooldown = 1.2f;          // seconds from one attack to the next
+    float against_cavalry = 1;      // multiplies a blow at a rider or a mount
     bool left_handed = false;
     std::optional<Sling> sling;  // without one it is out of sight in its holster
     AudioClip* use_sound = nullptr;

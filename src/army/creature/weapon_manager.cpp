@@ -192,7 +192,7 @@ void WeaponManager::Strike() {
     // The player's blow finds the man; the others' may find the beast under him.
     if (struck->IsRiding() && victim && Random::Shared().Value() < kMountHitChance)
         struck = &struck->Carrier();
-    equipped->Hit(*struck, strength);
+    equipped->Hit(*struck, strength * (struck->Carrier().mount ? equipped->against_cavalry : 1));
 }
 
 void WeaponManager::Shoot() {

@@ -1,0 +1,124 @@
+#include <set>
+
+#include "army/creature/brain.h"
+#include "army/creature/creature.h"
+#include "army/creature/damage.h"
+#include "support/battle_fixture.h"
+
+namespace Marrowvale {
+namespace {
+
+class Fighting : public BattleFixture {
+protected:
+    /// An enemy who stands in the middle of the field and does not die.
+    static Creature& Post() {
+        Creature& post = *Enlist("archer", Teams::Team2, {}).animal;
+        post.agent->brain->SetEnabled(false);
+        post.receiver->health = post.receiver->max_health = 10000;
+        return post;
+    }
+    static Creature& Charger(std::string_view type) {
+        Creature& charger = *Enlist(type, Teams::Team1, {0, 0, -45}).animal;
+        Teams::Team1.SetCommand(Commands::Charge);
+        return charger;
+    }
+    static bool IsDecided() { return Teams::Team1.Soldiers.empty() || Teams::Team2.Soldiers.empty(); }
+};
+
+TEST_F(Fighting, ArchersShootFromAfarAndFallBackFromAFoe) {
+    Creature& post = Post();
+    const Creature& archer = Charger("archer");
+    RunFor(20, kStep);
+    EXPECT_GT(archer.GapTo(post), 20);
+    EXPECT_LT(post.receiver->health, 10000);
+
+    post.Teleport(archer.Position() + Vector3{0, 0, 4}, Vector3::Forward());
+    RunFor(4, kStep);
+    EXPECT_GT(archer.GapTo(post), 6);
+}
+
+TEST_F(Fighting, CavalryRideThroughWheelAndComeAgain) {
+    const Creature& post = Post();
+    const Creature& lancer = Charger("lancer");
+    for (int pass = 0; pass < 3; ++pass) {
+        const float health = post.receiver->health;
+        ASSERT_TRUE(RunUntil(8, [&] { return lancer.GapTo(post) < 1.5f; })) << pass;
+        EXPECT_GT(lancer.Velocity().Length(), 6);
+        ASSERT_TRUE(RunUntil(4, [&] { return lancer.GapTo(post) > 8; }));
+        EXPECT_LT(post.receiver->health, health - 30) << "the lance as well as the hooves";
+    }
+}
+
+TEST_F(Fighting, HorseArchersCircleAndShoot) {
+    const Creature& post = Post();
+    const Creature& rider = Charger("horse_archer");
+    RunFor(6, kStep);
+    float turned = 0;
+    for (int i = 0; i < 30; ++i) {
+        const Vector3 from = rider.Feet();
+        RunFor(0.5f, kStep);
+        turned += SignedAngle({from.x, from.z}, {rider.Feet().x, rider.Feet().z});
+        ASSERT_NEAR(rider.GapTo(post), 15, 5);
+    }
+    EXPECT_GT(turned, 360);
+    EXPECT_LT(post.receiver->health, 10000);
+}
+
+TEST_F(Fighting, NobodyStallsBehindAWall) {
+    for (const char* wall : {"[0, 0, -8], NavObstacle: {size: [30, 5, 1]}, BoxCollider: {size: [30, 12, 1]}",
+                             "[15, 0, -18], NavObstacle: {size: [1, 5, 20]}",
+                             "[-15, 0, -18], NavObstacle: {size: [1, 5, 20]}"}) {
+        Spawn(std::string("{position: ") + wall + "}");
+    }
+    for (const char* type : {"swordsman", "archer", "lancer", "horse_archer"}) {
+        Creature& post = Post();
+        const auto men = Enlist(4, type, Teams::Team1, {0, 0, -15});
+        Teams::Team1.SetCommand(Commands::Charge);
+        std::set<const SceneObject*> strikers;
+        post.receiver->onDamaged.Connect(
+            &post, [&](const DamageReport& report) { strikers.insert(report.attacker); });
+        const auto has_struck = [&](const SoldierAgent* man) { return strikers.contains(&man->Object()); };
+        EXPECT_TRUE(RunUntil(50, [&] { return std::ranges::all_of(men, has_struck); })) << type;
+        for (SoldierAgent* man : men) man->animal->Carrier().Object().Destroy();
+        post.Object().Destroy();
+        Step();
+    }
+}
+
+TEST_F(Fighting, RidersAloneFightItOut) {
+    Spawn("TeamAI: {}");
+    Enlist(3, "lancer", Teams::Team1, {0, 0, -20});
+    Enlist(2, "horse_archer", Teams::Team1, {0, 0, -25});
+    Enlist(5, "horse_archer", Teams::Team2, {0, 0, 20});
+    EXPECT_TRUE(RunUntil(240, IsDecided));
+}
+
+TEST_F(Fighting, FiftyAgainstFiftyIsFoughtToTheEndWithNobodyInsideAnother) {
+    Spawn("TeamAI: {}");
+    float z = 20;
+    for (const auto& [own, theirs] : {std::pair{"swordsman", "ghulam"},
+                                      {"spearman", "spearman"},
+                                      {"archer", "skirmisher"},
+                                      {"lancer", "camel_rider"},
+                                      {"horse_archer", "horse_archer"}}) {
+        Enlist(10, own, Teams::Team1, {0, 0, -z});
+        Enlist(10, theirs, Teams::Team2, {0, 0, z});
+        z += 4;
+    }
+    int looks = 0;
+    int overlaps = 0;
+    for (int second = 0; second < 240 && !IsDecided(); ++second) {
+        RunFor(1, kStep);
+        for (const SoldierAgent* first : SoldierAgent::SoldierAgents) {
+            ++looks;
+            overlaps += std::ranges::any_of(SoldierAgent::SoldierAgents, [&](const SoldierAgent* other) {
+                return other != first && Distance(first->animal->Feet(), other->animal->Feet()) < 0.5f;
+            });
+        }
+    }
+    EXPECT_TRUE(IsDecided());
+    EXPECT_LT(overlaps, looks / 100) << "only in the instant of a collision";
+}
+
+}  // namespace
+}  // namespace Marrowvale
