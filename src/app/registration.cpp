@@ -17,6 +17,7 @@ void RegisterClasses() {
     RegisterNetworkClasses();
     RegisterEventClasses();
     RegisterInterfaceClasses();
+    RegisterPanelClasses();
     RegisterFrontEndClasses();
     Classes::Register<Stroller>();
 }

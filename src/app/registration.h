@@ -16,6 +16,7 @@ void RegisterArmyClasses();
 void RegisterNetworkClasses();
 void RegisterEventClasses();
 void RegisterInterfaceClasses();
+void RegisterPanelClasses();
 void RegisterFrontEndClasses();
 
 }  // namespace Marrowvale

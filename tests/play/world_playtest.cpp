@@ -45,6 +45,12 @@ protected:
     static Vector3 Ground(float x, float z) { return Terrain::Get()->OnGround({x, 0, z}); }
     static int Count(std::string_view item) { return Inventory::GetGlobal()->CountItem(ItemData::Get(item)); }
 
+    /// Grants the research and the goods for one of that kind.
+    static void Allow(std::string_view id) {
+        for (const CraftData* tech : Kind(id)->craft_requirements) SaveData::Get()->CompleteTech(tech->id, 1);
+        Inventory::GetGlobal()->RefundCraftCost(Kind(id));
+    }
+
     void PointAt(Vector3 point) {
         MoveMouse(Reveal(point));
         WaitFrames(2);
@@ -121,8 +127,8 @@ TEST_F(World, PlacesAGhostOnlyWhereItMayStand) {
     const int wood = Count("wood");
     const Vector3 spot = Ground(-3, -9);
     PanTo(spot);
-    const Ref<Construction> replaced = Construction::CreateBuildMode(Kind("tent"));
-    const Ref<Construction> house = Construction::CreateBuildMode(Kind("house"));
+    const Ref<Construction> replaced = &ChooseBuilding("tent");
+    const Ref<Construction> house = &ChooseBuilding("house");
     PointAt(Building("start_well").Position() + Vector3{-2, 0, 0});
     EXPECT_FALSE(replaced);
     MouseDown();
@@ -168,24 +174,26 @@ TEST_F(World, SnapsAMineOntoItsDeposit) {
     StartColony();
     const Gatherable& deposit = *Gatherable::GetNearest(ItemData::Get("iron_ore"), {}, 200);
     PanTo(deposit.Position());
-    const Construction& mine = *Construction::CreateBuildMode(Kind("mine"));
+    Allow("mine");
+    const Construction& mine = ChooseBuilding("mine");
     ClickAt(deposit.Position() + Vector3{3, 0, -1});
     ASSERT_TRUE(mine.IsConstructing());
     EXPECT_EQ(mine.GetComponent<GatherBuilding>()->GetTarget(), &deposit);
     Shot("site");
 
-    const Construction& second = *Construction::CreateBuildMode(Kind("mine"));
+    Allow("mine");
+    const Construction& second = ChooseBuilding("mine");
     ClickAt(deposit.Position());
     EXPECT_TRUE(second.IsBuildMode());
 }
 
 TEST_F(World, DragsAWall) {
     StartColony();
+    Allow("wall");
     const std::size_t before = Construction::GetAll().size();
     const int stone = Count("stone");
     PanTo(Ground(0, -7));
-    CreateWall::Get()->Arm(Kind("wall"));
-    Construction::CreateBuildMode(Kind("wall"));
+    ChooseBuilding("wall");
     PointAt(Ground(-11, -7));
     MouseDown();
     for (float x = -11; x <= 11; ++x) PointAt(Ground(x, -7));

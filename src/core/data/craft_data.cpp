@@ -67,8 +67,7 @@ bool CraftData::HasRequirements() const {
             return false;
     }
     const auto* building = dynamic_cast<const ConstructionData*>(this);
-    return !building || building->build_limit <= 0 ||
-           Construction::CountConstructions(building) < building->build_limit;
+    return !building || !Construction::IsAtLimit(*building);
 }
 
 }  // namespace Marrowvale

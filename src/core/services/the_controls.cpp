@@ -52,6 +52,10 @@ void TheControls::SetSelectMode() {
     ChangeMode(SelectMode::Select, nullptr);
 }
 
+Buildable* TheControls::GetGhost() const {
+    return selected_buildable;
+}
+
 void TheControls::ChangeMode(SelectMode mode, Ref<Buildable> ghost) {
     if (select_mode == mode && selected_buildable == ghost) return;
     // The held ghost goes first, since it asks for select mode as it does.

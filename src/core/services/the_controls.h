@@ -25,6 +25,8 @@ public:
     void SetBuildMode(Ref<Buildable> buildable);
     void SetSelectMode();
     SelectMode GetSelectMode() const { return select_mode; }
+    /// Null outside build mode.
+    Buildable* GetGhost() const;
 
     /// A left drag is under way that may end in a selection.
     bool IsSelecting() const { return selecting; }

@@ -2,6 +2,7 @@
 
 #include "core/data/construction_data.h"
 #include "core/data/group_data.h"
+#include "core/data/item_data.h"
 #include "core/game/the_game.h"
 #include "core/ui/tooltip_box.h"
 #include "platform/resource/fields.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "world/construction/construction.h"
+#include "world/economy/inventory.h"
 
 namespace Marrowvale {
 
@@ -59,8 +61,7 @@ void CraftSlot::SetHighlight(bool on) {
 }
 
 void CraftSlot::SetBuildingIconValid(const ConstructionData* building) {
-    const bool at_limit = building && building->build_limit > 0 &&
-                          Construction::CountConstructions(building) >= building->build_limit;
+    const bool at_limit = building && Construction::IsAtLimit(*building);
     if (icon) icon->color = WhiteOrRed(!at_limit);
 }
 
@@ -94,6 +95,24 @@ void CraftSlot::ShowAfresh() {
 void CraftSlot::SetHover(bool value) {
     hover = value;
     timer = 0;
+}
+
+void ShowCraftCost(const std::vector<Ref<CraftSlot>>& slots, const CraftData& craft) {
+    for (CraftSlot* slot : slots) slot->Hide();
+
+    std::size_t used = 0;
+    const auto add_line = [&](auto* what, int count, bool held) {
+        if (used == slots.size()) return;
+        CraftSlot& slot = *slots[used++];
+        slot.SetSlot(what, count);
+        slot.SetQuantityValid(held);
+    };
+    const Inventory* stock = Inventory::GetGlobal();
+    const CraftCostData cost = craft.GetCraftCost();
+    for (const auto& [good, count] : cost.items) add_line(good, count, stock && stock->HasItem(good, count));
+    for (const auto& [group, count] : cost.fillers)
+        add_line(group, count, stock && stock->HasItemGroup(group, count));
+    for (const auto& [requirement, count] : cost.requirements) add_line(requirement, 0, true);
 }
 
 }  // namespace Marrowvale

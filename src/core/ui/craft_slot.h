@@ -56,4 +56,8 @@ private:
     float timer = 0;
 };
 
+/// Fills the slots, as far as they go, with the items, the fillers and then the requirements of a craftable.
+/// A count is red where the colony has too few.
+void ShowCraftCost(const std::vector<Ref<CraftSlot>>& slots, const CraftData& craft);
+
 }  // namespace Marrowvale

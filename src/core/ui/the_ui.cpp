@@ -88,7 +88,7 @@ void TheUI::GoBack() {
     const BottomBar open = now_bottom_bar;
     if (open == BottomBar::None) {
         pause_menu->Toggle(false);
-    } else if (UIPanel* window = BarWindow::Find(open); window && open != BottomBar::Building) {
+    } else if (UIPanel* window = BarWindow::Find(open)) {
         window->Hide(true);
     }
     now_bottom_bar = BottomBar::None;

@@ -9,7 +9,6 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "world/economy/inventory.h"
 
 namespace Marrowvale {
 
@@ -61,22 +60,7 @@ void TooltipBox::Hide(const CraftSlot* slot) {
 
 void TooltipBox::ShowCost(const CraftData* item) {
     cost_group->SetActive(item != nullptr);
-    for (CraftSlot* slot : cost_slots) slot->Hide();
-    if (!item) return;
-
-    std::size_t used = 0;
-    const auto add_line = [&](auto* what, int count, bool held) {
-        if (used == cost_slots.size()) return;
-        CraftSlot& slot = *cost_slots[used++];
-        slot.SetSlot(what, count);
-        slot.SetQuantityValid(held);
-    };
-    const Inventory* stock = Inventory::GetGlobal();
-    const CraftCostData cost = item->GetCraftCost();
-    for (const auto& [good, count] : cost.items) add_line(good, count, stock && stock->HasItem(good, count));
-    for (const auto& [group, count] : cost.fillers)
-        add_line(group, count, stock && stock->HasItemGroup(group, count));
-    for (const auto& [requirement, count] : cost.requirements) add_line(requirement, 0, true);
+    if (item) ShowCraftCost(cost_slots, *item);
 }
 
 void TooltipBox::SetSize(int width, int height, int text) {

@@ -37,6 +37,10 @@ public:
     /// The finished buildings of that kind, or of one that stands in for it.
     static int CountConstructions(const ConstructionData* data);
     static int CountConstructions(const GroupData* group);
+    /// The kind has a build limit, and that many stand.
+    static bool IsAtLimit(const ConstructionData& kind) {
+        return kind.build_limit > 0 && CountConstructions(&kind) >= kind.build_limit;
+    }
     /// The nearest site that nobody works on.
     static Construction* GetNearestUnassigned(Vector3 pos, float range);
 

@@ -11,6 +11,7 @@
 
 namespace Marrowvale {
 
+class Construction;
 class Renderer;
 
 /// The flags of the `playtests` program.
@@ -60,6 +61,11 @@ public:
     void PanTo(Vector3 point);
     /// Only brings the point into the open, and says where it shows.
     Vector2 Reveal(Vector3 point);
+
+    /// Picks a kind of building from the build menu, and gives the ghost that the player then holds.
+    Construction& ChooseBuilding(std::string_view id);
+    /// Builds it from the menu at `spot` or the nearest place that will do, and gives the new site.
+    Construction& Build(std::string_view id, Vector3 spot);
 
     // Pixels from the bottom left.
     void MoveMouse(Vector2 pixel);
