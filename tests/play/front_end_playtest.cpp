@@ -10,6 +10,7 @@
 #include "interface/front/save_load_panel.h"
 #include "interface/hud/pause_menu.h"
 #include "platform/audio/audio_listener.h"
+#include "platform/base/language.h"
 #include "platform/input/screen.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/files.h"
@@ -20,12 +21,12 @@
 namespace Marrowvale {
 namespace {
 
-const Label kContinue{"Continue", "继续游戏"};
-const Label kSave{"Save", "保存"};
-const Label kLoad{"Load", "读取"};
-const Label kLeave{"Leave the colony", "离开聚落"};
-const Label kSaveAndLeave{"Save and leave", "保存并离开"};
-const Label kSaveFailed{"The game could not be saved.", "游戏未能保存。"};
+const LocalText kContinue{"Continue", "继续游戏"};
+const LocalText kSave{"Save", "保存"};
+const LocalText kLoad{"Load", "读取"};
+const LocalText kLeave{"Leave the colony", "离开聚落"};
+const LocalText kSaveAndLeave{"Save and leave", "保存并离开"};
+const LocalText kSaveFailed{"The game could not be saved.", "游戏未能保存。"};
 const Label kClose = Label::Icon("ui/close");
 
 class FrontEnd : public Playtest {
@@ -156,7 +157,7 @@ TEST_F(FrontEnd, SavesGoByTheirFilesAndABrokenOneHarmsNothing) {
 
     WaitFor(Label::Exactly("torn"));
     EXPECT_FALSE(Sees(Label::Exactly(std::string(SaveData::kSnapshotName))));
-    Click(kLoad.Beside(Label::Exactly("torn")));
+    Click(Label(kLoad).Beside(Label::Exactly("torn")));
     WaitFor({"That saved game could not be loaded.", "无法读取该存档。"});
     EXPECT_TRUE(Logged("Error Loading Data"));
     EXPECT_EQ(SaveData::Get(), running);
@@ -165,9 +166,25 @@ TEST_F(FrontEnd, SavesGoByTheirFilesAndABrokenOneHarmsNothing) {
     Click(Label("Delete", "删除").Beside(Label::Exactly("torn")));
     WaitUntil(
         "its row to go", [] { return !Sees(Label::Exactly("torn")); }, 1.5f);
-    Click(kLoad.Beside(Label::Exactly("copy")));
+    Click(Label(kLoad).Beside(Label::Exactly("copy")));
     WaitUntil("the copy to load", [] { return SaveData::file_loaded == "copy"; });
     EXPECT_EQ(Bytes("save_001"), whole);
+}
+
+TEST_F(FrontEnd, PauseMenuLeadsToTheHelpAndToAFreshStart) {
+    Start("Colony_Bagdad");
+    Press(Key::Escape);
+    Click({"How to play", "游戏指南"});
+    EXPECT_TRUE(HelpPanel::Get()->IsVisible());
+    CloseHelp();
+
+    const Ref<TheGame> old_game = TheGame::Get();
+    Press(Key::Escape);
+    Click({"Start again", "重新开始"});
+    Click({"Begin anew", "从头开始"});
+    WaitUntil("a new game", [&] { return !old_game; });
+    EXPECT_EQ(Scene::Name(), "Colony_Bagdad");
+    EXPECT_LT(SaveData::Get()->play_time, 0.5f);
 }
 
 TEST_F(FrontEnd, ContinueWithoutAReadableSaveStaysOnTheMenu) {

@@ -21,7 +21,7 @@
 namespace Marrowvale {
 namespace {
 
-constexpr VideoWriter::Format kFormat{.width = 1280, .height = 720, .frames_per_second = 24};
+constexpr VideoWriter::Format kFormat{.width = 1024, .height = 576, .frames_per_second = 24, .quality = 0.7f};
 constexpr float kFrame = 1.0f / kFormat.frames_per_second;
 constexpr float kCutFade = 0.35f;  // seconds through black at either end of a shot
 constexpr float kTitleFade = 0.8f;
