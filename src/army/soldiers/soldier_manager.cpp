@@ -2,6 +2,7 @@
 
 #include "army/soldiers/barrack.h"
 #include "army/soldiers/barrack_inventory.h"
+#include "army/soldiers/parade.h"
 #include "army/soldiers/soldier_attribute.h"
 #include "army/soldiers/upkeep.h"
 #include "core/data/data_tool.h"
@@ -9,6 +10,7 @@
 #include "platform/base/log.h"
 #include "platform/scene/scene.h"
 #include "units/colonists/job_book_bodies.h"
+#include "world/areas/pioneer_flag.h"
 #include "world/economy/inventory.h"
 
 namespace Marrowvale {
@@ -19,6 +21,12 @@ namespace {
 
 std::vector<ItemData*> UnitItems() {
     return DataTool::GetGroupItemData(ItemData::GetAll(), "soldier");
+}
+
+/// The first barrack or, should none be left, the colony's flag.
+const SceneObject* FindMusterPoint() {
+    if (!Barrack::GetAll().empty()) return &Barrack::GetAll()[0]->Object();
+    return PioneerFlag::GetAll().empty() ? nullptr : &PioneerFlag::GetAll()[0]->Object();
 }
 
 void Complain(std::string words) {
@@ -40,8 +48,9 @@ std::vector<Vector3> SoldierManager::GetBasePositions() {
 
 Vector3 SoldierManager::GetSpawnPos() {
     const Vector3 scatter = Barrack::DrawScatter();
-    const SceneObject* leader = Scene::FindTagged("Player");
-    return leader ? leader->Position() : GetBasePositions().front() + scatter;
+    if (const SceneObject* leader = Scene::FindTagged("Player")) return leader->Position();
+    const SceneObject* muster = FindMusterPoint();
+    return muster ? muster->Position() + scatter : scatter;
 }
 
 Quaternion SoldierManager::GetSpawnRot() {
@@ -131,8 +140,11 @@ void SoldierManager::CreateAllSoldier(ItemData* soldier_item, int soldier_num) {
     Log::Message(soldier_item->id);
     Log::Message(std::to_string(soldier_num));
     BarrackInventory::GetGlobalData().AddItem(soldier_item->id, soldier_num);
-    for (int made = 0; made < soldier_num; ++made)
-        Soldier::Create(soldier_item, GetSpawnPos(), GetSpawnRot());
+    const SceneObject* muster = FindMusterPoint();
+    for (int made = 0; made < soldier_num; ++made) {
+        Soldier* soldier = Soldier::Create(soldier_item, GetSpawnPos(), GetSpawnRot());
+        if (soldier && muster) FallIn(*soldier, *muster);
+    }
 }
 
 }  // namespace Marrowvale

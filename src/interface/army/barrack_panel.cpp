@@ -4,6 +4,7 @@
 
 #include "army/soldiers/barrack.h"
 #include "army/soldiers/barrack_inventory.h"
+#include "army/soldiers/parade.h"
 #include "army/soldiers/soldier_manager.h"
 #include "core/save/save_data.h"
 #include "core/ui/craft_slot.h"
@@ -104,7 +105,8 @@ void BarrackPanel::OnClickBuy() {
 }
 
 void BarrackPanel::CreatBoughtSoldier(ItemData* item) const {
-    Soldier::Create(item, GetSpawnPos(), GetSpawnRot());
+    if (Soldier* recruit = Soldier::Create(item, GetSpawnPos(), GetSpawnRot()))
+        FallIn(*recruit, barrack->Object());
     BarrackInventory::GetGlobal()->AddItem(item, 1);
 }
 

@@ -100,7 +100,7 @@ TEST_F(ExpeditionTest, NothingChangesWhenTheSaveFails) {
             const FullDisk full;
             EXPECT_FALSE(Depart(conquer));
         }
-        Logged("");
+        EXPECT_TRUE(Logged("Error Saving Data"));
         RunFor(2);
         ExpectArmy(3, 2);
         EXPECT_EQ(Soldier::GetAll()[0]->GetAttributes()->GetAttributeValue(AttributeType::Health), 40);

@@ -1,0 +1,280 @@
+#include "army/map/army_manager.h"
+#include "army/map/map_manager.h"
+#include "army/soldiers/barrack_inventory.h"
+#include "army/soldiers/soldier_attribute.h"
+#include "army/soldiers/soldier_manager.h"
+#include "core/data/city_data.h"
+#include "core/game/the_game.h"
+#include "core/save/save_data.h"
+#include "interface/army/barrack_panel.h"
+#include "interface/army/map_panel.h"
+#include "interface/army/soldier_panel.h"
+#include "interface/trade/shop_panel.h"
+#include "platform/ui/input_field.h"
+#include "play/interface/interface_playtest.h"
+#include "support/full_disk.h"
+#include "units/colonists/colonist.h"
+#include "units/combat/destructible.h"
+#include "world/construction/construction.h"
+
+namespace Marrowvale {
+namespace {
+
+constexpr Vector3 kBarrackSite{0, 0, -18};
+
+class Army : public Interface {
+protected:
+    static int Enrolled() { return BarrackInventory::GetGlobal()->CountItems(); }
+    static MapManager& Map() { return *MapManager::Get(); }
+    static Label Portrait(const char* side, const std::string& unit) {
+        return Label::Icon("model:portrait_" + unit).In(*BarrackPanel::Get()->Object().FindChild(side));
+    }
+
+    /// In a line, south of the flag.
+    static void Muster(const std::vector<std::string_view>& units) {
+        Vector3 place = Standing("pioneer_flag").Position() + Vector3{-6, 0, -11};
+        for (const std::string_view unit : units) {
+            MVObject::Create(SoldierData::Get(unit), place);
+            place.x += 2;
+        }
+    }
+    static void ExpectRanks() {
+        for (const Soldier* soldier : Soldier::GetAll()) {
+            const auto is_other = [soldier](const Soldier& other) { return &other != soldier; };
+            EXPECT_FALSE(FindNearest(Soldier::GetAll(), soldier->Position(), 0.7f, is_other));
+            EXPECT_GT(Distance(soldier->Position(), Standing("barrack").Position()), 5);
+        }
+    }
+    void PassMidnight() {
+        const int today = SaveData::Get()->day;
+        SaveData::Get()->day_time = 23.99f;
+        WaitUntil("midnight", [today] { return SaveData::Get()->day > today; });
+        SaveData::Get()->day_time = 9;
+    }
+    void Reload() {
+        ASSERT_TRUE(TheGame::Load());
+        WaitFrames(4);
+        CloseHelp();
+    }
+    void PickCity(const CityData& city) {
+        if (!MapPanel::Get()->IsVisible()) Click({"World", "地图"});
+        Click(Label::Icon("cities/" + city.id).In(*MapPanel::Get()->Object().FindChild("Map")).Nth(0));
+    }
+    /// The dialog must be open, and the gift chosen.
+    void SendGift(const std::string& count) {
+        const auto& field = *MapPanel::Get()->gifiCountInput;
+        TypeInto(Label::Exactly(field.GetText()).In(field), count);
+        Click({"Send", "送出"});
+    }
+};
+
+TEST_F(Army, RecruitsUpToTheCapAndNeverOnCredit) {
+    const BarrackPanel& window = *BarrackPanel::Get();
+    const Vector3 site = Raise("barrack", kBarrackSite).Position();
+    SaveData::Get()->CompleteTech("tech_archery", 1);
+    SaveData::Get()->CompleteTech("tech_horsemanship", 1);
+    Grant("coin", 59 - Held("coin"));
+    SelectColonist();
+    ClickAt(site);
+    WaitUntil("the barrack's window", BarrackPanel::IsAnyVisible);
+    EXPECT_TRUE(TheGame::Get()->IsPaused());
+
+    const Label recruit("RECRUIT", "招募");
+    Click(Portrait("Recruits", "spearman"));
+    EXPECT_TRUE(Sees(Label::Exactly("59/60")));
+    EXPECT_FALSE(CanClick(recruit));
+    BarrackPanel::Get()->OnClickBuy();
+    EXPECT_EQ(Enrolled(), 0);
+
+    Grant("coin", 1000 - Held("coin"));
+    Grant("plank", 40);
+    const int wood = Held("wood");
+    for (int i = 0; i < 8; ++i) Click(recruit);
+    EXPECT_EQ(Held("wood"), wood - 8 * 20);
+    EXPECT_FALSE(Sees(Portrait("Recruits", "horse_archer")));
+    Click(Portrait("Recruits", "archer"));
+    for (int i = 0; i < 3; ++i) Click(recruit);
+    EXPECT_TRUE(Sees(Portrait("Recruits", "horse_archer"))) << "the first archer unlocks him";
+    Shot("recruiting");
+    Click(recruit);
+    EXPECT_EQ(Held("coin"), 1000 - 8 * 60 - 4 * 80);
+    EXPECT_FALSE(CanClick(recruit));
+    EXPECT_TRUE(Sees(Label::Exactly("12/12")));
+
+    Click(Portrait("Roster", "spearman"));
+    EXPECT_TRUE(Sees({"REPATRIATE", "遣返"}));
+    EXPECT_FALSE(CanClick({"REPATRIATE", "遣返"}));
+    Shot("full");
+    Close(window);
+    EXPECT_FALSE(TheGame::Get()->IsPaused());
+    EXPECT_EQ(Soldier::CountPopulation(), 12);
+    PanTo(Soldier::GetAll()[0]->Position());
+    Wait(2.5f);
+    ExpectRanks();
+    Shot("recruits");
+    Soldier::GetAll()[0]->Kill();
+    EXPECT_TRUE(BarrackPanel::CanBuy()) << "the fallen make room";
+}
+
+TEST_F(Army, IsListedCuredAndPaidWithALoadInBetween) {
+    Muster({"lancer", "spearman", "spearman", "archer"});
+    WaitFrames(2);
+    for (int i = 0; i < 3; ++i)
+        Soldier::GetAll()[i]->GetAttributes()->SetAttribute(AttributeType::Health, 20);
+    Grant("food_herb", 2 - Held("food_herb"));
+    Grant("barley", 15);
+    ASSERT_TRUE(TheGame::Get()->Save());
+    Reload();
+
+    Click({"Army", "军队"});
+    const SoldierPanel& window = *SoldierPanel::Get();
+    WaitFor(Label::Exactly("27").Beside(Label::Icon("model:portrait_lancer")).In(window));
+    EXPECT_TRUE(Sees(Label::Exactly("4").Beside(Label::Icon("groups/soldier")).In(window)));
+    Shot("overview");
+    Click({"Cure All", "全部治疗"});
+    const auto health = [](int i) {
+        return Soldier::GetAll()[i]->GetAttributes()->GetAttributeValue(AttributeType::Health);
+    };
+    EXPECT_GT(health(1), 20);
+    EXPECT_EQ(health(2), 20);
+    Close(window);
+
+    const int wages = 220 / 8 + 2 * 60 / 10 + 80 / 10;
+    Grant("coin", wages + 10 - Held("coin"));
+    PassMidnight();
+    EXPECT_EQ(Held("coin"), 10);
+    EXPECT_EQ(Held("barley"), 5);
+    EXPECT_FALSE(Sees(Label::Containing("士兵消耗")));
+
+    ASSERT_TRUE(TheGame::Get()->Save());
+    Reload();
+    EXPECT_EQ(Held("coin"), 10);
+    PassMidnight();
+    EXPECT_EQ(Held("coin"), 0);
+    WaitFor(Label::Exactly("士兵消耗金币不够"));
+    WaitFor(Label::Exactly("士兵消耗小麦不够"));
+    Shot("unpaid");
+}
+
+TEST_F(Army, LongBeatsOffTheWarBandOfAHostileCity) {
+    Muster(
+        {"spearman", "swordsman", "ghulam", "archer", "skirmisher", "camel_rider", "lancer", "horse_archer"});
+    Grant("coin", 500);
+    Grant("food_date", 2000);
+    PanTo(Soldier::GetAll()[4]->Position());
+    TurnWheel(3);
+    Wait(1);
+    Shot("on-parade");
+
+    Map().AddWar(ArmyManager::originCity, CityData::Get("basra"));
+    PassMidnight();
+    const auto raider = [] {
+        return Destructible::GetNearest(AttackTeam::Enemy, Soldier::GetAll()[0]->Position(), 500);
+    };
+    WaitUntil("the war band", [] { return Scene::FindTagged("raider") != nullptr; });
+    WaitUntil(
+        "the first blows", [&] { return raider()->GetHP() < raider()->GetMaxHP(); }, 60);
+    PanTo(raider()->Position());
+    Shot("skirmish");
+    frame_time = 0.1f;
+    WaitUntil(
+        "the last raider to fall", [] { return !Scene::FindTagged("raider"); }, 180);
+    EXPECT_GE(Enrolled(), 4);
+    EXPECT_EQ(Colonist::CountPopulation(), 6);
+}
+
+TEST_F(Army, GiftsWinAnAllianceAMarketAndPeace) {
+    const CityData& damascus = *CityData::Get("damascus");
+    const int worth = ItemUseData::Get("silk")->gift;
+    Grant("silk", 300);
+    Grant("carpet", 4);
+    Grant("perfume", 9);
+    Map().AddAlly(&damascus, CityData::Get("aleppo"));
+    Map().GetWaring(&damascus).emplace_back("atlantis");
+    Map().AddWar(ArmyManager::originCity, &damascus);
+    for (const char* foe : {"cairo", "basra", "mosul", "isfahan", "nishapur"})
+        Map().AddWar(CityData::Get(foe), &damascus);
+    Map().AddCityRelationship(&damascus, -1);
+
+    Click({"World", "地图"});
+    Wait(0.3f);
+    Shot("world");
+    PickCity(*ArmyManager::originCity);
+    EXPECT_FALSE(Sees({"Send a gift", "赠礼"}));
+    PickCity(damascus);
+    EXPECT_FALSE(Sees({"Trade", "贸易"}) || Sees({"Conquer", "攻占"}));
+    Shot("at-war");
+    Click({"Sue for peace", "求和"});
+    Shot("peace-refused");
+    Click({"So be it", "知道了"});
+
+    Click({"Send a gift", "赠礼"});
+    Click({"Send", "送出"});
+    EXPECT_TRUE(Sees({"Choose a gift first.", "请先选择礼物。"}));
+    Click(Label::Icon("items/silk").In(*MapPanel::Get()->GiftItems));
+    for (const char* count : {"-5", "0", "301"}) SendGift(count);
+    EXPECT_TRUE(Sees({"You have too few.", "持有数量不足。"}));
+    EXPECT_EQ(Held("silk"), 300);
+    Shot("gifts");
+    SendGift("3");
+    EXPECT_EQ(Held("silk"), 297);
+    EXPECT_EQ(Map().GetCityRelationship(&damascus), 3 * worth - 1);
+
+    Click({"Sue for peace", "求和"});
+    EXPECT_FALSE(Map().IsWaring(ArmyManager::originCity, &damascus));
+    Click({"Trade", "贸易"});
+    Wait(0.3f);
+    EXPECT_TRUE(TheGame::Get()->IsPaused());
+    Shot("market");
+    Close(*ShopPanel::Get());
+    EXPECT_FALSE(TheGame::Get()->IsPaused());
+
+    const Label ally("Form alliance", "结盟");
+    EXPECT_FALSE(Sees(ally));
+    Grant("carpet", 2'000'000'000);  // whose worth is past the largest integer
+    Click({"Send a gift", "赠礼"});
+    Click(Label::Icon("items/carpet").In(*MapPanel::Get()->GiftItems));
+    SendGift("2000000000");
+    Shot("friends");
+    Click(ally);
+    EXPECT_TRUE(Map().IsAlly(ArmyManager::originCity, &damascus));
+    EXPECT_FALSE(Sees(ally));
+}
+
+TEST_F(Army, MarchesOutOnlyOnceSavedAndIsHomeAgainAfterAQuit) {
+    CityData& basra = *CityData::Get("basra");
+    basra.BattleSceneName = "Battle_Test";  // no battle is fought, and this field is the quickest to prepare
+    const Label raid("Raid", "劫掠");
+    Raise("barrack", kBarrackSite);
+    Muster({"spearman", "spearman", "archer", "archer", "camel_rider"});
+    SaveData::Get()->GetCity("mosul").defence = CityData::Get("mosul")->maxDefence * 2 / 5;
+    PickCity(*CityData::Get("mosul"));
+    EXPECT_FALSE(Sees(raid));
+    PickCity(basra);
+    {
+        const FullDisk full;
+        Click(raid);
+    }
+    EXPECT_TRUE(Logged("Error Saving Data"));
+    WaitFor(Label::Containing("stays at home", "未能出发"));
+    Shot("not-saved");
+    EXPECT_EQ(Enrolled(), 5);
+
+    Click(raid);
+    Wait(0.5f);
+    Shot("departure");
+    EXPECT_EQ(Enrolled(), 0);
+    EXPECT_EQ(ArmyManager::targetCity, &basra);
+
+    Start("Colony_Bagdad");
+    Wait(4);
+    ExpectRanks();
+    EXPECT_EQ(Enrolled(), 5);
+    EXPECT_EQ(Soldier::CountPopulation(), 5);
+    EXPECT_EQ(SaveData::Get()->GetCity("basra").defence, CityData::Get("basra")->maxDefence);
+    PanTo(Soldier::GetAll()[0]->Position());
+    Shot("home-again");
+}
+
+}  // namespace
+}  // namespace Marrowvale
