@@ -58,7 +58,9 @@ TEST_F(FrontEnd, NewGameIsSavedAndContinuedAfterARelaunch) {
     Shot("menu");
     Click({"New game", "新游戏"});
     Shot("modes");
+    ArmyManager::AddLoots(ItemData::Get("silk"), 5);  // left over from another game
     Click({"Trade tycoon", "贸易大亨"});
+    EXPECT_TRUE(ArmyManager::loots.empty());
     Click({"Cairo", "开罗"});
     Click({"Damascus", "大马士革"});
     Shot("cities");
@@ -90,7 +92,9 @@ TEST_F(FrontEnd, NewGameIsSavedAndContinuedAfterARelaunch) {
     EXPECT_TRUE(Application::IsQuitting());
 
     StartAtMenu();
+    ArmyManager::AddLoots(ItemData::Get("silk"), 5);
     Click(kContinue);
+    EXPECT_TRUE(ArmyManager::loots.empty());
     EnterThroughLoadingScreen("Colony_Damascus");
     Wait(1);
     EXPECT_EQ(SaveData::file_loaded, "orchard");

@@ -1,5 +1,6 @@
 #include "interface/front/start_menu_panel.h"
 
+#include "army/map/army_manager.h"
 #include "core/game/scene_nav.h"
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
@@ -28,6 +29,7 @@ bool TakeUpLastSave() {
     const std::shared_ptr<SaveData> save = SaveSystem::LoadFile(name);
     if (!save || !SceneNav::CheckSceneExists(save->current_scene)) return false;
     SaveData::MakeCurrent(name, save);
+    ArmyManager::ForgetExpedition();
     return true;
 }
 
@@ -92,6 +94,7 @@ void GamePatternPanel::Describe(Fields& fields) {
 void GamePatternPanel::Choose(Marrowvale::GamePattern mode) {
     GamePattern = mode;
     SaveData::NewGame().SetCustomInt(kGamePatternKey, static_cast<int>(mode));
+    ArmyManager::ForgetExpedition();
     Hide(false);
     MapPanel->Show(false);
 }
