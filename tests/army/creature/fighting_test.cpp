@@ -3,6 +3,7 @@
 #include "army/creature/brain.h"
 #include "army/creature/creature.h"
 #include "army/creature/damage.h"
+#include "core/services/the_audio.h"
 #include "support/battle_fixture.h"
 
 namespace Marrowvale {
@@ -46,6 +47,19 @@ TEST_F(Fighting, CavalryRideThroughWheelAndComeAgain) {
         EXPECT_GT(lancer.Velocity().Length(), 6);
         ASSERT_TRUE(RunUntil(4, [&] { return lancer.GapTo(post) > 8; }));
         EXPECT_LT(post.receiver->health, health - 30) << "the lance as well as the hooves";
+    }
+}
+
+TEST_F(Fighting, AChargeIsHeardOnlyNearTheCamera) {
+    const TheAudio& audio = *Spawn("TheAudio: {}").GetComponent<TheAudio>();
+    Spawn("{position: [0, 5, 8], Camera: {}}");
+    Post();
+    Charger("lancer");
+    RunFor(1.5f, kStep);
+    EXPECT_FALSE(audio.DoesChannelExist("battle_hoof_1"));
+    RunFor(5, kStep);
+    for (const char* channel : {"battle_hoof_1", "battle_swing_1", "battle_impact_1", "battle_voice_1"}) {
+        EXPECT_TRUE(audio.DoesChannelExist(channel)) << channel;
     }
 }
 
