@@ -19,7 +19,6 @@
 #include "units/creatures/npc.h"
 #include "world/areas/pioneer_flag.h"
 #include "world/areas/region.h"
-#include "world/construction/construction.h"
 #include "world/economy/inventory.h"
 #include "world/objects/selectable.h"
 #include "world/production/gatherable.h"
@@ -89,15 +88,6 @@ protected:
         }
         GiveUp("No colonist can be clicked");
     }
-    void Build(std::string_view id, Vector3 from_flag) {
-        if (Selectable::IsColonistSelected()) Click({"Unselect", "取消选择"});
-        const Vector3 spot = Terrain::Get()->OnGround(Flag() + from_flag);
-        PanTo(spot);
-        const Ref<Construction> site = Construction::CreateBuildMode(ConstructionData::Get(id));
-        MoveMouse(Reveal(spot));
-        ClickAt(spot);
-        ASSERT_TRUE(site->IsConstructing()) << id;
-    }
     /// Waits for the lesson that follows a finished quest.
     void Finish(std::string_view quest, std::string_view lesson) {
         EXPECT_TRUE(QuestData::Get(quest)->IsStarted()) << quest;
@@ -124,14 +114,15 @@ TEST_F(Story, LongLessonsLeadFromTheFirstOrderToTheFirstSale) {
     ClickAt(Gatherable::GetNearest(ItemData::Get("wood"), worker.Position(), 100)->Position() +
             Vector3::Up());
     Finish("gather_wood", "lesson_house");
-    Build("house", {-7, 0, -12});
+    Click({"Unselect", "取消选择"});
+    Build("house", Flag() + Vector3{-7, 0, -12});
     Finish("build_house", "lesson_water");
-    Build("well", {8, 0, -10});
+    Build("well", Flag() + Vector3{8, 0, -10});
     Finish("dig_well", "lesson_food");
-    Build("orchard", {3, 0, -17});
+    Build("orchard", Flag() + Vector3{3, 0, -17});
     Finish("plant_orchard", "lesson_workshop");
 
-    Build("carpenter", {-6, 0, -19});
+    Build("carpenter", Flag() + Vector3{-6, 0, -19});
     Finish("saw_planks", "lesson_trade");
 
     PickColonist();
