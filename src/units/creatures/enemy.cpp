@@ -22,6 +22,8 @@ constexpr float kWanderJitter = 1;
 constexpr float kShortestChase = 5;
 constexpr float kSteadyAfterChange = 2;  // how long a hit cannot turn it from a new course
 
+constexpr float kWaitingDistance = 1.5f;
+
 float Jitter(float seconds) {
     return Random::Shared().Range(-seconds, seconds);
 }
@@ -166,9 +168,17 @@ void Enemy::ReactToThreat() {
     if (attack_target && HasAttackBehavior()) {
         ChangeState(EnemyState::Attack);
         character->AttackTarget(attack_target);
+        if (character->IsIdle() && character->IsAttackMode()) CloseIn();
     } else {
         ChangeState(EnemyState::Wander);
     }
+}
+
+// Every slot at the target is taken. It waits nearby, or most of a large band would never leave its camp.
+void Enemy::CloseIn() {
+    const Vector3 prey = attack_target->Position();
+    const float reach = character->GetAttack()->GetTargetAttackRange(*attack_target) + kWaitingDistance;
+    if (Distance(Position(), prey) > reach) character->MoveTo(MoveTowards(prey, Position(), reach));
 }
 
 void Enemy::AttackTarget(Interactable* target) {

@@ -78,6 +78,7 @@ private:
     void SlowUpdate();
     void Roam();
     void Reconsider();
+    void CloseIn();
     bool IsPrey(const Destructible& other) const;
     void OnDamaged();
     void OnDamagedBy(Selectable* attacker);

@@ -114,8 +114,10 @@ int Construction::CountConstructions(const GroupData* group) {
 }
 
 Construction* Construction::GetNearestUnassigned(Vector3 pos, float range) {
-    return FindNearest(GetAll(), pos, range,
-                       [](const Construction& site) { return site.IsConstructing() && site.IsUnassigned(); });
+    // Jobs look no further than this one, so a site that waits for its materials would hold up all others.
+    return FindNearest(GetAll(), pos, range, [](const Construction& site) {
+        return site.IsConstructing() && site.IsUnassigned() && (site.HasPaidCost() || site.CanPayBuildCost());
+    });
 }
 
 Construction::Construction() = default;

@@ -41,7 +41,7 @@ public:
     static bool IsAtLimit(const ConstructionData& kind) {
         return kind.build_limit > 0 && CountConstructions(&kind) >= kind.build_limit;
     }
-    /// The nearest site that nobody works on.
+    /// The nearest site that could be worked on, and that nobody works on.
     static Construction* GetNearestUnassigned(Vector3 pos, float range);
 
     Construction();

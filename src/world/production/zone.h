@@ -86,6 +86,7 @@ private:
     void OnPlaced();
     void Resize(float size);
     void RefreshOutlines(bool shown);
+    bool HasOpenWork() const;
     bool IsWanted(const ItemData* item) const { return !priority_item || item == priority_item; }
 
     Ref<Selectable> select;

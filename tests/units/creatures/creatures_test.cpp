@@ -72,6 +72,13 @@ TEST_F(CreatureTest, GivesUpAChaseUnlessItWasOrdered) {
     EXPECT_TRUE(beast.IsRunning());
 }
 
+TEST_F(CreatureTest, ClosesInOnATargetThatHasNoRoomForIt) {
+    Dummy(15).GetComponent<Interactable>()->use_max = 1;
+    const Enemy* band[] = {&Beast(""), &Beast("")};
+    RunFor(12);
+    for (const Enemy* beast : band) EXPECT_GT(beast->Position().z, 10);
+}
+
 TEST_F(CreatureTest, RoamsAroundItsHome) {
     const Enemy& beast = Beast("wander: WanderNear, wander_range: 5, wander_interval: 3");
     float farthest = 0;
