@@ -76,7 +76,10 @@ void WorkingColony(benchmark::State& state) {
     RegisterClasses();
     Engine::Reset();
     Scene::Load("Colony_Bagdad");
-    for (int i = 0; i < 3; ++i) Engine::Step(kFrame);
+    Engine::Step(kFrame);
+    Scene::FindNamed("Story")->SetActive(false);  // it would pause the game to talk
+    SaveData::Get()->day = 2;                     // and so would the first day's help
+    for (int i = 0; i < 2; ++i) Engine::Step(kFrame);
     BuildTown();
     while (Colonist::CountPopulation() < state.range(0))
         Colonist::Create(ColonistData::Get("settler"), FindRoom(6, 1));
@@ -90,8 +93,7 @@ void WorkingColony(benchmark::State& state) {
     state.counters["busy"] = Colonist::CountPopulation() - ColonistManager::Get()->CountIdles();
     Engine::Reset();
 }
-// A fixed minute of play, so that every run measures the same stretch.
-BENCHMARK(WorkingColony)->Name("Colony")->Arg(100)->Arg(400)->Iterations(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK(WorkingColony)->Name("Colony")->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Marrowvale

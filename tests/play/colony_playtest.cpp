@@ -1,10 +1,12 @@
 #include <map>
 
+#include "core/data/city_data.h"
 #include "core/data/construction_data.h"
 #include "core/data/item_data.h"
 #include "core/data/spawn_data.h"
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
+#include "core/services/the_controls.h"
 #include "platform/scene/time.h"
 #include "platform/terrain/terrain.h"
 #include "play/support/playtest.h"
@@ -23,7 +25,6 @@
 #include "world/production/gatherable.h"
 #include "world/production/workable.h"
 #include "world/production/zone.h"
-#include "core/data/city_data.h"
 
 namespace Marrowvale {
 namespace {
@@ -61,7 +62,8 @@ Vector3 FindPlot(float distance = 12) {
             const Vector3 corners[] = {{4, 0, 4}, {4, 0, -4}, {-4, 0, 4}, {-4, 0, -4}};
             if (!FindNearest(Construction::GetAll(), spot, kClearance + 2) &&
                 !Gatherable::GetNearest(spot, kClearance - 2) &&
-                std::ranges::all_of(corners, [&](Vector3 to) { return Buildable::IsBuildingLand(spot + to); }))
+                std::ranges::all_of(corners,
+                                    [&](Vector3 to) { return Buildable::IsBuildingLand(spot + to); }))
                 return spot;
         }
     }
@@ -101,7 +103,22 @@ class Colony : public Playtest {
 protected:
     void Found(std::string_view scene = "Colony_Bagdad") {
         Start(scene);
-        WaitFrames(2);
+        Wait(1);
+        Scene::FindNamed("Story")->SetActive(false);  // its raids and storms have tests of their own
+    }
+
+    /// A point on the trunk of the nearest tree that nothing hides from the camera.
+    Vector3 SpotATree() {
+        std::vector<Gatherable*> trees = Gatherable::GetAll().Copy();
+        std::erase_if(trees, [](const Gatherable* node) { return node->GetItem() != ItemData::Get("wood"); });
+        std::ranges::sort(trees, {},
+                          [](const Gatherable* tree) { return Distance(tree->Position(), Flag()); });
+        for (const Gatherable* tree : trees) {
+            MoveMouse(Reveal(tree->Position() + kChestHigh));
+            if (TheControls::Get()->GetClickedSelect() == tree->GetSelectable())
+                return tree->Position() + kChestHigh;
+        }
+        GiveUp("No tree can be clicked");
     }
 
     /// Sends the woodcutter to a tree with `point`, a click or a tap, and watches a whole round.
@@ -111,8 +128,7 @@ protected:
         Shot("founded");
         point(woodcutter.Position() + kChestHigh);
         ASSERT_TRUE(woodcutter.GetSelectable()->IsSelected());
-        Gatherable& tree = NearestNode("wood");
-        point(tree.Position() + kChestHigh);
+        point(SpotATree());
         ASSERT_TRUE(woodcutter.GetActionTarget() && woodcutter.GetActionTarget()->GetGatherable());
 
         const int before = Stocked("wood");
@@ -120,7 +136,8 @@ protected:
         PanTo(woodcutter.Position());
         TurnWheel(4);
         Shot("felling");
-        WaitUntil("a full bag", [&] { return woodcutter.GetInventory()->IsMax(); }, 40);
+        WaitUntil(
+            "a full bag", [&] { return woodcutter.GetInventory()->IsMax(); }, 40);
         Wait(0.3f);
         Shot("carrying");
         WaitUntil("the wood to be stored", [&] { return woodcutter.GetInventory()->IsEmpty(); });
@@ -133,6 +150,7 @@ protected:
         ASSERT_TRUE(TheGame::Get()->Save());
         ASSERT_TRUE(TheGame::Load());
         WaitFrames(3);
+        CloseHelp();
     }
 
     /// Sends a newcomer to each slot, and counts those who get there.
@@ -140,13 +158,16 @@ protected:
         int arrived = 0;
         target.actions.clear();
         target.onInteract.Connect(&target, [&](const Character* walker) {
-            const Vector3 slot = target.GetInteractPosition(walker->ground_layer, walker->GetTargetPosIndex());
+            const Vector3 slot =
+                target.GetInteractPosition(walker->ground_layer, walker->GetTargetPosIndex());
             arrived += Distance(walker->Position(), slot) < 1.5f ? 1 : 0;
         });
         WaitFrames();
         for (int slot = 0; slot < target.use_max; ++slot)
-            Colonist::Create(ColonistData::Get("settler"), Flag() + Vector3{2, 0, 0})->Order(nullptr, &target);
-        WaitUntil("everybody to stop", [&] { return ColonistManager::Get()->CountIdles() == target.use_max; });
+            Colonist::Create(ColonistData::Get("settler"), Flag() + Vector3{2, 0, 0})
+                ->Order(nullptr, &target);
+        WaitUntil("everybody to stop",
+                  [&] { return ColonistManager::Get()->CountIdles() == target.use_max; });
         target.onInteract.Disconnect(&target);
         for (const Colonist* walker : Colonist::GetAll()) walker->GetSelectable()->Remove();
         return arrived;
@@ -178,13 +199,16 @@ TEST_F(Colony, ASiteIsFinishedAndItsWorkshopProduces) {
     ClickAt(site.Position() + kChestHigh);
     frame_time = Time::kLongestFrame;
 
-    WaitUntil("the walls to rise", [&] { return site.GetProgress() > site.GetProgressDuration() / 2; }, 90);
+    WaitUntil(
+        "the walls to rise", [&] { return site.GetProgress() > site.GetProgressDuration() / 2; }, 90);
     PanTo(site.Position());
     TurnWheel(3);
     Shot("building");
-    WaitUntil("the workshop", [&] { return site.IsCompleted(); }, 90);
+    WaitUntil(
+        "the workshop", [&] { return site.IsCompleted(); }, 90);
     WaitUntil("its builder to work there", [&] { return IsDoing(builder, "factory"); });
-    WaitUntil("planks", [] { return Stocked("plank") > 0; }, 60);
+    WaitUntil(
+        "planks", [] { return Stocked("plank") > 0; }, 60);
     Shot("producing");
 }
 
@@ -193,13 +217,15 @@ TEST_F(Colony, ARaidIsBeatenOff) {
     Raid({"bandit", "bandit", "bandit_archer"});
     const Colonist* defender = nullptr;
     WaitUntil("the colonists to fight", [&] {
-        return defender = FindFirst(Colonist::GetAll(), [](const Colonist& one) { return IsDoing(one, "attack"); });
+        return defender =
+                   FindFirst(Colonist::GetAll(), [](const Colonist& one) { return IsDoing(one, "attack"); });
     });
     PanTo(defender->Position());
     TurnWheel(3);
     Wait(2);
     Shot("fighting");
-    WaitUntil("the last raider to fall", [] { return !IsRaided(); }, 120);
+    WaitUntil(
+        "the last raider to fall", [] { return !IsRaided(); }, 120);
     Shot("beaten_off");
     EXPECT_GE(Colonist::CountPopulation(), 4);
     EXPECT_LT(ColonistManager::GetAverageAttribute(AttributeType::Health), 100);
@@ -229,11 +255,13 @@ TEST_F(Colony, EachKindOfWorkGoesOnAfterALoad) {
     resumes("rest");
 
     ClickAt(Founder("woodcutter").Position() + kChestHigh);
-    ClickAt(NearestNode("wood").Position() + kChestHigh);
-    WaitUntil("the felling", [] { return IsDoing(Founder("woodcutter"), "gather"); }, 60);
+    ClickAt(SpotATree());
+    WaitUntil(
+        "the felling", [] { return IsDoing(Founder("woodcutter"), "gather"); }, 60);
     SaveAndLoad();
     const int wood = Stocked("wood");
-    WaitUntil("the wood to come in", [&] { return Stocked("wood") > wood; }, 60);
+    WaitUntil(
+        "the wood to come in", [&] { return Stocked("wood") > wood; }, 60);
 
     Raid({"marauder"});
     resumes("attack");
@@ -265,14 +293,16 @@ TEST_F(Colony, LongTenDaysOfJobsLeaveNobodyStuck) {
         zone.SetPriority(ItemData::Get(item));
         zone.GetWorkable()->SetWorkerAmount(3);
     }
-    Construction::Create(ConstructionData::Get("orchard"), FindPlot())->GetComponent<Workable>()->SetWorkerAmount(1);
+    Construction::Create(ConstructionData::Get("orchard"), FindPlot())
+        ->GetComponent<Workable>()
+        ->SetWorkerAmount(1);
     TheGame::Get()->SetGameSpeedMultiplier(4);
     frame_time = 1.0f / 15;
 
     StuckWatch watch;
     for (int day = 1; day <= 10; ++day) {
         Press(Key::X);  // an unattended colony wastes away
-        OpenSite(day % 3 == 0 ? "tent" : "stockpile");
+        OpenSite(day % 3 == 0 ? "orchard" : "stockpile");
         int frames = 0;
         int busy = 0;
         for (; SaveData::Get()->day == day; ++frames) {
@@ -284,12 +314,13 @@ TEST_F(Colony, LongTenDaysOfJobsLeaveNobodyStuck) {
             }
         }
         EXPECT_GE(busy / frames, 5) << "of nine places, "
- << "in " << city << " on day " << day;
+                                    << "in " << city << " on day " << day;
     }
     EXPECT_GT(Stocked("wood") + Stocked("stone"), 2000);
     EXPECT_EQ(Colonist::CountPopulation(), 10);
     EXPECT_FALSE(Colonist::Get(ColonistData::Get("child")));
-    EXPECT_FALSE(FindFirst(Construction::GetAll(), [](const Construction& site) { return site.IsConstructing(); }));
+    EXPECT_FALSE(
+        FindFirst(Construction::GetAll(), [](const Construction& site) { return site.IsConstructing(); }));
     Wait(60);
     Shot("day_eleven");
 }

@@ -72,12 +72,12 @@ Zone* Zone::Build(const std::string& uid, Vector3 pos, float size) {
 }
 
 Zone* Zone::GetNearestUnassigned(Vector3 pos, float range) {
-    return FindNearest(GetAll(), pos, range, [](const Zone& zone) {
-        return zone.workable->CanBeAssigned() && zone.HasOpenWork();
-    });
+    return FindNearest(GetAll(), pos, range,
+                       [](const Zone& zone) { return zone.workable->CanBeAssigned() && zone.HasOpenWork(); });
 }
 
-// Jobs look no further than the nearest zone, so one that is down to a deposit or a crowded well must not count.
+// Jobs look no further than the nearest zone, so one that is down to a deposit or a crowded well must not
+// count.
 bool Zone::HasOpenWork() const {
     const auto is_open = [this](const Gatherable& node) {
         return IsWanted(node.item) && node.CanHarvest() && HasFreeSlot(node);
