@@ -54,16 +54,17 @@ Gatherable& NearestNode(std::string_view item) {
 
 /// The free, dry ground nearest to the flag, from `distance` outward.
 Vector3 FindPlot(float distance = 12) {
-    constexpr float kClearance = 6.5f;
+    constexpr float kFromBuildings = 11;
+    constexpr float kFromNodes = 4.5f;
     for (;; ++distance) {
         for (float heading = 180; heading < 540; heading += 10) {
             const Vector3 spot =
                 Terrain::Get()->OnGround(Flag() + Quaternion::Yaw(heading) * Vector3::Forward() * distance);
             const Vector3 corners[] = {{4, 0, 4}, {4, 0, -4}, {-4, 0, 4}, {-4, 0, -4}};
-            if (!FindNearest(Construction::GetAll(), spot, kClearance + 2) &&
-                !Gatherable::GetNearest(spot, kClearance - 2) &&
-                std::ranges::all_of(corners,
-                                    [&](Vector3 to) { return Buildable::IsBuildingLand(spot + to); }))
+            if (!FindNearest(Construction::GetAll(), spot, kFromBuildings) &&
+                !Gatherable::GetNearest(spot, kFromNodes) && std::ranges::all_of(corners, [&](Vector3 to) {
+                    return Buildable::IsBuildingLand(spot + to);
+                }))
                 return spot;
         }
     }
@@ -107,12 +108,13 @@ protected:
         Scene::FindNamed("Story")->SetActive(false);  // its raids and storms have tests of their own
     }
 
-    /// A point on the trunk of the nearest tree that nothing hides from the camera.
+    /// A point on the trunk of a tree by the open ground that nothing hides from the camera.
     Vector3 SpotATree() {
         std::vector<Gatherable*> trees = Gatherable::GetAll().Copy();
         std::erase_if(trees, [](const Gatherable* node) { return node->GetItem() != ItemData::Get("wood"); });
-        std::ranges::sort(trees, {},
-                          [](const Gatherable* tree) { return Distance(tree->Position(), Flag()); });
+        std::ranges::sort(trees, {}, [](const Gatherable* tree) {
+            return Distance(tree->Position(), Flag() + kOpenGround);
+        });
         for (const Gatherable* tree : trees) {
             MoveMouse(Reveal(tree->Position() + kChestHigh));
             if (TheControls::Get()->GetClickedSelect() == tree->GetSelectable())

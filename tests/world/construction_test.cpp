@@ -35,9 +35,10 @@ TEST_F(Buildings, ASiteWaitsForItsPayThenRisesStageByStage) {
     site->AddProgress(hours * 2);
     EXPECT_FALSE(site->HasPaidCost());
     EXPECT_EQ(Shown(*site), "Foundation");
-    EXPECT_EQ(Construction::GetNearestUnassigned({}, 10), site);
+    EXPECT_EQ(Construction::GetNearestUnassigned({}, 10), nullptr);
 
     Afford("carpenter", 2);
+    EXPECT_EQ(Construction::GetNearestUnassigned({}, 10), site);
     site->PayBuildCost();
     site->PayBuildCost();
     EXPECT_EQ(Count("wood"), Kind("carpenter")->GetItemCost(ItemData::Get("wood")));
