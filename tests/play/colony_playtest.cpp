@@ -135,8 +135,9 @@ protected:
 
         const int before = Stocked("wood");
         WaitUntil("the first logs", [&] { return woodcutter.GetInventory()->CountItems() > 2; });
+        Hold(Key::E, 1.5f);  // the tree stands between him and the camera
         PanTo(woodcutter.Position());
-        TurnWheel(4);
+        TurnWheel(8);
         Shot("felling");
         WaitUntil(
             "a full bag", [&] { return woodcutter.GetInventory()->IsMax(); }, 40);
@@ -237,24 +238,18 @@ TEST_F(Colony, ARaidIsBeatenOff) {
 TEST_F(Colony, EachKindOfWorkGoesOnAfterALoad) {
     Found();
     frame_time = Time::kLongestFrame;
-    const auto anybody = [](std::string_view action) {
+    const auto anybody_else = [](std::string_view action) {
         return [action] {
-            return FindFirst(Colonist::GetAll(), [&](const Colonist& one) { return IsDoing(one, action); });
+            return FindFirst(Colonist::GetAll(), [&](const Colonist& one) {
+                return &one != &Founder("woodcutter") && IsDoing(one, action);
+            });
         };
     };
     const auto resumes = [&](std::string_view action) {
-        WaitUntil(action, anybody(action), 60);
+        WaitUntil(action, anybody_else(action), 60);
         SaveAndLoad();
-        WaitUntil(std::string(action) + " after the load", anybody(action), 10);
+        WaitUntil(std::string(action) + " after the load", anybody_else(action), 10);
     };
-
-    // The well and the orchard are staffed from the start.
-    resumes("gather");
-    resumes("factory");
-    OpenSite("house");
-    resumes("build");
-    Founder("miner").GetAttributes()->SetAttribute(AttributeType::Happiness, 20);
-    resumes("rest");
 
     ClickAt(Founder("woodcutter").Position() + kChestHigh);
     ClickAt(SpotATree());
@@ -265,7 +260,15 @@ TEST_F(Colony, EachKindOfWorkGoesOnAfterALoad) {
     WaitUntil(
         "the wood to come in", [&] { return Stocked("wood") > wood; }, 60);
 
-    Raid({"marauder"});
+    // The well and the orchard are staffed from the start.
+    resumes("gather");
+    resumes("factory");
+    OpenSite("house");
+    resumes("build");
+    Founder("miner").GetAttributes()->SetAttribute(AttributeType::Happiness, 20);
+    resumes("rest");
+
+    Spawnable::Create(SpawnData::Get("marauder"), Flag() + Vector3{0, 0, -3});
     resumes("attack");
     EXPECT_EQ(Colonist::CountPopulation(), 6);
     Shot("resumed");
