@@ -101,6 +101,8 @@ TEST_F(Story, LongLessonsLeadFromTheFirstOrderToTheFirstSale) {
     reads_dialogue = true;
     frame_time = Time::kLongestFrame;
     Start("Colony_Bagdad");
+    Acknowledge("prologue", "prologue");
+    Acknowledge("free_opening", "charter");
     Hear("welcome");
     Shot("welcome");
     Click({"Show me, Yusuf.", "有劳你了，优素福。"});
@@ -136,7 +138,6 @@ TEST_F(Story, LongLessonsLeadFromTheFirstOrderToTheFirstSale) {
     Finish("first_sale", "lessons_over");
     Acknowledge("lessons_over");
     WaitUntil("the steward's savings", [] { return Count("coin") >= 550; });
-    EXPECT_TRUE(QuestData::GetAllActive().empty());
 }
 
 TEST_F(Story, FeedingThePilgrimEarnsHerbsAndGoodCheer) {

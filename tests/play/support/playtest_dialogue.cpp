@@ -9,8 +9,8 @@
 namespace Marrowvale {
 namespace {
 
-/// An event needs a frame for each line that says nothing.
-constexpr int kFramesBetweenMessages = 6;
+/// An event needs a frame for each line that says nothing, and the prologue skips seven cities.
+constexpr int kFramesBetweenMessages = 14;
 
 bool IsMessageOpen() {
     return EventManager::Get() && EventManager::Get()->GetCurrentMessage();
