@@ -173,7 +173,8 @@ TEST_F(Arcs, LongSiegeIsLostWithTheDiwanAndNoWaveFollows) {
 TEST_F(Arcs, LongAnEmptiedColonyHearsItsDefeatAndMayBeginAgain) {
     Begin(GamePattern::TowerDefensePattern);
     Kill("colonist");
-    WaitUntil("the defeat", [] { return EventManager::Get()->GetCurrent() == EventTrigger::Get("siege_lost"); });
+    WaitUntil("the defeat",
+              [] { return EventManager::Get()->GetCurrent() == EventTrigger::Get("siege_lost"); });
     reads_dialogue = true;
     const Label begin_again("Call them. We begin again.", "叫他们来吧，从头再来。");
     const Label ok = Label("OK", "好的").In(*DialoguePanel::Get());
