@@ -18,10 +18,8 @@ namespace Marrowvale {
 namespace {
 
 constexpr float kInvalidAlpha = 0.5f;
-
-Color WhiteOrRed(bool white) {
-    return white ? Color::White() : Color{1, 0, 0};
-}
+constexpr Color kAtLimit{1, 0, 0};
+constexpr Color kShortage = Color::Hex(0xFF6A55);  // pure red is lost in the dark outline of a count
 
 }  // namespace
 
@@ -53,7 +51,7 @@ void CraftSlot::SetValid(bool value) {
 }
 
 void CraftSlot::SetQuantityValid(bool value) {
-    if (quantity) quantity->color = WhiteOrRed(value);
+    if (quantity) quantity->color = value ? Color::White() : kShortage;
 }
 
 void CraftSlot::SetHighlight(bool on) {
@@ -62,7 +60,7 @@ void CraftSlot::SetHighlight(bool on) {
 
 void CraftSlot::SetBuildingIconValid(const ConstructionData* building) {
     const bool at_limit = building && Construction::IsAtLimit(*building);
-    if (icon) icon->color = WhiteOrRed(!at_limit);
+    if (icon) icon->color = at_limit ? kAtLimit : Color::White();
 }
 
 void CraftSlot::OnCreate() {
@@ -97,7 +95,7 @@ void CraftSlot::SetHover(bool value) {
     timer = 0;
 }
 
-void ShowCraftCost(const std::vector<Ref<CraftSlot>>& slots, const CraftData& craft) {
+void ShowCraftCost(const std::vector<Ref<CraftSlot>>& slots, const CraftData& craft, int times) {
     for (CraftSlot* slot : slots) slot->Hide();
 
     std::size_t used = 0;
@@ -109,9 +107,9 @@ void ShowCraftCost(const std::vector<Ref<CraftSlot>>& slots, const CraftData& cr
     };
     const Inventory* stock = Inventory::GetGlobal();
     const CraftCostData cost = craft.GetCraftCost();
-    for (const auto& [good, count] : cost.items) add_line(good, count, stock && stock->HasItem(good, count));
+    for (const auto& [good, count] : cost.items) add_line(good, count * times, stock && stock->HasItem(good, count * times));
     for (const auto& [group, count] : cost.fillers)
-        add_line(group, count, stock && stock->HasItemGroup(group, count));
+        add_line(group, count * times, stock && stock->HasItemGroup(group, count * times));
     for (const auto& [requirement, count] : cost.requirements) add_line(requirement, 0, true);
 }
 

@@ -58,6 +58,6 @@ private:
 
 /// Fills the slots, as far as they go, with the items, the fillers and then the requirements of a craftable.
 /// A count is red where the colony has too few.
-void ShowCraftCost(const std::vector<Ref<CraftSlot>>& slots, const CraftData& craft);
+void ShowCraftCost(const std::vector<Ref<CraftSlot>>& slots, const CraftData& craft, int times = 1);
 
 }  // namespace Marrowvale

@@ -36,6 +36,16 @@ void ItemSlot::SetSlot(ItemData* shown, int quant) {
     Show();
 }
 
+void ShowItems(const std::vector<Ref<ItemSlot>>& slots, const std::vector<ItemSet>& items) {
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+ if (i < items.size()) {
+ slots[i]->SetSlot(items[i].item, items[i].quantity);
+ } else {
+ slots[i]->Hide();
+}
+}
+}
+
 void ShopSlot::Describe(Fields& fields) {
     UISlot::Describe(fields);
     DescribeFace(fields);

@@ -8,6 +8,7 @@ namespace Marrowvale {
 class Animator;
 class CraftData;
 class ItemData;
+struct ItemSet;
 
 /// An item with a count, which cannot be clicked.
 class ItemIcon final : public Component, public SlotFace {
@@ -33,6 +34,9 @@ public:
 private:
     ItemData* item = nullptr;
 };
+
+/// Fills the slots in order, as far as they go, and hides the rest.
+void ShowItems(const std::vector<Ref<ItemSlot>>& slots, const std::vector<ItemSet>& items);
 
 /// One entry of a trade window, with its price. It is named and highlighted while it is selected.
 class ShopSlot final : public UISlot, public SlotFace {

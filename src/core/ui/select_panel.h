@@ -22,8 +22,8 @@ public:
     /// Lets go of the object too.
     void OnClickClose();
     /// Asks for confirmation first.
-    void OnClickDestroy();
-    void OnClickQuickDestroy();
+    virtual void OnClickDestroy();
+    virtual void OnClickQuickDestroy();
 
     virtual int GetPriority() const { return 0; }
     virtual bool IsShowable(Selectable* /*select*/) const { return true; }

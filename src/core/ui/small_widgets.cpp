@@ -74,6 +74,12 @@ void IntSelector::SetValue(int wanted) {
     Refresh();
 }
 
+void IntSelector::Show(int current, int most) {
+    value = current;
+    value_max = most;
+    Refresh();
+}
+
 void IntSelector::Refresh() const {
     value_text->SetNumber(value);
 }

@@ -50,6 +50,8 @@ public:
     void SetValue(int wanted);
     void OnClickLeft() { SetValue(Clamp(value - 1, value_min, value_max)); }
     void OnClickRight() { SetValue(Clamp(value + 1, value_min, value_max)); }
+    /// Shows a value that is kept elsewhere, without reporting a change.
+    void Show(int current, int most);
     void Refresh() const;
 
     int value = 0;

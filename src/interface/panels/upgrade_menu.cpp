@@ -55,6 +55,11 @@ void UpgradePanel::OnStart() {
         detail->onHide.Connect(this, &UpgradePanel::UnhighlightSlots);
 }
 
+void UpgradePanel::OnUpdate() {
+    UISlotPanel::OnUpdate();
+    if (visible && !building) Hide(false);  // one that is destroyed is never unselected
+}
+
 void UpgradeInfoPanel::ShowUpgrade(Construction* selected, ConstructionData* upgrade) {
     building = selected;
     ShowPlan(upgrade);

@@ -19,6 +19,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
 
     Ref<Construction> building;
 };

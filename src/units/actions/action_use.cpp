@@ -2,7 +2,7 @@
 
 #include "platform/resource/fields.h"
 #include "units/character/character.h"
-#include "units/colonists/colonist.h"
+#include "units/colonists/person.h"
 #include "world/economy/inventory.h"
 
 namespace Marrowvale {
@@ -22,14 +22,14 @@ void ActionUse::Describe(Fields& fields) {
 
 bool ActionUse::CanDoAction(const Character& character, const Interactable* /*target*/) const {
     const Inventory* stock = Inventory::GetGlobal();
-    return character.GetColonist() && stock && stock->HasItemGroup(item_group);
+    return character.GetComponent<Person>() && stock && stock->HasItemGroup(item_group);
 }
 
 void ActionUse::StartAction(Character& character, Interactable* /*target*/) {
     if (character.IsWaiting()) return;
     character.PlayAnim(anim);
     character.WaitFor(kUseTime, [this, &character] {
-        character.GetColonist()->UseItem(Inventory::GetGlobal(), item_group, item_attribute);
+        character.GetComponent<Person>()->UseItem(Inventory::GetGlobal(), item_group, item_attribute);
         character.Stop();
     });
 }

@@ -42,7 +42,11 @@ void CreateWall::startFence() {
 }
 
 void CreateWall::OnUpdate() {
-    if (creating) updateFence();
+    if (creating) {
+        updateFence();
+    } else if (TheControls::Get()->GetSelectMode() != SelectMode::Build) {
+        Object().SetActive(false);  // its ghost was dropped before a line began
+    }
 }
 
 void CreateWall::updateFence() {

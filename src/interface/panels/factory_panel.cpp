@@ -1,0 +1,120 @@
+#include "interface/panels/factory_panel.h"
+
+#include "core/data/item_data.h"
+#include "core/ui/bars.h"
+#include "core/ui/craft_slot.h"
+#include "core/ui/small_widgets.h"
+#include "platform/resource/fields.h"
+#include "platform/scene/time.h"
+#include "platform/ui/text.h"
+#include "units/character/character.h"
+#include "world/buildings/house.h"
+#include "world/economy/inventory.h"
+#include "world/objects/selectable.h"
+#include "world/production/factory.h"
+#include "world/production/workable.h"
+
+namespace Marrowvale {
+
+namespace {
+
+constexpr float kWarningInterval = 0.5f;
+constexpr float kSlowestAutoWork = 0.0001f;
+
+/// Empty when all is well.
+std::string DescribeHoldUp(const Factory& factory) {
+    const CraftData* recipe = factory.GetSelected();
+    if (!recipe) return {};
+    if (factory.IsPopCap()) return Localize("Population limit reached", "达到人口上限");
+    if (!recipe->HasRequirements()) return Localize("Missing Requirements", "未满足前置要求");
+    const Inventory* stock = Inventory::GetGlobal();
+    if (!stock || !stock->HasCraftCost(recipe, factory.item_quantity)) return Localize("Missing Resources", "缺少资源");
+    if (factory.auto_work_speed < kSlowestAutoWork && Character::CountTargetingTarget(factory.GetInteractable()) == 0)
+        return Localize("No Worker Assigned", "没人工人工作");
+    return {};
+}
+
+}  // namespace
+
+void FactoryPanel::Describe(Fields& fields) {
+    RepairPanel::Describe(fields);
+    fields.Required("population", population);
+    fields.Required("quantity", quantity);
+    fields.Required("warning", warning);
+    fields.Required("selected_item", selected_item);
+    fields.Required("workers_select", workers_select);
+    fields.Required("progress", progress);
+    fields("slots", slots);
+    fields("cost_slots", cost_slots);
+    fields.Required("workers_group", workers_group);
+    fields.Required("recipe_group", recipe_group);
+}
+
+bool FactoryPanel::IsShowable(Selectable* object) const {
+    return object->GetComponent<Factory>() != nullptr;
+}
+
+void FactoryPanel::OnChangeWorkers(int value) {
+    if (factory && factory->GetWorkable()) factory->GetWorkable()->SetWorkerAmount(value);
+}
+
+void FactoryPanel::OnSelectItem(UISlot* slot) {
+    const auto* entry = dynamic_cast<CraftSlot*>(slot);
+    if (!factory || !entry) return;
+    if (entry->GetItem() == factory->GetSelected()) {
+        factory->UnselectItem();
+    } else {
+        factory->SelectItem(entry->GetItem());
+    }
+    UpdateWarning();
+}
+
+void FactoryPanel::UpdateWarning() {
+    timer = 0;
+    warning->SetText(factory ? DescribeHoldUp(*factory) : "");
+}
+
+void FactoryPanel::OnStart() {
+    workers_select->onChange.Connect(this, &FactoryPanel::OnChangeWorkers);
+    for (CraftSlot* slot : slots) slot->onClick.Connect(this, &FactoryPanel::OnSelectItem);
+}
+
+void FactoryPanel::Open(Selectable& object) {
+    factory = object.GetComponent<Factory>();
+    house = object.GetComponent<House>();
+    population->Object().SetActive(house != nullptr);
+    workers_group->SetActive(factory->GetWorkable() && factory->GetWorkable()->workers_max > 0);
+    for (CraftSlot* slot : slots) slot->Hide();
+    for (std::size_t i = 0; i < std::min(slots.size(), factory->items.size()); ++i)
+        slots[i]->SetSlot(factory->items[i], 0);
+    UpdateWarning();
+}
+
+void FactoryPanel::Follow() {
+    if (!factory || !factory->IsAlive()) return Hide(false);
+    if (const Workable* work = factory->GetWorkable()) workers_select->Show(work->GetWorkerAmount(), work->workers_max);
+    if (house) population->SetText(PopulationText());
+    ShowRecipe(factory->GetSelected());
+    SetConstructionHP(select->GetDestructible());
+
+    timer += Time::Delta();
+    if (timer > kWarningInterval) UpdateWarning();
+}
+
+void FactoryPanel::ShowRecipe(CraftData* recipe) {
+    for (CraftSlot* slot : slots) slot->SetHighlight(recipe && slot->GetItem() == recipe);
+    recipe_group->SetActive(recipe != nullptr);
+    if (!recipe) return;
+
+    const auto* product = dynamic_cast<const ItemData*>(recipe);
+    selected_item->SetSlot(recipe, product ? factory->item_quantity : 0);
+    ShowCraftCost(cost_slots, *recipe, factory->item_quantity);
+    progress->value = factory->GetProgress();
+    progress->value_max = factory->GetProgressMax();
+
+    const Inventory* store = factory->GetInventory();
+    const int kept = store && !store->global ? store->CountItem(product) : 0;
+    quantity->SetText(kept > 0 ? std::to_string(kept) : "");
+}
+
+}  // namespace Marrowvale

@@ -1,0 +1,238 @@
+#include "core/data/item_data.h"
+#include "core/game/the_game.h"
+#include "core/save/save_data.h"
+#include "core/services/the_controls.h"
+#include "core/ui/bar_window.h"
+#include "interface/panels/build_menu.h"
+#include "interface/panels/destroy_panel.h"
+#include "interface/panels/factory_panel.h"
+#include "interface/panels/info_panel.h"
+#include "interface/panels/place_panels.h"
+#include "interface/panels/upgrade_menu.h"
+#include "interface/panels/zone_panel.h"
+#include "play/interface/interface_playtest.h"
+#include "units/combat/destructible.h"
+#include "world/construction/construction.h"
+#include "world/economy/inventory.h"
+#include "world/objects/item.h"
+#include "world/objects/selectable.h"
+#include "world/production/factory.h"
+#include "world/production/gatherable.h"
+#include "world/production/workable.h"
+#include "world/production/zone.h"
+
+namespace Marrowvale {
+namespace {
+
+constexpr Vector3 kClearing{-4, 0, -15};  // from the flag
+
+Label Named(std::string_view id) {
+    return Label::Exactly(CraftData::Get(id)->GetTitle());
+}
+
+int Cost(std::string_view building, std::string_view item) {
+    return ConstructionData::Get(building)->GetItemCost(ItemData::Get(item));
+}
+
+/// So that nobody gathers, builds, or walks under the pointer.
+void StopTheClock() {
+    TheGame::Get()->SetGameSpeedMultiplier(0);
+}
+
+TEST_F(Interface, TheBuildMenuFiltersAndOffersOnlyWhatMayBeBuilt) {
+    const BuildPanel& menu = *BuildPanel::Get();
+    const Label build = Label("Build", "建造").In(*BuildInfoPanel::Get());
+    Click(Label::Icon("bar/build"));
+    Click(Named("house").In(menu));
+    Wait(0.3f);
+    Shot("build_menu");
+    EXPECT_TRUE(CanClick(build));
+    Click(Named("diwan").In(menu));
+    EXPECT_TRUE(Sees({"Build limit reached", "已达建造上限"}) && !CanClick(build));
+
+    Click(Label("Culture", "文化").In(menu));
+    Click(Named("civilized_landmark").In(menu));
+    Wait(0.3f);
+    Shot("locked");
+    EXPECT_FALSE(CanClick(build) || Sees(Named("house").In(menu)));
+
+    Press(Key::Escape);
+    Wait(0.3f);
+    EXPECT_FALSE(menu.IsVisible() || BuildInfoPanel::Get()->IsVisible() || TheGame::Get()->IsPaused());
+    Click(Label::Icon("bar/build"));
+    Click(Named("house").In(menu));
+    ClickScreen({200, 300}, MouseButton::Right);
+    EXPECT_FALSE(menu.IsVisible() || BuildInfoPanel::Get()->IsVisible());
+}
+
+TEST_F(Interface, AFingerTurnsPlacesAndDropsAGhost) {
+    StopTheClock();
+    const Vector3 spot = Standing("pioneer_flag").Position() + kClearing;
+    PanTo(spot);
+    const std::size_t before = Construction::GetAll().size();
+    ChooseBuilding("wall");
+    Tap({"Cancel", "取消"});
+    DragOver(spot + Vector3{-8, 0, 0}, spot + Vector3{8, 0, 0});
+    EXPECT_EQ(Construction::GetAll().size(), before) << "the wall tool goes with its ghost";
+
+    const Construction& house = ChooseBuilding("house");
+    Tap(Label::Icon("ui/turn_right"));
+    Tap(Label::Icon("ui/turn_right"));
+    Shot("ghost_controls");
+    TapAt(spot);
+    ASSERT_TRUE(house.IsConstructing());
+    EXPECT_NEAR(house.Object().Forward().x, 1, 0.01f);
+    EXPECT_FALSE(Sees(Label::Icon("ui/turn_right")));
+}
+
+TEST_F(Interface, ASiteIsCancelledAndABuildingUpgradedOrDemolished) {
+    StopTheClock();
+    const int wood = Held("wood");
+    const Vector3 taken = Standing("well").Position();
+    const Ref<Construction> site = &Build("tent", taken);
+    EXPECT_EQ(Held("wood"), wood - Cost("tent", "wood"));
+    site->AddProgress(0.6f);
+    ClickAt(site->Position());
+    Wait(0.3f);
+    Shot("site");
+    Click({"Cancel…", "取消建造…"});
+    Click({"Keep it", "保留"});
+    Click({"Cancel…", "取消建造…"});
+    Click({"Confirm", "确定"});
+    Wait(0.3f);
+    EXPECT_FALSE(site);
+    EXPECT_EQ(Held("wood"), wood);
+
+    const Vector3 plot = Raise("tent", kClearing).Position();
+    ClickAt(plot);
+    Click(Named("house").In(*UpgradePanel::Get()));
+    Wait(0.3f);
+    Shot("upgrade");
+    Click({"Upgrade", "升级"});
+    Wait(0.3f);
+    EXPECT_EQ(Held("wood"), wood - Cost("house", "wood"));
+    ClickAt(plot);
+    Click({"Cancel now", "立即取消"});
+    Wait(0.3f);
+    EXPECT_EQ(Held("wood"), wood);
+
+    ClickAt(plot);
+    Click(Label("Demolish", "拆除").In(*HousePanel::Get()));
+    Wait(0.3f);
+    Shot("demolish");
+    Click({"Confirm", "确定"});
+    Wait(0.3f);
+    EXPECT_EQ(Construction::CountConstructions(ConstructionData::Get("tent")), 0);
+    EXPECT_EQ(Held("wood"), wood + Cost("tent", "wood") / 2);
+    EXPECT_FALSE(UpgradePanel::Get()->IsVisible());
+}
+
+TEST_F(Interface, AWorkshopTakesARecipeAndWorkersAndIsRepaired) {
+    StopTheClock();
+    const FactoryPanel& panel = *FactoryPanel::Get();
+    const Construction& smithy = Raise("smithy", kClearing);
+    const Factory& factory = *smithy.GetComponent<Factory>();
+    Destructible& walls = *smithy.GetDestructible();
+    ClickAt(smithy.Position());
+    Click(Named("sickle").In(panel));
+    EXPECT_EQ(factory.GetSelected(), CraftData::Get("sickle"));
+    Wait(0.4f);
+    Click(Named("sickle").In(panel));
+    EXPECT_EQ(factory.GetSelected(), nullptr);
+
+    Click(Named("scimitar").In(panel));
+    for (int click = 0; click < 4; ++click) Click(Label::Icon("ui/plus").In(panel));
+    Click(Label::Icon("ui/minus").In(panel));
+    EXPECT_EQ(factory.GetWorkable()->GetWorkerAmount(), factory.GetWorkable()->workers_max - 1);
+    EXPECT_TRUE(Sees(Label::Containing("Missing", "缺少")) || Sees(Label::Containing("Missing", "未满足")));
+
+    const Label repair = Label::Containing("Repair", "修理").In(panel);
+    EXPECT_FALSE(Sees(repair));
+    walls.SetHP(100);
+    Grant("coin", 50 - Held("coin"));
+    Shot("workshop");
+    Click(repair);
+    WaitFrames();
+    EXPECT_EQ(walls.GetHP(), 150);
+    EXPECT_TRUE(Sees(repair) && !CanClick(repair));
+    Grant("coin", 1000);
+    Click(repair);
+    EXPECT_EQ(walls.GetHP(), walls.GetMaxHP());
+    EXPECT_EQ(Held("coin"), 1000 - (walls.GetMaxHP() - 150));
+}
+
+TEST_F(Interface, StoresResourcesAndPilesShowWhatTheyHold) {
+    StopTheClock();
+    for (const ItemData* item : ItemData::GetAll()) Grant(item->id, 1200);
+    ClickAt(Standing("stockpile").Position());
+    Wait(0.3f);
+    Shot("store");
+    Reach(Label::Exactly(Inventory::GetGlobal()->GetItems().back().item->GetTitle()).In(*StoragePanel::Get()));
+
+    ClickAt(Standing("well").Position());
+    Wait(0.3f);
+    Shot("well");
+    const Gatherable& rock = *Gatherable::GetNearest(ItemData::Get("stone"), Standing("well").Position(), 99);
+    ClickAt(rock.Position());
+    Click(Label::Icon("ui/plus").In(*GatherPanel::Get()));
+    EXPECT_EQ(rock.GetWorkable()->GetWorkerAmount(), 1);
+    EXPECT_FALSE(Sees({"Demolish", "拆除"}));
+    Shot("rock");
+
+    ClickAt(Item::Create(ItemData::Get("reed"), Standing("pioneer_flag").Position() + kClearing, 37)->Position());
+    WaitFor(Label::Exactly("37").In(*ItemPanel::Get()));
+    Wait(0.3f);
+    Shot("pile");
+    Close(*ItemPanel::Get());
+    EXPECT_EQ(Selectable::GetSelectionCount(), 0);
+}
+
+TEST_F(Interface, SpecialBuildingsOpenTheirWindowsFromTheirPanels) {
+    const struct {
+        const char* id;
+        Label button;
+        Label in_window;
+    } cases[] = {
+        {"bazzar", {"Trading", "进行交易"}, {"Look for other wares", "刷新货品"}},
+        {"library", {"Researching", "进行研究"}, {"Draw Tech", "抽取科技"}},
+        {"barrack", {"Recruit soldiers", "招募士兵"}, Label::Containing("Barracks", "兵营").Nth(1)},
+    };
+    for (const auto& [id, button, in_window] : cases) {
+        SCOPED_TRACE(id);
+        Start("Colony_Bagdad");
+        const Construction& building = Raise(id, kClearing);
+        building.GetDestructible()->TakeDamage(200);
+        ClickAt(building.Position());
+        Wait(0.3f);
+        Shot(id);
+        Click(button.In(*InfoPanel::Get()));
+        WaitFor(in_window);
+    }
+}
+
+TEST_F(Interface, AZoneGathersTheChosenResourceFirst) {
+    const ZonePanel& panel = *ZonePanel::Get();
+    const Vector3 flag = Standing("pioneer_flag").Position();
+    const Vector3 tree = Gatherable::GetNearest(ItemData::Get("wood"), flag + kClearing, 99)->Position();
+    const Vector3 centre = tree + (flag - tree).Normalized() * 4;
+    Item::Create(ItemData::Get("plank"), tree + (flag - tree).Normalized() * 7, 500);
+    PanTo(centre);
+    Click(Label::Icon("bar/zone"));
+    ClickAt(centre);
+    const Ref<Zone> zone = Zone::GetAll()[0];
+    Click(Label::Icon("ui/plus").In(panel));
+    WaitUntil("two colonists to be sent", [&] { return zone->GetWorkable()->CountAssignedWorkers() == 2; });
+
+    Click(Named("wood").In(panel));
+    EXPECT_EQ(zone->GetPriority(), ItemData::Get("wood"));
+    Wait(0.4f);
+    Shot("zone");
+    Click(Named("wood").In(panel));
+    EXPECT_EQ(zone->GetPriority(), nullptr);
+    Click({"Remove zone", "移除采集区"});
+    Wait(0.3f);
+    EXPECT_FALSE(zone || panel.IsVisible());
+}
+
+}  // namespace
+}  // namespace Marrowvale
