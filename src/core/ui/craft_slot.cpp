@@ -107,7 +107,8 @@ void ShowCraftCost(const std::vector<Ref<CraftSlot>>& slots, const CraftData& cr
     };
     const Inventory* stock = Inventory::GetGlobal();
     const CraftCostData cost = craft.GetCraftCost();
-    for (const auto& [good, count] : cost.items) add_line(good, count * times, stock && stock->HasItem(good, count * times));
+    for (const auto& [good, count] : cost.items)
+        add_line(good, count * times, stock && stock->HasItem(good, count * times));
     for (const auto& [group, count] : cost.fillers)
         add_line(group, count * times, stock && stock->HasItemGroup(group, count * times));
     for (const auto& [requirement, count] : cost.requirements) add_line(requirement, 0, true);

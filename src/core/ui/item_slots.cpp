@@ -38,12 +38,12 @@ void ItemSlot::SetSlot(ItemData* shown, int quant) {
 
 void ShowItems(const std::vector<Ref<ItemSlot>>& slots, const std::vector<ItemSet>& items) {
     for (std::size_t i = 0; i < slots.size(); ++i) {
- if (i < items.size()) {
- slots[i]->SetSlot(items[i].item, items[i].quantity);
- } else {
- slots[i]->Hide();
-}
-}
+        if (i < items.size()) {
+            slots[i]->SetSlot(items[i].item, items[i].quantity);
+        } else {
+            slots[i]->Hide();
+        }
+    }
 }
 
 void ShopSlot::Describe(Fields& fields) {

@@ -126,7 +126,8 @@ void BagPanel2::Describe(Fields& fields) {
 
 void BagPanel2::OnCreate() {
     CargoPanel::OnCreate();
-    for (ItemSlot* slot : slots) slot->onClick.Connect(this, [this, slot] { DropItem(Bag(), slot->GetItem()); });
+    for (ItemSlot* slot : slots)
+        slot->onClick.Connect(this, [this, slot] { DropItem(Bag(), slot->GetItem()); });
 }
 
 void BagPanel2::FillSlots() {

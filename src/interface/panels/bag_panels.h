@@ -39,8 +39,8 @@ private:
     float timer = 0;
 };
 
-/// A colonist's bag and equipment beside the colony's stock. A click uses, puts on or takes off; a right click
-/// drops.
+/// A colonist's bag and equipment beside the colony's stock. A click uses, puts on or takes off; a right
+/// click drops.
 class BagPanel final : public CargoPanel, public Singleton<BagPanel> {
 public:
     void Describe(Fields& fields) override;

@@ -1,11 +1,13 @@
 #include "interface/panels/build_menu.h"
 
+#include "core/services/the_camera.h"
 #include "core/services/the_controls.h"
 #include "core/ui/craft_slot.h"
 #include "core/ui/small_widgets.h"
 #include "core/ui/the_ui.h"
 #include "platform/resource/fields.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "world/construction/buildable.h"
 #include "world/construction/construction.h"
@@ -107,6 +109,7 @@ void GhostControls::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Required("buttons", buttons);
     fields("turn_buttons", turn_buttons);
+    fields.Required("facing", facing);
     fields.Operation("Rotate", this, &GhostControls::Rotate);
     fields.Operation("Cancel", this, &GhostControls::Cancel);
 }
@@ -123,6 +126,8 @@ void GhostControls::OnUpdate() {
     const Buildable* ghost = GhostInHand();
     buttons->SetActive(ghost != nullptr);
     if (!ghost) return;
+    const Quaternion view = TheCamera::Get() ? TheCamera::Get()->GetFacingRotation() : Quaternion{};
+    facing->rotation = ghost->Object().Rotation().EulerAngles().y - view.EulerAngles().y;
     for (SceneObject* button : turn_buttons)
         button->SetActive(ghost->GetComponent<Construction>() != nullptr);
 }

@@ -6,6 +6,7 @@
 namespace Marrowvale {
 
 class GroupData;
+class Image;
 class TabFilter;
 
 /// The list of everything that can be built, narrowed by tabs. An entry opens the `BuildInfoPanel`.
@@ -50,6 +51,7 @@ public:
 
     Ref<SceneObject> buttons;
     std::vector<Ref<SceneObject>> turn_buttons;  // a zone is round, and goes without
+    Ref<Image> facing;  // turns with the ghost, which is out of sight while a finger is on a button
 
 private:
     void OnUpdate() override;

@@ -28,8 +28,10 @@ std::string DescribeHoldUp(const Factory& factory) {
     if (factory.IsPopCap()) return Localize("Population limit reached", "达到人口上限");
     if (!recipe->HasRequirements()) return Localize("Missing Requirements", "未满足前置要求");
     const Inventory* stock = Inventory::GetGlobal();
-    if (!stock || !stock->HasCraftCost(recipe, factory.item_quantity)) return Localize("Missing Resources", "缺少资源");
-    if (factory.auto_work_speed < kSlowestAutoWork && Character::CountTargetingTarget(factory.GetInteractable()) == 0)
+    if (!stock || !stock->HasCraftCost(recipe, factory.item_quantity))
+        return Localize("Missing Resources", "缺少资源");
+    if (factory.auto_work_speed < kSlowestAutoWork &&
+        Character::CountTargetingTarget(factory.GetInteractable()) == 0)
         return Localize("No Worker Assigned", "没人工人工作");
     return {};
 }
@@ -92,7 +94,8 @@ void FactoryPanel::Open(Selectable& object) {
 
 void FactoryPanel::Follow() {
     if (!factory || !factory->IsAlive()) return Hide(false);
-    if (const Workable* work = factory->GetWorkable()) workers_select->Show(work->GetWorkerAmount(), work->workers_max);
+    if (const Workable* work = factory->GetWorkable())
+        workers_select->Show(work->GetWorkerAmount(), work->workers_max);
     if (house) population->SetText(PopulationText());
     ShowRecipe(factory->GetSelected());
     SetConstructionHP(select->GetDestructible());

@@ -4,8 +4,8 @@
 
 namespace Marrowvale {
 
-/// The panel of whatever has none of its own. The bazaar, the barrack, the library and a rally flag each get a
-/// button in it.
+/// The panel of whatever has none of its own. The bazaar, the barrack, the library and a rally flag each get
+/// a button in it.
 class InfoPanel final : public RepairPanel, public Singleton<InfoPanel> {
 public:
     void Describe(Fields& fields) override;

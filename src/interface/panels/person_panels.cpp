@@ -60,7 +60,8 @@ void PersonPanel::Open(Selectable& object) {
 
 void PersonPanel::Follow() {
     for (const ActionButton* button : action_buttons) {
-        if (auto* control = button->GetComponent<Button>()) control->SetInteractable(CanOrder(button->action));
+        if (auto* control = button->GetComponent<Button>())
+            control->SetInteractable(CanOrder(button->action));
     }
     for (AttributeUI* bar : attributes) bar->Hide();
     status_text->SetText(needs ? needs->GetStatusText() : "");
@@ -91,7 +92,8 @@ bool ColonistPanel::IsShowable(Selectable* object) const {
 
 void ColonistPanel::Hide(bool instant) {
     PersonPanel::Hide(instant);
-    for (UIPanel* window : std::initializer_list<UIPanel*>{BagPanel::Get(), BagPanel2::Get(), LevelsPanel::Get()}) {
+    for (UIPanel* window :
+         std::initializer_list<UIPanel*>{BagPanel::Get(), BagPanel2::Get(), LevelsPanel::Get()}) {
         if (window) window->Hide(instant);
     }
 }
@@ -128,7 +130,8 @@ void LevelsPanel::ShowColonist(Colonist* colonist) {
     const ColonistAttribute& skills = *colonist->GetAttributes();
     for (std::size_t i = 0; i < std::min(levels.size(), skills.levels.size()); ++i) {
         LevelData* track = skills.levels[i];
-        levels[i]->SetLevel(track, static_cast<float>(skills.GetLevel(track->id)), static_cast<float>(track->level_max));
+        levels[i]->SetLevel(track, static_cast<float>(skills.GetLevel(track->id)),
+                            static_cast<float>(track->level_max));
     }
 }
 

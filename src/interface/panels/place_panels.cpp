@@ -100,7 +100,8 @@ void GatherPanel::Open(Selectable& object) {
 void GatherPanel::Follow() {
     if (!resource || !resource->IsAlive()) return Hide(false);
     quantity->SetText(OutOf(resource->GetValue(), resource->GetMaxValue()));
-    if (const Workable* work = resource->GetWorkable()) workers_select->Show(work->GetWorkerAmount(), work->workers_max);
+    if (const Workable* work = resource->GetWorkable())
+        workers_select->Show(work->GetWorkerAmount(), work->workers_max);
 }
 
 void HousePanel::Describe(Fields& fields) {

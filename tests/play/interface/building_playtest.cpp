@@ -167,7 +167,8 @@ TEST_F(Interface, StoresResourcesAndPilesShowWhatTheyHold) {
     ClickAt(Standing("stockpile").Position());
     Wait(0.3f);
     Shot("store");
-    Reach(Label::Exactly(Inventory::GetGlobal()->GetItems().back().item->GetTitle()).In(*StoragePanel::Get()));
+    Reach(
+        Label::Exactly(Inventory::GetGlobal()->GetItems().back().item->GetTitle()).In(*StoragePanel::Get()));
 
     ClickAt(Standing("well").Position());
     Wait(0.3f);
@@ -179,7 +180,8 @@ TEST_F(Interface, StoresResourcesAndPilesShowWhatTheyHold) {
     EXPECT_FALSE(Sees({"Demolish", "拆除"}));
     Shot("rock");
 
-    ClickAt(Item::Create(ItemData::Get("reed"), Standing("pioneer_flag").Position() + kClearing, 37)->Position());
+    ClickAt(
+        Item::Create(ItemData::Get("reed"), Standing("pioneer_flag").Position() + kClearing, 37)->Position());
     WaitFor(Label::Exactly("37").In(*ItemPanel::Get()));
     Wait(0.3f);
     Shot("pile");

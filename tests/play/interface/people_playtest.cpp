@@ -30,7 +30,8 @@ TEST_F(Interface, AColonistIsEquippedAndFed) {
 
     needs.SetAttribute(AttributeType::Thirst, 50);
     Click(Label("Drink", "饮水").In(panel));
-    WaitUntil("a drink", [&] { return needs.GetAttributeValue(AttributeType::Thirst) > 55; }, 3);
+    WaitUntil(
+        "a drink", [&] { return needs.GetAttributeValue(AttributeType::Thirst) > 55; }, 3);
 
     TheGame::Get()->SetGameSpeedMultiplier(0);
     needs.SetAttribute(AttributeType::Hunger, 45);
@@ -44,7 +45,8 @@ TEST_F(Interface, AColonistIsEquippedAndFed) {
     Click(InBag("Stock", "scimitar"));
     Wait(0.4f);
     Click(InBag("Stock", "helmet"));
-    EXPECT_TRUE(gear.HasEquippedItem(ItemData::Get("scimitar")) && gear.HasEquippedItem(ItemData::Get("helmet")));
+    EXPECT_TRUE(gear.HasEquippedItem(ItemData::Get("scimitar")) &&
+                gear.HasEquippedItem(ItemData::Get("helmet")));
     Click(Label("Skills", "技能").In(panel));
     Click(Label("Unload", "卸货").In(panel));
     Wait(0.3f);
@@ -61,7 +63,8 @@ TEST_F(Interface, AColonistIsEquippedAndFed) {
     EXPECT_EQ(Held("food_bread") + Held("scimitar"), 0);
 
     Close(panel);
-    EXPECT_FALSE(BagPanel::Get()->IsVisible() || BagPanel2::Get()->IsVisible() || LevelsPanel::Get()->IsVisible());
+    EXPECT_FALSE(BagPanel::Get()->IsVisible() || BagPanel2::Get()->IsVisible() ||
+                 LevelsPanel::Get()->IsVisible());
 }
 
 TEST_F(Interface, ASoldierIsHealedFromHisPanel) {
@@ -79,7 +82,8 @@ TEST_F(Interface, ASoldierIsHealedFromHisPanel) {
     Grant("remedy", 1);
     Shot("soldier");
     Click(heal);
-    WaitUntil("the remedy to be taken", [] { return Held("remedy") == 0; }, 3);
+    WaitUntil(
+        "the remedy to be taken", [] { return Held("remedy") == 0; }, 3);
     EXPECT_GT(soldier.GetAttributes()->GetAttributeValue(AttributeType::Health), 45);
 }
 
