@@ -183,7 +183,8 @@ TEST_F(Interface, TheStockStripFollowsTheStock) {
     const InventoryUI& strip = HudPart<InventoryUI>();
     const auto icons = [&] { return strip.grid->GetComponentsInChildren<CraftSlot>(); };
     Press(Key::Space);
-    for (const ItemData* item : ItemData::GetAll()) SetStock(item->id, 1 + item->priority * item->priority * 2);
+    for (const ItemData* item : ItemData::GetAll())
+        SetStock(item->id, 1 + item->priority * item->priority * 2);
     WaitFrames(3);
     EXPECT_EQ(icons().size(), ItemData::GetAll().size());
     EXPECT_TRUE(std::ranges::is_sorted(icons(), std::greater{}, [](const CraftSlot* icon) {
@@ -228,7 +229,8 @@ TEST_F(Interface, TheIdleButtonVisitsEachIdleColonist) {
     SetEveryonesNeed(AttributeType::Health, 40);
     Click(kWork);
     Click(Label("Sleep", "睡觉").In(*WorkPanel::Get()));
-    WaitUntil("the button to go", [] { return !CanClick(Label(kIdle).In(*Scene::FindNamed("Idle"))); }, 2);
+    WaitUntil(
+        "the button to go", [] { return !CanClick(Label(kIdle).In(*Scene::FindNamed("Idle"))); }, 2);
 }
 
 TEST_F(Interface, AJobSwitchedOffGoesToSomeoneElse) {
@@ -244,7 +246,8 @@ TEST_F(Interface, AJobSwitchedOffGoesToSomeoneElse) {
     Shot("work");
 
     Click(Label::Icon("actions/drink").In(LineOf(drawer)));
-    WaitUntil("a drink", [&] { return drawer->GetAttributes()->GetAttributeValue(AttributeType::Thirst) > 12; });
+    WaitUntil("a drink",
+              [&] { return drawer->GetAttributes()->GetAttributeValue(AttributeType::Thirst) > 12; });
 
     // When a line passes to the next colonist, nothing of the last one's switches goes with it.
     Click(Label::Icon("ui/field").In(*LineOf(drawer).fight_toggle));
@@ -309,7 +312,8 @@ TEST_F(Interface, TheQuestStripListsWhatIsActive) {
     SilenceStory();
     const QuestUI& strip = HudPart<QuestUI>();
     for (QuestData* quest : QuestData::GetAllActive()) quest->Cancel();
-    WaitUntil("the strip to go", [&] { return !strip.panel->IsActiveAndEnabled(); }, 3);
+    WaitUntil(
+        "the strip to go", [&] { return !strip.panel->IsActiveAndEnabled(); }, 3);
 
     QuestData* wood = QuestData::Get("gather_wood");
     QuestData* house = QuestData::Get("build_house");
@@ -322,7 +326,8 @@ TEST_F(Interface, TheQuestStripListsWhatIsActive) {
     Shot("quests");
 
     house->Complete();
-    WaitUntil("the finished quest to go", [&] { return !strip.quest_lines[1]->Object().IsActive(); }, 3);
+    WaitUntil(
+        "the finished quest to go", [&] { return !strip.quest_lines[1]->Object().IsActive(); }, 3);
     EXPECT_EQ(strip.quest_lines[0]->title->GetText(), wood->GetTitle());
 }
 
@@ -334,7 +339,9 @@ TEST_F(Interface, HealthBarsShowOnlyOverTheHurt) {
     Destructible* camel = Destructible::GetNearest(flag + Vector3{-5, 0, -8}, 2);
     Destructible* house = Standing("house").GetComponent<Destructible>();
     Destructible* person = Colonist::GetAll()[0]->GetComponent<Destructible>();
-    const auto bar_of = [](const Destructible* owner) { return owner->Object().GetComponentInChildren<HPBar>(); };
+    const auto bar_of = [](const Destructible* owner) {
+        return owner->Object().GetComponentInChildren<HPBar>();
+    };
     const auto shows = [&](const Destructible* owner) {
         return bar_of(owner) && bar_of(owner)->GetComponent<CanvasGroup>()->Alpha() > 0;
     };
@@ -360,7 +367,8 @@ TEST_F(Interface, EveryKindOfNewsReachesTheLog) {
     const auto news = [](std::string_view en, std::string_view zh) {
         return Label::Containing(en, zh).In(*MessagePanel::Get());
     };
-    Construction::Place(ConstructionData::Get("house"), Standing("pioneer_flag").Position() + Vector3{0, 0, -16}, {})
+    Construction::Place(ConstructionData::Get("house"),
+                        Standing("pioneer_flag").Position() + Vector3{0, 0, -16}, {})
         ->FinishProgress();
     WaitFor(news("successfully built", "建造完成"));
 
