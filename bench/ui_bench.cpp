@@ -8,6 +8,7 @@
 #include "platform/ui/draw_list.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
+#include "support/fixtures.h"
 
 namespace Marrowvale {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 /// A frame of three full windows, as the game runs them: every text is set, and one of them changes.
 void InterfaceFrame(benchmark::State& state, bool draws) {
     RegisterClasses();
+    ProvideFixture("ui/widget_tour.yaml");
     std::vector<Text*> texts;
     for (int i = 0; i < 3; ++i) {
         for (Text* text : Scene::Instantiate(Template::Get("ui/widget_tour")).GetComponentsInChildren<Text>())

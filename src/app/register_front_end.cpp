@@ -11,6 +11,7 @@
 #include "interface/front/setting_panel.h"
 #include "interface/front/start_menu_panel.h"
 #include "interface/front/start_scene.h"
+#include "interface/front/stroller.h"
 #include "platform/resource/classes.h"
 
 namespace Marrowvale {
@@ -20,6 +21,7 @@ void RegisterFrontEndClasses() {
     Classes::Register<Loading>();
     Classes::Register<ScriptDontDestroy>();
     Classes::Register<StartMenuPanel>();
+    Classes::Register<Stroller>();
     Classes::Register<TheCursor>();
     Classes::Register<TheVideo>();
 

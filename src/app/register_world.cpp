@@ -12,6 +12,7 @@
 #include "world/economy/inventory.h"
 #include "world/economy/trader.h"
 #include "world/nature/biome_generator.h"
+#include "world/nature/ground_cover.h"
 #include "world/nature/spawner.h"
 #include "world/objects/interactable.h"
 #include "world/objects/item.h"
@@ -55,11 +56,13 @@ void RegisterWorldClasses() {
     Classes::Register<Workable>();
     Classes::Register<Zone>();
 
+    Classes::Register<BareGround>();
     Classes::Register<BiomeData>();
     Classes::Register<BiomeGenerator>();
     Classes::Register<BiomeSpawnData>();
     Classes::Register<Clearing>();
     Classes::Register<GeneratorObject>();
+    Classes::Register<GroundCover>();
     Classes::Register<Spawner>();
     Classes::Register<SpawnFX>();
 }

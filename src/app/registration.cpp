@@ -1,8 +1,5 @@
 #include "app/registration.h"
 
-#include "app/stroller.h"
-#include "platform/resource/classes.h"
-
 namespace Marrowvale {
 
 void RegisterClasses() {
@@ -19,7 +16,6 @@ void RegisterClasses() {
     RegisterInterfaceClasses();
     RegisterPanelClasses();
     RegisterFrontEndClasses();
-    Classes::Register<Stroller>();
 }
 
 }  // namespace Marrowvale

@@ -9,7 +9,6 @@
 #include "platform/resource/fields.h"
 #include "units/character/character.h"
 #include "units/colonists/colonist.h"
-#include "units/colonists/colonist_attribute.h"
 #include "world/areas/pioneer_flag.h"
 #include "world/production/workable.h"
 #include "world/production/zone.h"
@@ -64,10 +63,7 @@ void Reassign() {
 }
 
 void Celebrate() {
-    for (const Colonist* colonist : Colonist::GetAll()) {
-        if (ColonistAttribute* needs = colonist->GetAttributes())
-            needs->AddAttribute(AttributeType::Happiness, kVictoryHappiness);
-    }
+    Colonist::CheerAll(kVictoryHappiness);
     if (MessagePanel* log = MessagePanel::Get()) {
         log->SetMessageData(
             Localize("Successfully defeated the enemy, all villagers have 2 more happiness points!",

@@ -2,7 +2,7 @@
 # launch_test.sh BUILD_FOLDER: starts the real program, with bad flags, with no display, and in a window.
 set -uo pipefail
 game=$1/marrowvale
-scene=Oasis
+scene=Colony_Bagdad
 
 # Under a display: with no sound device, the game survives input and a resize, and quits when told.
 if [[ ${2:-} == --play ]]; then

@@ -1,11 +1,19 @@
 #include "platform/base/language.h"
 #include "platform/ui/button.h"
 #include "play/support/playtest.h"
+#include "support/fixtures.h"
 
 namespace Marrowvale {
 namespace {
 
-using Platform = Playtest;
+/// The engine alone, in a scene of its own that has no game in it.
+class Platform : public Playtest {
+protected:
+    Platform() {
+        ProvideFixture("ui/widget_tour.yaml");
+        ProvideFixture("scenes/Oasis.yaml");
+    }
+};
 
 TEST_F(Platform, EveryKindOfWidgetAnswers) {
     Start("Oasis");

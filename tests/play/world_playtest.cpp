@@ -7,6 +7,7 @@
 #include "core/save/unique_id.h"
 #include "core/services/the_controls.h"
 #include "platform/nav/nav_mesh.h"
+#include "platform/render/model_renderer.h"
 #include "platform/terrain/terrain.h"
 #include "play/support/playtest.h"
 #include "units/character/character.h"
@@ -17,6 +18,7 @@
 #include "world/construction/construction.h"
 #include "world/construction/create_wall.h"
 #include "world/economy/inventory.h"
+#include "world/nature/ground_cover.h"
 #include "world/objects/item.h"
 #include "world/objects/selectable.h"
 #include "world/production/factory.h"
@@ -44,6 +46,8 @@ protected:
     }
     static Vector3 Ground(float x, float z) { return Terrain::Get()->OnGround({x, 0, z}); }
     static int Count(std::string_view item) { return Inventory::GetGlobal()->CountItem(ItemData::Get(item)); }
+
+    static bool IsShown(const Component& part) { return part.GetComponent<ModelRenderer>()->IsEnabled(); }
 
     /// Grants the research and the goods for one of that kind.
     static void Allow(std::string_view id) {
@@ -170,12 +174,12 @@ TEST_F(World, PlacesAGhostOnlyWhereItMayStand) {
     EXPECT_EQ(TheControls::Get()->GetSelectMode(), SelectMode::Select);
 }
 
-TEST_F(World, SnapsAMineOntoItsDeposit) {
+TEST_F(World, SnapsAMineOntoItsDepositAndWorksIt) {
     StartColony();
     const Gatherable& deposit = *Gatherable::GetNearest(ItemData::Get("iron_ore"), {}, 200);
     PanTo(deposit.Position());
     Allow("mine");
-    const Construction& mine = ChooseBuilding("mine");
+    Construction& mine = ChooseBuilding("mine");
     ClickAt(deposit.Position() + Vector3{3, 0, -1});
     ASSERT_TRUE(mine.IsConstructing());
     EXPECT_EQ(mine.GetComponent<GatherBuilding>()->GetTarget(), &deposit);
@@ -185,6 +189,48 @@ TEST_F(World, SnapsAMineOntoItsDeposit) {
     const Construction& second = ChooseBuilding("mine");
     ClickAt(deposit.Position());
     EXPECT_TRUE(second.IsBuildMode());
+    RightClickAt(deposit.Position());
+
+    mine.FinishProgress();
+    const int ore = deposit.GetValue();
+    TheGame::Get()->SetGameSpeedMultiplier(4);
+    WaitUntil(
+        "a miner to dig", [&] { return deposit.GetValue() < ore - 2; }, 60);
+    EXPECT_FALSE(IsShown(deposit)) << "the boulder would fill the shaft";
+    Shot("worked");
+
+    mine.Kill();
+    WaitUntil(
+        "the boulder to show again", [&] { return IsShown(deposit); }, 5);
+}
+
+TEST_F(World, NothingGrowsThroughABuilding) {
+    StartColony();
+    const auto meadow = [] { return FindNearest(GroundCover::GetAll(), {0, 0, -17}, 99); };
+    const auto hidden = [] {
+        return std::ranges::count(GroundCover::GetAll(), false, [](auto* cover) { return IsShown(*cover); });
+    };
+    const auto at_first = hidden();
+    const Vector3 spot = meadow()->Position();
+    PanTo(spot);
+    ChooseBuilding("house");
+    PointAt(spot);
+    EXPECT_EQ(hidden(), at_first) << "a ghost hides nothing";
+
+    Construction& first = *Construction::Create(Kind("orchard"), spot, Quaternion::Yaw(30));
+    Construction::Create(Kind("tent"), spot);
+    WaitFrames();
+    first.Kill();
+    Wait(1);
+    EXPECT_FALSE(IsShown(*meadow())) << "the other still stands on it";
+    const auto under_tent = hidden();
+
+    ASSERT_TRUE(TheGame::Get()->Save() && TheGame::Load());
+    WaitFrames(2);
+    EXPECT_EQ(hidden(), under_tent);
+    FindNearest(Construction::GetAll(), spot, 1)->Kill();
+    WaitUntil(
+        "the grass to show again", [&] { return hidden() == at_first; }, 5);
 }
 
 TEST_F(World, DragsAWall) {

@@ -2,9 +2,9 @@
 
 #include "army/soldiers/barrack_inventory.h"
 #include "core/game/the_game.h"
-#include "platform/math/random.h"
 #include "platform/resource/fields.h"
 #include "world/construction/construction.h"
+#include "world/objects/random_place.h"
 #include "world/objects/selectable.h"
 
 namespace Marrowvale {
@@ -15,9 +15,7 @@ Barrack* Barrack::GetMain() {
 }
 
 Vector3 Barrack::DrawScatter() {
-    const float radius = Random::Shared().Range(0.0f, 1.0f);
-    const float angle = Random::Shared().Range(0.0f, 360.0f);
-    return Quaternion::Yaw(angle) * Vector3::Right() * radius;
+    return RandomOffset(0, 1);
 }
 
 void Barrack::OnCreate() {

@@ -8,6 +8,27 @@ namespace {
 constexpr float kNewGameSeconds = 0.0001f;
 constexpr float kHoursPerDay = 24;
 
+/// Far beyond every map, and still near enough for collision and paths to reckon with.
+constexpr float kFurthest = 100'000;
+
+void Confine(Vector3Data& pos) {
+    for (float* part : {&pos.x, &pos.y, &pos.z}) *part = Clamp(*part, -kFurthest, kFurthest);
+}
+
+void Confine(QuaternionData& rot) {
+    for (float* part : {&rot.x, &rot.y, &rot.z, &rot.w}) *part = Clamp(*part, -1.0f, 1.0f);
+}
+
+template <class Record>
+void Confine(const RecordMap<Record>& records) {
+    for (const auto& [uid, record] : records) {
+        if constexpr (requires { record->pos; }) Confine(record->pos);
+        if constexpr (requires { record->rot; }) Confine(record->rot);
+        if constexpr (requires { record->tpos; }) Confine(record->tpos);
+        if constexpr (requires { record->size; }) record->size = Clamp(record->size, 0.0f, kFurthest);
+    }
+}
+
 }  // namespace
 
 SaveData::SaveData(std::string filename)
@@ -24,6 +45,13 @@ void SaveData::FixData() {
     techRandom.resize(std::max(techRandom.size(), kTechOffers));
     for (const auto& [key, stock] : inventories) stock->FixData();
     for (const auto& [key, stock] : barrack_inventories) stock->FixData();
+
+    if (day_time < 0 || day_time >= kHoursPerDay) day_time = 0;
+    for (float* volume : {&master_volume, &music_volume, &sfx_volume}) *volume = Clamp01(*volume);
+    Confine(camera_pos);
+    Confine(camera_rot);
+    const auto confine_all = [](const auto&... maps) { (Confine(maps), ...); };
+    confine_all(spawned_objects, characters, colonists, soldiers, npcs, zones, buildings, items);
 }
 
 bool SaveData::IsNewGame() const {

@@ -59,7 +59,7 @@ public:
     explicit SaveData(std::string filename = {});
     ~SaveData();
 
-    /// Completes what was read from a file.
+    /// Completes what was read from a file, and brings its hour, volumes and poses within their bounds.
     void FixData();
     bool IsNewGame() const;
     bool IsWorldGenerated() const { return world_seed != 0; }

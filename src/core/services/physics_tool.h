@@ -8,6 +8,9 @@
 /// are ignored unless a parameter says otherwise.
 namespace Marrowvale::PhysicsTool {
 
+/// A `max_y` that finds the ground from any height.
+inline constexpr float kAnyHeight = 999;
+
 /// Where the ray meets the floor, or else the level y = 0, or else the origin.
 Vector3 RaycastFloorPos(Vector3 pos, Vector3 dir, LayerMask floor);
 /// On a miss `fpos` is `pos`.

@@ -34,7 +34,6 @@ void ParticleEmitter::Describe(Fields& fields) {
     fields("start_color", start_color);
     fields("end_color", end_color);
     fields("glowing", glowing);
-    fields("destroy_after", destroy_after);
     fields.Check(lifetime > 0, "lifetime", "a time above 0");
     fields.Operation("Play", this, &ParticleEmitter::Play);
 }
@@ -76,7 +75,6 @@ void ParticleEmitter::OnEnable() {
     random.Seed(SeedAt(Position()));
     emitted_until = Time::Now();
     Play();
-    if (destroy_after) Object().Destroy(lifetime);
 }
 
 void ParticleEmitter::Emit(double birth) {

@@ -47,8 +47,7 @@ public:
     float end_size = 0.6f;
     Color start_color;
     Color end_color = {1, 1, 1, 0};
-    bool glowing = false;        // shines by itself, and brightens what is behind it
-    bool destroy_after = false;  // removes the object once the burst has faded
+    bool glowing = false;  // shines by itself, and brightens what is behind it
 
 private:
     void OnEnable() override;

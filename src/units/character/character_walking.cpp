@@ -14,7 +14,6 @@ constexpr float kAgility = 10;         // the share of a change of velocity that
 constexpr float kLongestStride = 1.0f / 30;
 constexpr float kSlowestWalk = 0.1f;
 constexpr float kProbeHeight = 1;
-constexpr float kGroundSearchHeight = 999;
 // A unit whose slot is built over or under water works from this far off, but no further.
 constexpr float kLongestReach = 3;
 constexpr float kRangeTolerance = 0.01f;
@@ -93,8 +92,9 @@ Vector3 Character::Walk(float seconds) {
     if (wanted.Length() > kSlowestWalk) facing = wanted.Normalized();
 
     Vector3 ground;
-    return PhysicsTool::FindGroundPosition(position, ground_layer, ground, kGroundSearchHeight) ? ground
-                                                                                                : position;
+    return PhysicsTool::FindGroundPosition(position, ground_layer, ground, PhysicsTool::kAnyHeight)
+               ? ground
+               : position;
 }
 
 void Character::CheckArrival() {

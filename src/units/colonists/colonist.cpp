@@ -46,6 +46,13 @@ int Colonist::CountWorkingOn(const Interactable* target) {
     return manager ? manager->CountWorkingOn(target) : 0;
 }
 
+void Colonist::CheerAll(float happiness) {
+    for (const Colonist* colonist : GetAll()) {
+        if (ColonistAttribute* needs = colonist->GetAttributes())
+            needs->AddAttribute(AttributeType::Happiness, happiness);
+    }
+}
+
 Colonist* Colonist::Create(ColonistData* data, Vector3 pos) {
     return Create(data, pos,
                   data && data->object_template ? data->object_template->Local().rotation : Quaternion{});

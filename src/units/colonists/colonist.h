@@ -15,6 +15,8 @@ class Colonist : public Worker<Colonist, WorkBasic> {
 public:
     /// How many the job book has on `target`.
     static int CountWorkingOn(const Interactable* target);
+    /// Adds to the happiness of every colonist.
+    static void CheerAll(float happiness);
 
     // Each gives null for a definition with nothing to build. Without a look, one is drawn.
     static Colonist* Create(ColonistData* data, Vector3 pos);

@@ -8,7 +8,6 @@
 #include "core/services/effects/float_number_fx.h"
 #include "core/services/the_audio.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/math/random.h"
 #include "platform/physics/collider.h"
 #include "platform/resource/fields.h"
 #include "platform/resource/template.h"
@@ -20,6 +19,7 @@
 #include "world/economy/inventory.h"
 #include "world/objects/interactable.h"
 #include "world/objects/item.h"
+#include "world/objects/random_place.h"
 #include "world/objects/selectable.h"
 #include "world/objects/spawnable.h"
 
@@ -199,9 +199,7 @@ Routine Destructible::KillAfter(float delay) {
 
 void Destructible::SpawnLoot(MVData* definition, int quantity) {
     if (!definition || quantity < 1) return;
-    const float distance = Random::Shared().Range(kNearestDrop, kFurthestDrop);
-    const Quaternion heading = Quaternion::Yaw(Random::Shared().Range(0.0f, 360.0f));
-    const Vector3 pos = Position() + heading * Vector3::Forward() * distance;
+    const Vector3 pos = Position() + RandomOffset(kNearestDrop, kFurthestDrop);
 
     if (auto* item = dynamic_cast<ItemData*>(definition)) {
         Item::Create(item, pos, quantity);

@@ -9,6 +9,7 @@
 #include "units/character/character_attack.h"
 #include "units/combat/destructible.h"
 #include "world/objects/interactable.h"
+#include "world/objects/random_place.h"
 #include "world/objects/selectable.h"
 
 namespace Marrowvale {
@@ -26,10 +27,6 @@ constexpr float kWaitingDistance = 1.5f;
 
 float Jitter(float seconds) {
     return Random::Shared().Range(-seconds, seconds);
-}
-
-float RandomHeading() {
-    return Random::Shared().Range(0.0f, 360.0f);
 }
 
 }  // namespace
@@ -56,7 +53,7 @@ void Enemy::OnCreate() {
     animator = Object().GetComponentInChildren<Animator>();
     start_pos = Position();
     update_timer = Jitter(kWanderJitter);
-    if (wander != WanderBehavior::None) Object().SetRotation(Quaternion::Yaw(RandomHeading()));
+    if (wander != WanderBehavior::None) Object().SetRotation(RandomYaw());
 }
 
 void Enemy::OnStart() {
@@ -113,10 +110,8 @@ bool Enemy::UpdateState() {
 
 void Enemy::Roam() {
     state_timer = Jitter(kWanderJitter);
-    const float distance = Random::Shared().Range(0.0f, wander_range);
-    const float angle = Radians(RandomHeading());
     const Vector3 center = wander == WanderBehavior::WanderFar ? Position() : start_pos;
-    character->MoveTo(center + Vector3{std::cos(angle), 0, std::sin(angle)} * distance);
+    character->MoveTo(center + RandomOffset(0, wander_range));
 }
 
 void Enemy::SlowUpdate() {

@@ -22,6 +22,7 @@
 #include "platform/scene/time.h"
 #include "platform/terrain/terrain.h"
 #include "units/combat/destructible.h"
+#include "world/nature/ground_cover.h"
 #include "world/objects/selectable.h"
 
 namespace Marrowvale {
@@ -137,8 +138,8 @@ void Buildable::SetGhost(bool ghost) {
     if (std::exchange(build_mode, ghost) == ghost) return;
     if (ghost) {
         dormant.clear();
-        CollectEnabled<Selectable, Destructible, Collider, NavObstacle, Light, ParticleEmitter>(Object(),
-                                                                                                dormant);
+        CollectEnabled<Selectable, Destructible, Collider, NavObstacle, BareGround, Light, ParticleEmitter>(
+            Object(), dormant);
     } else {
         Listen(false);
     }

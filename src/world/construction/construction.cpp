@@ -10,7 +10,6 @@
 #include "platform/resource/template.h"
 #include "platform/scene/scene.h"
 #include "units/colonists/colonist.h"
-#include "units/colonists/colonist_attribute.h"
 #include "units/combat/destructible.h"
 #include "world/buildings/bonus_aura.h"
 #include "world/construction/buildable.h"
@@ -60,13 +59,6 @@ int CountFinished(Match matches) {
         return kind && (matches(kind) || std::ranges::any_of(kind->equivalents, matches)) &&
                building->IsCompleted();
     }));
-}
-
-void CelebrateLandmark() {
-    for (const Colonist* colonist : Colonist::GetAll()) {
-        if (ColonistAttribute* needs = colonist->GetAttributes())
-            needs->AddAttribute(AttributeType::Happiness, kLandmarkHappiness);
-    }
 }
 
 }  // namespace
@@ -202,7 +194,7 @@ void Construction::FinishProgress() {
     if (workable) workable->SetWorkerAmount(1);
     if (built_fx) Scene::Instantiate(*built_fx, Position());
     TheAudio::SFX3D("build", built_audio, Position());
-    if (data->id.find(kLandmarkId) != std::string::npos) CelebrateLandmark();
+    if (data->id.find(kLandmarkId) != std::string::npos) Colonist::CheerAll(kLandmarkHappiness);
     OnConstructionComplete.Emit(data);
 }
 

@@ -18,7 +18,6 @@ namespace Marrowvale {
 namespace {
 
 constexpr float kDefaultSize = 0.25f;
-constexpr float kGroundReach = 999;
 constexpr float kNegligible = 0.01f;
 constexpr float kClumpSeedSize = 1;  // the room that the middle of a clump must have
 
@@ -223,7 +222,8 @@ std::optional<Vector3> BiomeGenerator::DrawGround(const Bounds& bounds, Random& 
     const Vector3 from{random.Range(bounds.min.x, bounds.max.x), bounds.Center().y,
                        random.Range(bounds.min.z, bounds.max.z)};
     Vector3 ground;
-    if (!PhysicsTool::FindGroundPosition(from, floor_layer, ground, kGroundReach)) return std::nullopt;
+    if (!PhysicsTool::FindGroundPosition(from, floor_layer, ground, PhysicsTool::kAnyHeight))
+        return std::nullopt;
     return ground;
 }
 

@@ -7,12 +7,12 @@
 #include "platform/math/random.h"
 #include "platform/resource/fields.h"
 #include "world/objects/mv_object.h"
+#include "world/objects/random_place.h"
 
 namespace Marrowvale {
 namespace {
 
 constexpr std::string_view kTimerTag = "timer";
-constexpr float kGroundReach = 999;
 
 }  // namespace
 
@@ -40,14 +40,12 @@ void Spawner::SpawnIfNotMax() {
 }
 
 void Spawner::Spawn() {
-    Random& random = Random::Shared();
-    MVData* data = random.Pick(spawn_data);
+    MVData* data = Random::Shared().Pick(spawn_data);
     if (!data) return;
-    const float distance = random.Range(0.0f, spawn_radius);
-    const Vector3 pos =
-        Position() + Quaternion::Yaw(random.Range(0.0f, 360.0f)) * Vector3::Forward() * distance;
+    const Vector3 pos = Position() + RandomOffset(0, spawn_radius);
     Vector3 ground;
-    if (PhysicsTool::FindGroundPositionObstacle(pos, valid_floor_layer, ground, false, kGroundReach)) {
+    if (PhysicsTool::FindGroundPositionObstacle(pos, valid_floor_layer, ground, false,
+                                                PhysicsTool::kAnyHeight)) {
         MVObject::Create(data, ground);
     }
 }

@@ -15,12 +15,6 @@
 
 namespace Marrowvale {
 
-namespace {
-
-constexpr float kGroundSearchHeight = 999;
-
-}  // namespace
-
 Interactable* Interactable::Get(std::string_view uid) {
     return FindFirst(GetAll(), [uid](const Interactable& object) { return object.UID() == uid; });
 }
@@ -60,7 +54,7 @@ Vector3 Interactable::GetInteractPosition(LayerMask layers, int index) const {
     const float angle = Radians(static_cast<float>(index) * 360 / static_cast<float>(use_max));
     const Vector3 slot = GetInteractCenter(index) + Vector3{std::cos(angle), 0, std::sin(angle)} * use_range;
     Vector3 ground;
-    PhysicsTool::FindGroundPosition(slot, layers, ground, kGroundSearchHeight);
+    PhysicsTool::FindGroundPosition(slot, layers, ground, PhysicsTool::kAnyHeight);
     return ground;
 }
 

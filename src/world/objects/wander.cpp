@@ -7,16 +7,13 @@
 #include "platform/scene/time.h"
 #include "units/character/character.h"
 #include "units/combat/destructible.h"
+#include "world/objects/random_place.h"
 
 namespace Marrowvale {
 
 namespace {
 
 constexpr float kIntervalJitter = 1;  // keeps a herd from moving in step
-
-Quaternion RandomYaw() {
-    return Quaternion::Yaw(Random::Shared().Range(0.0f, 360.0f));
-}
 
 }  // namespace
 
@@ -54,8 +51,7 @@ void Wander::OnUpdate() {
 }
 
 void Wander::FindWanderTarget() {
-    const float distance = Random::Shared().Range(0.0f, wander_range);
-    wander_target = start_pos + RandomYaw() * Vector3::Right() * distance;
+    wander_target = start_pos + RandomOffset(0, wander_range);
 }
 
 void Wander::OnDeath() {

@@ -5,7 +5,6 @@
 #include "core/game/pattern_manager.h"
 #include "core/game/the_game.h"
 #include "core/save/unique_id.h"
-#include "platform/math/random.h"
 #include "platform/resource/fields.h"
 #include "platform/scene/time.h"
 #include "units/colonists/colonist.h"
@@ -13,6 +12,7 @@
 #include "world/construction/construction.h"
 #include "world/economy/inventory.h"
 #include "world/objects/interactable.h"
+#include "world/objects/random_place.h"
 #include "world/objects/selectable.h"
 #include "world/production/workable.h"
 
@@ -132,10 +132,8 @@ float Factory::GetProductionSpeed(float work_speed) const {
 }
 
 Vector3 Factory::GetSpawnPos() const {
-    const float radius = Random::Shared().Range(0.0f, kSpawnScatter);
-    const Quaternion direction = Quaternion::Yaw(Random::Shared().Range(0.0f, 360.0f));
     return Position() - Object().Forward() * (interact->use_range + kSpawnScatter) +
-           direction * Vector3::Right() * radius;
+           RandomOffset(0, kSpawnScatter);
 }
 
 Quaternion Factory::GetSpawnRot() {

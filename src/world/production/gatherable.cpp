@@ -4,6 +4,7 @@
 #include "core/save/unique_id.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/math/random.h"
+#include "platform/render/model_renderer.h"
 #include "platform/resource/fields.h"
 #include "units/character/character.h"
 #include "units/character/character_equip.h"
@@ -48,6 +49,11 @@ Gatherable* FindNearestAlive(Vector3 pos, float range, const Gatherable* ignore,
     return AllNodes().FindNearest(pos, range, [&](const Gatherable& node) {
         return accept(node) && &node != ignore && node.IsAlive();
     });
+}
+
+void SetCovered(Selectable& node, bool covered) {
+    node.selection_active = !covered;
+    if (auto* look = node.GetComponent<ModelRenderer>()) look->SetEnabled(!covered);
 }
 
 }  // namespace
@@ -171,14 +177,14 @@ void GatherBuilding::OnStart() {
 }
 
 void GatherBuilding::OnDestroy() {
-    if (hidden) hidden->selection_active = true;
+    if (hidden) SetCovered(*hidden, false);
 }
 
 void GatherBuilding::OnBuild() {
     target = FindTarget();
     if (!target || IsBuilding()) return;
     hidden = target->GetSelectable();
-    if (hidden) hidden->selection_active = false;
+    if (hidden) SetCovered(*hidden, true);
 }
 
 void GatherBuilding::AddValue(int amount) {

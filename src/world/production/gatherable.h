@@ -79,7 +79,8 @@ private:
     bool destroyed = false;
 };
 
-/// A building that works the node under it, as a mine does its deposit, and hides that node from selection.
+/// A building that works the node under it, as a mine does its deposit, and hides that node from sight and
+/// selection.
 class GatherBuilding final : public Gatherable {
 public:
     void Describe(Fields& fields) override;

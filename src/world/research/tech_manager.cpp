@@ -5,7 +5,6 @@
 #include "core/save/save_data.h"
 #include "platform/resource/fields.h"
 #include "units/colonists/colonist.h"
-#include "units/colonists/colonist_attribute.h"
 #include "world/economy/inventory.h"
 #include "world/objects/interactable.h"
 
@@ -22,10 +21,7 @@ void CheerColonists(const TechData& tech) {
     const bool basic = !tech.groups.empty() && tech.groups.front()->id == "tech_basic";
     const float joy = (basic ? kJoyOfBasicTech : kJoyOfOtherTech) +
                       (tech.id == CustomDatas::TECH_FOLK_LITERATURE ? kJoyOfLiterature : 0);
-    for (const Colonist* colonist : Colonist::GetAll()) {
-        if (ColonistAttribute* needs = colonist->GetAttributes())
-            needs->AddAttribute(AttributeType::Happiness, joy);
-    }
+    Colonist::CheerAll(joy);
 }
 
 }  // namespace

@@ -20,14 +20,14 @@ TEST_F(ParticleEmitterTest, CatchesUpAfterGoingUnseenWithoutTouchingTheGamesDice
     EXPECT_EQ(Random::Shared().Next(), dice.Next());
 }
 
-TEST_F(ParticleEmitterTest, ABurstComesOnceAndClearsItselfAway) {
-    const Ref<ParticleEmitter> dust = Spawn("ParticleEmitter: {burst: 5, lifetime: 1, destroy_after: true}")
-                                          .GetComponent<ParticleEmitter>();
+TEST_F(ParticleEmitterTest, ABurstComesOnceAndFades) {
+    const Ref<ParticleEmitter> dust =
+        Spawn("ParticleEmitter: {burst: 5, lifetime: 1}").GetComponent<ParticleEmitter>();
     EXPECT_EQ(dust->Simulate().size(), 5u);
     RunFor(0.5f);
     EXPECT_EQ(dust->Simulate().size(), 5u);
     RunFor(0.6f);
-    EXPECT_FALSE(dust);
+    EXPECT_TRUE(dust->Simulate().empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "platform/resource/resources.h"
 #include "platform/ui/ui_check.h"
 #include "platform/ui/ui_probe.h"
+#include "support/fixtures.h"
 #include "ui_fixture.h"
 
 namespace Marrowvale {
@@ -35,6 +36,7 @@ TEST_F(AuditTest, ReportsWhatAPlayerWouldSeeAsBroken) {
 }
 
 TEST_F(AuditTest, KitIsCleanInBothLanguagesOnEveryScreen) {
+    ProvideFixture("ui/widget_tour.yaml");
     for (const char* language : {"en", "zh"}) {
         Language::SetCode(language);
         SceneObject& tour = Spawn("extends: ui/widget_tour");

@@ -1,4 +1,4 @@
-#include "app/stroller.h"
+#include "interface/front/stroller.h"
 
 #include "platform/anim/animator.h"
 #include "platform/nav/nav_mesh.h"

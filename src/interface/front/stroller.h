@@ -6,7 +6,7 @@
 
 namespace Marrowvale {
 
-/// Walks its figure from stop to stop for ever, around whatever stands in the way.
+/// A passer-by of the town behind the start menu, who walks from stop to stop for ever.
 class Stroller final : public Component {
 public:
     void Describe(Fields& fields) override;
