@@ -10,7 +10,6 @@
 #include "platform/resource/fields.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "world/economy/inventory.h"
 #include "world/research/tech.h"
 #include "world/research/tech_manager.h"
 
@@ -141,21 +140,9 @@ void TechPanel::RefreshDesc() {
 }
 
 void TechPanel::ShowCost() {
-    for (CraftSlot* slot : cost_slot) slot->Hide();
-    auto next = cost_slot.begin();
-    const bool paid = TechManager::IsTechStarted(tech_selected);
-    const auto show = [&](auto* what, int quantity, bool held) {
-        if (next == cost_slot.end()) return;
-        CraftSlot& slot = **next++;
-        slot.SetSlot(what, quantity);
-        slot.SetQuantityValid(held || paid);
-    };
-    const Inventory& colony = *Inventory::GetGlobal();
-    const CraftCostData cost = tech_selected->GetCraftCost();
-    for (const auto& [item, quantity] : cost.items) show(item, quantity, colony.HasItem(item, quantity));
-    for (const auto& [group, quantity] : cost.fillers)
-        show(group, quantity, colony.HasItemGroup(group, quantity));
-    for (const auto& [requirement, count] : cost.requirements) show(requirement, 0, true);
+    ShowCraftCost(cost_slot, *tech_selected);
+    if (!TechManager::IsTechStarted(tech_selected)) return;
+    for (CraftSlot* slot : cost_slot) slot->SetQuantityValid(true);  // it has been paid
 }
 
 }  // namespace Marrowvale

@@ -1,15 +1,12 @@
 #include "core/data/item_data.h"
 #include "core/game/the_game.h"
-#include "core/save/save_data.h"
-#include "core/services/the_controls.h"
-#include "core/ui/bar_window.h"
 #include "interface/panels/build_menu.h"
-#include "interface/panels/destroy_panel.h"
 #include "interface/panels/factory_panel.h"
 #include "interface/panels/info_panel.h"
 #include "interface/panels/place_panels.h"
 #include "interface/panels/upgrade_menu.h"
 #include "interface/panels/zone_panel.h"
+#include "platform/ui/ui_probe.h"
 #include "play/interface/interface_playtest.h"
 #include "units/combat/destructible.h"
 #include "world/construction/construction.h"
@@ -209,6 +206,37 @@ TEST_F(Interface, SpecialBuildingsOpenTheirWindowsFromTheirPanels) {
         Shot(id);
         Click(button.In(*InfoPanel::Get()));
         WaitFor(in_window);
+    }
+}
+
+TEST_F(Interface, EveryBuildingFitsItsWindowsAndCanBeDemolished) {
+    StopTheClock();
+    frame_time = 0.1f;
+    for (const ConstructionData* kind : ConstructionData::GetAll()) {
+        if (kind->id == "diwan") continue;
+        SCOPED_TRACE(kind->id);
+        Click(Label::Icon("bar/build"));
+        Click(Named(kind->id).In(*BuildPanel::Get()));
+        Wait(0.2f);
+        EXPECT_EQ(UiProbe::Audit(), std::vector<std::string>{});
+        Close(*BuildPanel::Get());
+
+        const Ref<Construction> building = &Raise(kind->id, kClearing);
+        if (const auto* workshop = building->GetComponent<Factory>()) {
+            for (const CraftData* recipe : workshop->items) {
+                const CraftCostData cost = recipe->GetCraftCost();
+                EXPECT_LE(cost.items.size() + cost.fillers.size() + cost.requirements.size(),
+                          FactoryPanel::Get()->cost_slots.size())
+                    << recipe->id;
+            }
+        }
+        ClickAt(building->Position());
+        Wait(0.2f);
+        EXPECT_EQ(UiProbe::Audit(), std::vector<std::string>{});
+        Click({"Demolish", "拆除"});
+        Click({"Confirm", "确定"});
+        WaitUntil(
+            "it to go", [&] { return !building; }, 3);
     }
 }
 

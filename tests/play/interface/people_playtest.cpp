@@ -67,6 +67,14 @@ TEST_F(Interface, AColonistIsEquippedAndFed) {
                  LevelsPanel::Get()->IsVisible());
 }
 
+TEST_F(Interface, AFlagCallsTheIdleTogether) {
+    const Vector3 flag = Raise("pioneer_flag", {-4, 0, -15}).Position();
+    ClickAt(flag);
+    Click({"Assemble colonists", "集结村民"});
+    Shot("flag");
+    WaitUntil("somebody to arrive", [&] { return FindNearest(Colonist::GetAll(), flag, 4) != nullptr; });
+}
+
 TEST_F(Interface, ASoldierIsHealedFromHisPanel) {
     const Vector3 post = Standing("pioneer_flag").Position() + Vector3{-4, 0, -15};
     const Soldier& soldier = *Soldier::Create(ItemData::Get("swordsman"), post, {});
