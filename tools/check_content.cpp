@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 
+#include "app/content_proofs.h"
 #include "app/registration.h"
 #include "platform/anim/animation_controller.h"
 #include "platform/audio/audio_clip.h"
@@ -57,12 +58,22 @@ void CheckModels() {
     }
 }
 
+void Prove() {
+    using namespace ContentProofs;
+    for (const auto proof : {MissingNames, MissingScenes, OutOfReach}) {
+        Check([=] {
+            for (const std::string& line : proof()) mistakes.insert(line);
+        });
+    }
+}
+
 void CheckAll() {
     Check([] { Resources::Definitions(); });
     Check(CheckModels);
     CheckTemplates();
     for (const std::string& problem : UiCheck::AllProblems()) mistakes.insert(problem);
     for (AudioClip* clip : AudioClip::All()) Check([=] { clip->Preload(); });
+    Prove();
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ protected:
 
     void ReadBothBooks(const char* language) {
         options.language = language;
-        Start("Bagdad");
+        Start("Colony_Bagdad");
         Click({"History", "历史"});
         LeafThrough(*HistoryPanel::Get(), "history");
         Press(Key::Escape);

@@ -88,11 +88,28 @@ void CheckText(const Node& text, std::vector<std::string>& problems) {
         problems.push_back(text.Where() + ": the markup names an icon or colour that does not exist");
 }
 
+/// A single word may be the same in both languages, like the name of a key.
+bool IsCopiedEnglish(std::string_view en, std::string_view zh) {
+    const auto is_ascii = [](unsigned char byte) { return byte < 0x80; };
+    return en == zh && zh.find(' ') != zh.npos && std::all_of(zh.begin(), zh.end(), is_ascii);
+}
+
+void CheckTranslated(const Node& map, std::vector<std::string>& problems) {
+    const Node* en = map.Find("en");
+    const Node* zh = map.Find("zh");
+    if (!en && !zh) return;
+    if (en && zh && !(en->IsScalar() && zh->IsScalar())) return;
+    const bool sound = en && zh && en->AsString().empty() == zh->AsString().empty() &&
+                       !IsCopiedEnglish(en->AsString(), zh->AsString());
+    if (!sound) problems.push_back(map.Where() + ": expected a text in both English and Chinese");
+}
+
 void CheckTexts(const Node& node, std::vector<std::string>& problems) {
     if (node.IsScalar()) {
         if (node.Key() == "en" || node.Key() == "zh") CheckText(node, problems);
         return;
     }
+    if (node.IsMap()) CheckTranslated(node, problems);
     for (const Node& entry : node.IsMap() ? node.AsMap() : node.AsList()) CheckTexts(entry, problems);
 }
 
@@ -113,6 +130,12 @@ std::vector<std::string> SvgProblems(std::string_view svg, std::string_view file
         problems.push_back(
             fmt::format("{}:{}: {}", file, 1 + std::count(before.begin(), before.end(), '\n'), problem));
     }
+    return problems;
+}
+
+std::vector<std::string> TextProblems(const Node& document) {
+    std::vector<std::string> problems;
+    CheckTexts(document, problems);
     return problems;
 }
 
