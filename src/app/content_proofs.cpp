@@ -10,9 +10,9 @@
 #include "core/data/group_data.h"
 #include "core/data/item_data.h"
 #include "core/data/tech_data.h"
+#include "core/data/unit_data.h"
 #include "platform/resource/resources.h"
 #include "platform/resource/template.h"
-#include "core/data/unit_data.h"
 
 namespace Marrowvale::ContentProofs {
 namespace {
@@ -67,13 +67,14 @@ Lines OutOfReach() {
 Lines MissingNames() {
     Lines lines;
     RequireIds<ItemData>("item", {"wood", "food_herb", "food_water", "coin", "gold", kArmyTotal}, lines);
-    RequireIds<GroupData>("group",
-                          {"wood", "food", "coin", "grain", "shop", "shop_item", "shop_book", "resource_gift",
-                           "soldier", "melee_soldier", "remote_soldier", "soldier_cavalry", "armor", "weapon",
-                           "tech_basic"},
-                          lines);
+    RequireIds<GroupData>(
+        "group",
+        {"wood", "food", "coin", "grain", "shop", "shop_item", "shop_book", "resource_gift", "soldier",
+         "melee_soldier", "remote_soldier", "soldier_cavalry", "armor", "weapon", "tech_basic"},
+        lines);
     RequireIds<ConstructionData>(
-        "building", {"wall", "well", "bazzar", "barrack", "library", "pioneer_flag", "civilized_landmark"}, lines);
+        "building", {"wall", "well", "bazzar", "barrack", "library", "pioneer_flag", "civilized_landmark"},
+        lines);
     RequireIds<TechData>("technology", {"tech_folk_literature", "tech_mathematical_statistic"}, lines);
     RequireIds<CityData>("city", {"bagdad", "damascus"}, lines);
     for (const char* name :

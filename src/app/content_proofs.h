@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-/// What must hold of the content as a whole, once each file is sound by itself. A proof returns a line for each
-/// case against it.
+/// What must hold of the content as a whole, once each file is sound by itself. A proof returns a line for
+/// each case against it.
 namespace Marrowvale::ContentProofs {
 
 /// The items, buildings, technologies and units that a new game in some city could never have.

@@ -93,7 +93,8 @@ void Progression::Survey(const Node& object) {
     }
     for (const CraftData* product : DefinitionsIn(FieldOf(object, "Factory", "items")))
         offered.push_back(product);
-    for (const CraftData* unit : DefinitionsIn<ItemData>(FieldOf(object, "BarrackInventory", "starting_items")))
+    for (const CraftData* unit :
+         DefinitionsIn<ItemData>(FieldOf(object, "BarrackInventory", "starting_items")))
         offered.push_back(unit);
     has_mine = has_mine || Has(object, "GatherBuilding");
     if (Has(object, "Inventory")) SurveyWares(object.Require("Inventory"));
@@ -133,7 +134,8 @@ void Progression::Gain(const CraftData* thing) {
 bool Progression::CanAfford(const CraftData& thing) const {
     const auto has_item = [&](const ItemSet& cost) { return Reaches(cost.item); };
     const auto has_filler = [&](const GroupSet& cost) {
-        return std::ranges::any_of(reached, [&](const CraftData* owned) { return owned->HasGroup(cost.group); });
+        return std::ranges::any_of(reached,
+                                   [&](const CraftData* owned) { return owned->HasGroup(cost.group); });
     };
     // A game offers only some of the rare studies, so none can be counted on.
     const auto is_met = [&](const CraftData* need) { return Reaches(need) && !need->HasGroup(kRareStudies); };

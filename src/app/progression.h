@@ -12,8 +12,8 @@ class Node;
 /// All that a new game in one city can come to have, worked out from the content without playing it: what the
 /// colony starts with or finds on its land, then whatever that lets it make, buy, build, study and recruit.
 ///
-/// It asks whether, not how much or how soon. Hunting, raids and the story's gifts are left out, so nothing may
-/// depend on them alone. Throws a `ContentError` when the city's colony cannot be read.
+/// It asks whether, not how much or how soon. Hunting, raids and the story's gifts are left out, so nothing
+/// may depend on them alone. Throws a `ContentError` when the city's colony cannot be read.
 class Progression {
 public:
     explicit Progression(const CityData& city);

@@ -26,7 +26,8 @@ protected:
     }
 
     template <class T>
-    static void ExpectCaught(Lines (*proof)(), T& field, std::type_identity_t<T> spoiled, std::string_view words) {
+    static void ExpectCaught(Lines (*proof)(), T& field, std::type_identity_t<T> spoiled,
+                             std::string_view words) {
         const auto mentions = [&](const std::string& line) { return line.find(words) != line.npos; };
         EXPECT_TRUE(std::ranges::none_of(proof(), mentions)) << words;
         std::swap(field, spoiled);

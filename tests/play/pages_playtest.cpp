@@ -32,8 +32,10 @@ private:
         for (int page = 1; page <= kPages; ++page) {
             const std::vector<HelpPages*> shown = book.pages_content->GetComponentsInChildren<HelpPages>();
             ASSERT_EQ(shown.size(), 1u);
-            const Sprite* picture = shown[0]->Object().FindChild("Frame/Picture")->GetComponent<Image>()->GetSprite();
-            EXPECT_TRUE(picture && pictures.insert(picture).second) << "no picture of its own on page " << page;
+            const Sprite* picture =
+                shown[0]->Object().FindChild("Frame/Picture")->GetComponent<Image>()->GetSprite();
+            EXPECT_TRUE(picture && pictures.insert(picture).second)
+                << "no picture of its own on page " << page;
             Wait(0.3f);
             Shot(fmt::format("{}_{}", name, page));
             Click(Label::Icon("ui/right"));
