@@ -10,6 +10,7 @@ void RegisterClasses() {
     RegisterUnitClasses();
     RegisterColonistClasses();
     RegisterBattleClasses();
+    RegisterBattlefieldClasses();
     RegisterArmyClasses();
     RegisterNetworkClasses();
     RegisterEventClasses();

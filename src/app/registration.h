@@ -12,6 +12,7 @@ void RegisterWorldClasses();
 void RegisterUnitClasses();
 void RegisterColonistClasses();
 void RegisterBattleClasses();
+void RegisterBattlefieldClasses();
 void RegisterArmyClasses();
 void RegisterNetworkClasses();
 void RegisterEventClasses();

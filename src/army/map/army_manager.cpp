@@ -1,5 +1,6 @@
 #include "army/map/army_manager.h"
 
+#include "army/battle/soldier_state.h"
 #include "army/map/map_manager.h"
 #include "army/soldiers/barrack_inventory.h"
 #include "army/soldiers/soldier_manager.h"
@@ -123,6 +124,7 @@ void ArmyManager::OnBackColony() {
     CollectLoots();
     CollectSoldiers();
     targetCity = nullptr;
+    if (PlayerState* player = PlayerState::Get()) player->PlayerReborn();
     DisablePlayer();
 }
 

@@ -138,7 +138,7 @@ bool WasAnyPressed() {
 }
 
 Vector2 Pointer() {
-    return Cursor::IsLocked() ? Screen::Size() / 2 : state.pointer;
+    return Cursor::IsLocked() && !IsPointerTouch() ? Screen::Size() / 2 : state.pointer;
 }
 Vector2 PointerDelta() {
     return state.pointer_delta;

@@ -104,6 +104,7 @@ void BiomeGenerator::OnStart() {
         GeneratedOrLoadWorld();
         if (black) black->Hide();
     }
+    if (mode == WorldGeneratorMode::Scenery) GenerateBiomeObjects();
     if (zone) zone->SetEnabled(false);
 }
 

@@ -9,7 +9,11 @@ namespace Marrowvale {
 
 class Collider;
 
-enum class WorldGeneratorMode { Editor = 0, Runtime = 10 };
+enum class WorldGeneratorMode {
+    Editor = 0,
+    Runtime = 10,
+    Scenery = 20,  // the same every time, and no business of the saved game
+};
 
 /// Dresses a map with trees, rocks and flowers at every start of its scene. Only the world seed is saved: it
 /// gives the same objects with the same uids each time, and so each finds its saved state again.

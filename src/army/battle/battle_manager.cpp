@@ -1,0 +1,202 @@
+#include "army/battle/battle_manager.h"
+
+#include "army/avatar/pointer_lock.h"
+#include "army/battle/soldier_item_data.h"
+#include "army/battle/soldier_state.h"
+#include "army/command/team.h"
+#include "army/creature/brain.h"
+#include "army/creature/rider.h"
+#include "army/map/army_manager.h"
+#include "army/map/map_manager.h"
+#include "core/data/city_data.h"
+#include "core/game/scene_nav.h"
+#include "platform/math/random.h"
+#include "platform/resource/fields.h"
+#include "platform/scene/time.h"
+
+namespace Marrowvale {
+namespace {
+
+constexpr float kGracePeriod = 5;  // seconds before a battle can be decided
+constexpr int kRaidDivisor = 3;    // a raid meets only part of the garrison
+constexpr int kLeastSpoils = 10;
+constexpr int kMostSpoils = 49;
+
+void Show(SceneObject* screen, bool shown) {
+    if (screen) screen->SetActive(shown);
+    LockPointer(!shown);
+}
+
+void GoHome() {
+    if (ArmyManager::originCity) SceneNav::GoTo(ArmyManager::originCity->ColonySceneName);
+}
+
+}  // namespace
+
+void BattleManager::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Required("enemySpawnPos", enemySpawnPos);
+    fields.Required("playerSpawnPos", playerSpawnPos);
+    fields("victoryUI", victoryUI);
+    fields("defeatUI", defeatUI);
+    fields("retreatUI", retreatUI);
+    fields("OnSoliderNumChanged", OnSoliderNumChanged);
+    fields("OnVictory", OnVictory);
+    fields("OnDefeat", OnDefeat);
+    fields.Operation("ShowRetreatUI", this, &BattleManager::ShowRetreatUI);
+    fields.Operation("CancelRetreatUI", this, &BattleManager::CancelRetreatUI);
+    fields.Operation("OnButtonRetreat", this, &BattleManager::OnButtonRetreat);
+    fields.Operation("OnBattleVictory", this, &BattleManager::OnBattleVictory);
+    fields.Operation("OnBattleDefeat", this, &BattleManager::OnBattleDefeat);
+}
+
+BattleManager::Soldiers BattleManager::InitSoldiers(SoldierItemData* soldier, Team* team, int num, int localZ,
+                                                    SoldierState*& soldierState) {
+    Soldiers row;
+    for (int file = 0; file < num; ++file) {
+        SceneObject* recruit = Enlist(soldier, team, file, localZ);
+        if (!recruit) continue;
+        row.push_back(recruit);
+        if (auto* brain = recruit->GetComponentInChildren<Brain>()) brain->first_decision = true;
+    }
+    soldierState = row.empty() ? nullptr : row.back()->GetComponent<SoldierState>();
+    return row;
+}
+
+BattleManager::Soldiers BattleManager::InitSoldiers(const std::vector<SoldierItemData*>& soldiers, Team* team,
+                                                    int num, int localZ, SoldierState*& soldierState) {
+    Soldiers row;
+    for (int file = 0; file < num; ++file) {
+        SceneObject* recruit = Enlist(Random::Shared().Pick(soldiers), team, file, localZ);
+        if (!recruit) continue;
+        row.push_back(recruit);
+        if (auto* brain = recruit->GetComponentInChildren<Brain>()) brain->StartBrain();
+    }
+    soldierState = row.empty() ? nullptr : row.back()->GetComponent<SoldierState>();
+    return row;
+}
+
+void BattleManager::InitDefendWarriors() {
+    if (!city) return;
+    const int defence = MapManager::Get()->GetCityDefence(city);
+    const int count = defence == 0 ? 0 : std::max(1, ArmyManager::isConquer ? defence : defence / kRaidDivisor);
+    SoldierState* last = nullptr;
+    int row = 0;
+    for (const WarriorSet& set : city->defenceWarriors) InitSoldiers(set.warriors, &Teams::Team2, count, row++, last);
+}
+
+void BattleManager::InitAttackWarriors() {
+    SoldierState* last = nullptr;
+    int row = 0;
+    for (const auto& [item, count] : ArmyManager::soldiers) {
+        auto* type = dynamic_cast<SoldierItemData*>(item);
+        for (const SceneObject* soldier : InitSoldiers(type, &Teams::Team1, count, row++, last)) {
+            if (auto* state = soldier->GetComponent<SoldierState>()) state->soliderInfo = item;
+        }
+    }
+}
+
+void BattleManager::RestFormation(Team* team, Vector3 position, Vector3 direction) {
+    for (Division& division : team->Divisions) division.SetDestination(position, direction);
+}
+
+void BattleManager::StrikeOff(const SceneObject& soldier) {
+    const auto is_him = [&](const SceneObject* listed) { return listed == &soldier; };
+    if (std::erase_if(Enemies, is_him) == 0) std::erase_if(Companions, is_him);
+}
+
+void BattleManager::BattleUpdate() {
+    const bool can_end = ArmyManager::Get() != nullptr;
+    const PlayerState* player = PlayerState::Get();
+    if (can_end && Enemies.empty()) {
+        ShowVictoryUI();
+    } else if (can_end && Companions.empty() && player && player->IsPlayerDead()) {
+        ShowDefeatUI();
+    } else {
+        CheckAdvantage();
+    }
+}
+
+void BattleManager::CheckAdvantage() {
+    advantage = Enemies.empty() ? 1 : static_cast<float>(Companions.size()) / static_cast<float>(Enemies.size());
+}
+
+void BattleManager::ShowVictoryUI() {
+    // The retreat screen would cover it, and lead home without the spoils.
+    if (retreatUI) retreatUI->SetActive(false);
+    Show(victoryUI, true);
+    OnVictory.Emit();
+}
+
+void BattleManager::ShowDefeatUI() {
+    if (retreatUI) retreatUI->SetActive(false);
+    Show(defeatUI, true);
+    OnDefeat.Emit();
+}
+
+void BattleManager::ShowRetreatUI() {
+    Show(retreatUI, true);
+}
+
+void BattleManager::CancelRetreatUI() {
+    Show(retreatUI, false);
+}
+
+void BattleManager::OnButtonRetreat() {
+    if (!ArmyManager::originCity) return SceneNav::GoTo(SceneNav::kStartScene);
+    GoHome();
+}
+
+void BattleManager::OnBattleVictory() {
+    if (!city || !Enemies.empty()) return;
+    if (!city->loot_items.empty()) {
+        ItemData* spoils = Random::Shared().Pick(city->loot_items).item;
+        ArmyManager::AddLoots(spoils, Random::Shared().Range(kLeastSpoils, kMostSpoils + 1));
+    }
+    GoHome();
+}
+
+void BattleManager::OnBattleDefeat() {
+    if (!Companions.empty()) return;
+    ArmyManager::soldiers = {};
+    GoHome();
+}
+
+void BattleManager::OnStart() {
+    LockPointer(true);
+    city = ArmyManager::targetCity;
+    if (ArmyManager* army = ArmyManager::Get()) {
+        army->OnEnterBattleGround();
+        InitDefendWarriors();
+        InitAttackWarriors();
+    }
+    BattleTime = 0;
+    RestFormation(&Teams::Team1, playerSpawnPos->Position(), playerSpawnPos->Forward());
+    RestFormation(&Teams::Team2, enemySpawnPos->Position(), playerSpawnPos->Forward());
+}
+
+void BattleManager::OnUpdate() {
+    BattleTime += Time::Delta();
+    if (BattleTime > kGracePeriod) BattleUpdate();
+}
+
+SceneObject* BattleManager::Enlist(SoldierItemData* type, Team* team, int file, int row) {
+    if (!type) return nullptr;
+    const bool ours = team == &Teams::Team1;
+    const bool theirs = team == &Teams::Team2;
+    SceneObject* spawn = ours ? playerSpawnPos.Get() : theirs ? enemySpawnPos.Get() : nullptr;
+    SceneObject* mount = nullptr;
+    SceneObject* soldier =
+        type->InstantiateSoldier(team, mount, spawn, {static_cast<float>(file), 0, static_cast<float>(row)});
+    if (!soldier) return nullptr;
+
+    if (mount) mount->SetParent(nullptr);
+    const auto* rider = soldier->GetComponent<Rider>();
+    if (!mount || (rider && !rider->parent_to_mount)) soldier->SetParent(nullptr);
+    if (ours) Companions.emplace_back(soldier);
+    if (theirs) Enemies.emplace_back(soldier);
+    OnSoliderNumChanged.Emit();
+    return soldier;
+}
+
+}  // namespace Marrowvale

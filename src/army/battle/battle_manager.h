@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/base/signal.h"
+#include "platform/scene/registered.h"
+
+namespace Marrowvale {
+
+class CityData;
+class SoldierItemData;
+class SoldierState;
+class Team;
+
+/// Runs a battle: draws up both armies, counts the living, declares the outcome and leads the way home.
+/// In a scene without an `ArmyManager` it draws up nobody, and the battle never ends.
+class BattleManager final : public Component, public Singleton<BattleManager> {
+public:
+    using Soldiers = std::vector<SceneObject*>;
+
+    static BattleManager* Instance() { return Get(); }
+
+    void Describe(Fields& fields) override;
+
+    /// Sets `num` soldiers down in a row that runs to the right of the team's spawn point, `localZ` ahead of
+    /// it. `soldierState` is that of the last one.
+    Soldiers InitSoldiers(SoldierItemData* soldier, Team* team, int num, int localZ, SoldierState*& soldierState);
+    /// The same, drawing each one's type from the list.
+    Soldiers InitSoldiers(const std::vector<SoldierItemData*>& soldiers, Team* team, int num, int localZ,
+                          SoldierState*& soldierState);
+    void InitDefendWarriors();
+    void InitAttackWarriors();
+    void RestFormation(Team* team, Vector3 position, Vector3 direction);
+    /// Takes a fallen soldier off his side's list.
+    void StrikeOff(const SceneObject& soldier);
+
+    void BattleUpdate();
+    void CheckAdvantage();
+    void ShowVictoryUI();
+    void ShowDefeatUI();
+
+    // The buttons of the three screens.
+    void ShowRetreatUI();
+    void CancelRetreatUI();
+    void OnButtonRetreat();
+    void OnBattleVictory();
+    void OnBattleDefeat();
+
+    Ref<SceneObject> enemySpawnPos;
+    Ref<SceneObject> playerSpawnPos;  // both armies draw up facing its way
+    Ref<SceneObject> victoryUI;
+    Ref<SceneObject> defeatUI;
+    Ref<SceneObject> retreatUI;
+    CityData* city = nullptr;
+    float advantage = 0;  // companions to each enemy
+    float BattleTime = 0;
+    std::vector<Ref<SceneObject>> Companions;  // the living, without the avatar
+    std::vector<Ref<SceneObject>> Enemies;
+    Signal<> OnSoliderNumChanged;
+    // These two are raised in every frame that their outcome holds.
+    Signal<> OnVictory;
+    Signal<> OnDefeat;
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDisable() override { StopAllRoutines(); }
+
+    SceneObject* Enlist(SoldierItemData* type, Team* team, int file, int row);
+};
+
+}  // namespace Marrowvale

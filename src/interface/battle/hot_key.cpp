@@ -1,0 +1,39 @@
+#include "interface/battle/hot_key.h"
+
+#include "platform/input/input.h"
+#include "platform/resource/fields.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+
+namespace Marrowvale {
+namespace {
+
+std::string_view CaptionOf(Key key) {
+    constexpr std::string_view kDigit = "Digit";
+    if (key == Key::Minus) return "-";
+    if (key == Key::Equals) return "=";
+    if (key == Key::Escape) return "Esc";
+    if (key == Key::Return) return "Enter";
+    const std::string_view name = EnumName(key);
+    return name.starts_with(kDigit) ? name.substr(kDigit.size()) : name;
+}
+
+}  // namespace
+
+void HotKey::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("key", key);
+    fields("caption", caption);
+}
+
+void HotKey::OnCreate() {
+    if (caption && key != Key::None) caption->SetText(CaptionOf(key));
+}
+
+void HotKey::OnUpdate() {
+    if (caption) caption->SetEnabled(!Input::IsPointerTouch());
+    if (!Input::WasPressed(key) || Input::IsTyping()) return;
+    if (const auto* button = GetComponent<Button>()) button->onClick.Emit();
+}
+
+}  // namespace Marrowvale

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/input/keys.h"
+#include "platform/scene/component.h"
+
+namespace Marrowvale {
+
+class Text;
+
+/// Lets a key press the `Button` on its object for as long as that shows, and writes the key's name on it.
+class HotKey final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    Key key = Key::None;
+    Ref<Text> caption;  // hidden from a player who uses his fingers
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+};
+
+}  // namespace Marrowvale
