@@ -1,0 +1,364 @@
+#include "army/avatar/avatar_camera.h"
+#include "army/avatar/avatar_controller.h"
+#include "army/avatar/avatar_inventory.h"
+#include "army/battle/battle_manager.h"
+#include "army/battle/loot_chest.h"
+#include "army/command/soldier_agent.h"
+#include "army/creature/creature.h"
+#include "army/creature/weapon_manager.h"
+#include "army/map/army_manager.h"
+#include "army/soldiers/soldier.h"
+#include "core/data/city_data.h"
+#include "core/game/the_game.h"
+#include "core/save/save_data.h"
+#include "core/ui/the_ui.h"
+#include "interface/army/map_panel.h"
+#include "interface/battle/battle_messages.h"
+#include "interface/battle/custom_battle.h"
+#include "interface/battle/equipment_panel.h"
+#include "platform/input/input.h"
+#include "platform/input/screen.h"
+#include "platform/render/camera.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/input_field.h"
+#include "play/interface/interface_playtest.h"
+
+namespace Marrowvale {
+namespace {
+
+const Label kHome("Return Home", "返回聚落");
+const Label kCollect("Collect All", "全部收取");
+const Label kSetUp("Set Up", "布置");
+const Label kInfantry("Foot soldiers", "步卒");
+const Label kArchers("Bowmen", "射手");
+const Label kCavalry("Horsemen", "骑手");
+const Label kHorseArchers("Mounted bowmen", "骑射手");
+const Label kOurs("Your army", "我军");
+const Label kTheirs("The enemy", "敌军");
+
+class Battle : public Interface {
+protected:
+    void SetUp() override {}
+
+    static BattleManager& Field() { return *BattleManager::Get(); }
+    static AvatarController& Controls() { return *AvatarController::Get(); }
+    static Creature& Avatar() { return Controls().GetCreature(); }
+    static Vector3 NearestEnemy() { return FindNearest(Field().Enemies, Avatar().Feet(), kInfinity)->Position(); }
+    static float BearingOf(Vector3 point) {
+        const Vector3 way = Controls().camera->Heading().Inverse() * (point - Avatar().Feet());
+        return Degrees(std::atan2(way.x, way.z));
+    }
+
+    /// Raids Basra, where each three points of `defence` are a spearman and a skirmisher.
+    void Raid(const char* unit, int count, int defence) {
+        for (int index = 0; index < count; ++index)
+            MVObject::Create(SoldierData::Get(unit), {static_cast<float>(index), 0, -12});
+        Click({"World", "地图"});
+        Click(Label::Icon("cities/basra").In(*MapPanel::Get()->Object().FindChild("Map")).Nth(0));
+        Click({"Raid", "劫掠"});
+        SaveData::Get()->GetCity("basra").defence = defence;
+        WaitForScene("Battle_Basra");
+        WaitFrames(3);
+    }
+    void ComeHome(const Label& button) {
+        Click(button);
+        WaitForScene("Colony_Bagdad");
+        Wait(1);
+        CloseHelp();
+        EXPECT_FALSE(Cursor::IsLocked());
+    }
+    void Equip(const std::vector<const char*>& items) {
+        for (const char* id : items) Grant(id, 1);
+        Click({"Armoury", "装备"});
+        for (const char* id : items)
+            Click(Label::Exactly(ItemData::Get(id)->GetTitle()).In(*EquipmentPanel::Get()).Nth(0));
+    }
+    void Choose(const Dropdown& list, const Label& option) {
+        if (!option.In(list).Find().empty()) return;
+        Click(Label::Icon("ui/down").In(list));
+        Click(option);
+    }
+    void Add(const Label& side, const Label& troops, const std::string& count) {
+        const CustomBattle& setup = *Scene::Find<CustomBattle>();
+        Choose(*setup.teamSelected, side);
+        Choose(*setup.troopType, troops);
+        TypeInto(Label::Exactly(setup.inputField->GetText()).In(*setup.inputField), count);
+        Click({"Add Soldiers", "添加士兵"});
+    }
+    void LookAt(Vector3 point) {
+        Input::Inject::MouseMoveBy({BearingOf(point) / Controls().mouse_sensitivity, 0});
+        WaitFrames();
+    }
+    void RunTo(Vector3 point) {
+        KeyDown(Key::W);
+        WaitUntil("the avatar to arrive", [&] {
+            LookAt(point);
+            return (point - Avatar().Feet()).Flat().Length() < 2.5f;
+        });
+        KeyUp(Key::W);
+    }
+    static Vector3 Extent(const Division& division) {
+        Vector3 low = Vector3::One() * kInfinity;
+        Vector3 high = -low;
+        for (const SoldierAgent* soldier : division.Soldiers) {
+            if (soldier->IsPlayer()) continue;
+            low = Min(low, soldier->Position());
+            high = Max(high, soldier->Position());
+        }
+        return high - low;
+    }
+};
+
+TEST_F(Battle, LongVictoryThenRetreatBringHomeSurvivorsAndLoot) {
+    Start("Colony_Bagdad");
+    Raid("ghulam", 10, 9);
+    EXPECT_EQ(Field().Companions.size(), 10U);
+    EXPECT_EQ(Field().Enemies.size(), 6U);
+    EXPECT_TRUE(Cursor::IsLocked());
+    Wait(2);
+    Shot("drawn-up");
+    Field().Companions[0]->GetComponent<Creature>()->Kill();
+    Press(Key::Digit0);
+    Press(Key::F3);
+    frame_time = 0.1f;
+    RunTo(LootChest::FindShut(Avatar().Feet(), kInfinity)->Position());
+    Press(Key::E);
+    Wait(0.5f);
+    Shot("chest");
+    ASSERT_EQ(ArmyManager::loots.size(), 1U);
+    LookAt(NearestEnemy());
+    WaitFor(kHome, 120);
+    Shot("victory");
+    const auto survivors = static_cast<int>(Field().Companions.size());
+    ComeHome(kHome);
+    Shot("loot");
+    const Tally<ItemData> loot = ArmyManager::loots;
+    ASSERT_EQ(loot.size(), 2U);
+    const auto [spoils, amount] = *std::next(loot.begin());
+    const int before = Held(spoils->id.c_str());
+    Click(kCollect);
+    EXPECT_EQ(Held(spoils->id.c_str()), before + amount);
+    EXPECT_TRUE(ArmyManager::loots.empty());
+    EXPECT_EQ(Soldier::CountPopulation(), survivors);
+
+    SaveData::Get()->GetCity("basra").defence = CityData::Get("basra")->maxDefence;
+    Raid("archer", 3, 9);
+    const Division& infantry = Teams::Team1.Divisions[0];
+    EXPECT_EQ(infantry.Command(), Commands::Stop) << "the last battle's orders are forgotten";
+    EXPECT_NE(infantry.GetFormationType(), FormationType::None);
+    Field().Companions[0]->GetComponent<Creature>()->Kill();
+    Press(Key::Escape);
+    Click({"Fight On", "继续战斗"});
+    EXPECT_TRUE(Cursor::IsLocked());
+    Press(Key::Escape);
+    Shot("retreat");
+    ComeHome({"Withdraw", "撤回聚落"});
+    EXPECT_FALSE(Sees(kCollect));
+    EXPECT_EQ(Soldier::CountPopulation(), survivors + 2);
+}
+
+TEST_F(Battle, LongDefeatLosesTheArmyAndTheCameraWatchesToTheEnd) {
+    Start("Colony_Bagdad");
+    Raid("swordsman", 5, 36);
+    frame_time = 0.1f;
+    Avatar().Kill();
+    Wait(10);
+    EXPECT_FALSE(Sees(kHome)) << "his men fight on";
+    EXPECT_GT(Distance(Camera::Main()->Position(), Avatar().Position()), 12);
+    Shot("watching");
+    WaitFor(kHome, 120);
+    Shot("defeat");
+    ComeHome(kHome);
+    EXPECT_EQ(Soldier::CountPopulation(), 0);
+    EXPECT_FALSE(Sees(kCollect));
+}
+
+TEST_F(Battle, LongEveryOrderAndFormationIsObeyed) {
+    Start("Battle_Test");
+    Add(kOurs, kInfantry, "21");
+    Add(kOurs, kCavalry, "4");
+    Press(Key::Escape);
+    frame_time = 0.1f;
+    const Division& foot = Teams::Team1.Divisions[0];
+    const Division& horse = Teams::Team1.Divisions[2];
+    Input::Inject::MouseMoveBy({0, -40});
+    Wait(6);
+    const Vector3 horse_post = horse.Center();
+    Press(Key::Digit1);
+    Press(Key::F1);
+    EXPECT_NE(LeftBottomMessages::Get()->NewestMessage().find(GetEnumDescription(Commands::GotToPoint)), std::string::npos);
+    Wait(8);
+    EXPECT_LT(Distance(foot.Center(), foot.ordered_point), 4);
+    EXPECT_LT(Distance(horse.Center(), horse_post), 9) << "they were not spoken to";
+
+    const auto form = [&](Key key, const char* name) {
+        Press(key);
+        Wait(6);
+        Shot(name);
+        for (const auto& [soldier, slot] : foot.formation.AgentsSet)
+            EXPECT_LT((soldier->Position() - slot - foot.formation.Standoff()).Flat().Length(), 2) << name;
+        return Extent(foot);
+    };
+    const Vector3 line = form(Key::Digit6, "line");
+    form(Key::Digit8, "wedge");
+    form(Key::Digit9, "circle");
+    const Vector3 square = form(Key::Digit7, "square");
+    EXPECT_LT(square.x, line.x);
+    EXPECT_GT(form(Key::Equals, "spread").x, square.x + 1);
+    EXPECT_NEAR(form(Key::Minus, "close").x, square.x, 1.5f);
+
+    Press(Key::Tab);
+    Click({"All", "全军"});
+    Click({"Follow", "跟随"});
+    Hold(Key::D, 6);
+    Wait(8);
+    EXPECT_LT(Distance(foot.Center(), Avatar().Feet()), 14);
+    Click({"Halt", "停止"});
+    Wait(3);
+    const Vector3 post = foot.Center();
+    Hold(Key::A, 4);
+    EXPECT_LT(Distance(foot.Center(), post), 3);
+
+    Click(kSetUp);
+    Add(kTheirs, kArchers, "3");
+    Click(kSetUp);
+    Press(Key::F4);
+    WaitUntil("the marked enemies to fall", [] { return Field().Enemies.empty(); }, 120);
+}
+
+TEST_F(Battle, LongCustomBattleOfFiftyASideIsFoughtToTheEnd) {
+    Start("Battle_Test");
+    Add(kOurs, kInfantry, "-3");
+    EXPECT_TRUE(Field().Companions.empty());
+    for (const Label& side : {kOurs, kTheirs}) {
+        Add(side, kInfantry, "24");
+        Add(side, kArchers, "12");
+        Add(side, kCavalry, "8");
+        Add(side, kHorseArchers, "6");
+    }
+    EXPECT_EQ(Field().Companions.size() + Field().Enemies.size(), 100U);
+    Shot("set-up");
+    Press(Key::Escape);
+    frame_time = 0.1f;
+    WaitUntil("the clash", [] { return Field().Companions.size() + Field().Enemies.size() < 92; }, 60);
+    Shot("clash");
+    WaitUntil("one side to fall", [] { return Field().Companions.empty() || Field().Enemies.empty(); }, 400);
+    Shot("over");
+    Press(Key::Escape);
+    Click({"Leave", "离开"});
+    WaitForScene("StartGame");
+}
+
+TEST_F(Battle, LongEquippedAvatarRidesOutAndKillsByKeys) {
+    Start("Colony_Bagdad");
+    Grant("mail", 1);
+    Grant("javelin", 2);
+    SaveData::Get()->item_equips[0] = SaveEquipItemData{"no_such_blade"};
+    Equip({"scimitar", "damascus_blade", "bow", "helmet", "mail", "boots", "cloak", "horse"});
+    EXPECT_EQ(Held("scimitar"), 1) << "the second blade took its slot";
+    EXPECT_EQ(Held("damascus_blade"), 0);
+    Shot("armoury");
+    Click(Label::Icon("items/boots").In(*EquipmentPanel::Get()));
+    EXPECT_EQ(Held("boots"), 1);
+    Raid("spearman", 1, 3);
+    EXPECT_EQ(Avatar().receiver->armor, 5);
+    EXPECT_EQ(Avatar().weapons->Equipped()->holster, Holster::kShort);
+    Press(Key::F);
+    ASSERT_TRUE(Avatar().IsRiding());
+
+    Press(Key::Q);
+    MouseDown(MouseButton::Right);
+    Input::Inject::MouseMoveBy({0, 80});
+    WaitUntil("an enemy in the sights", [&] {
+        LookAt(NearestEnemy());
+        return Controls().FindMark(40) != nullptr;
+    });
+    const int arrows = Avatar().weapons->Equipped()->ammo;
+    MouseDown();
+    Wait(0.2f);
+    Shot("shooting");
+    MouseUp(MouseButton::Right);
+    EXPECT_EQ(Avatar().weapons->Equipped()->ammo, arrows - 1);
+
+    Press(Key::Q);
+    KeyDown(Key::W);
+    WaitUntil("his kill", [&] {
+        LookAt(NearestEnemy());
+        return Field().Enemies.size() < 2;
+    }, 60);
+    EXPECT_NE(KillMessagesUI::Get()->NewestMessage().find("Commander"), std::string::npos);
+    Wait(0.2f);
+    Shot("kill");
+}
+
+TEST_F(Battle, LongAvatarRidesOutAndKillsByTouch) {
+    Start("Battle_Test");
+    Add(kTheirs, kInfantry, "1");
+    Tap(kSetUp);
+    Tap({"Mount", "上马"});
+    ASSERT_TRUE(Avatar().IsRiding());
+    const Vector2 stick = Reach(Label::Icon("ui/knob"));
+    const Vector2 strike = Reach(Label::Icon("battle/blade").In(*Scene::FindNamed("Pads")));
+    const Vector2 leap = Reach(Label::Icon("battle/jump"));
+    Input::Inject::FingerDown(1, stick);
+    Input::Inject::FingerMove(1, stick + Vector2{0, 90});
+    Wait(1);
+    Input::Inject::FingerDown(2, leap);
+    WaitFrames(3);
+    Input::Inject::FingerUp(2);
+    EXPECT_TRUE(Avatar().Carrier().IsAirborne()) << "a second finger presses buttons too";
+
+    // The thumb on the attack pad also turns the view.
+    Vector2 thumb = strike;
+    Input::Inject::FingerDown(3, thumb);
+    WaitUntil("his kill", [&] {
+        if (Field().Enemies.empty()) return true;
+        thumb.x += BearingOf(NearestEnemy()) * 2;
+        Input::Inject::FingerMove(3, thumb);
+        return false;
+    }, 90);
+    Wait(0.2f);
+    Shot("kill");
+    EXPECT_NE(PlayerKillDmageUI::Get()->NewestMessage().find("<icon="), std::string::npos);
+}
+
+TEST_F(Battle, AvatarWalksTheColonyAtNormalSpeed) {
+    Start("Colony_Bagdad");
+    Equip({"spear", "helmet", "mail", "greaves", "boots", "bracers", "cloak", "horse"});
+    Press(Key::Escape);
+    const Camera* overview = Camera::Main();
+    TheGame::Get()->SetGameSpeedMultiplier(4);
+    Press(Key::V);
+    EXPECT_EQ(TheGame::Get()->GetSpeedMultiplier(), 1);
+    EXPECT_FALSE(TheUI::Get()->Object().IsActive());
+    const Vector3 from = Avatar().Feet();
+    Hold(Key::S, 1.5f);
+    EXPECT_GT(Distance(Avatar().Feet(), from), 2);
+    Shot("stroll");
+    Press(Key::V);
+    EXPECT_EQ(Camera::Main(), overview);
+
+    Tap(Label::Icon("battle/walk"));
+    EXPECT_NE(Camera::Main(), overview);
+    Tap({"Overview", "俯瞰"});
+    EXPECT_TRUE(TheUI::Get()->Object().IsActive());
+    EXPECT_FALSE(Cursor::IsLocked());
+}
+
+TEST_F(Battle, LongEveryCityHasItsField) {
+    Start("Colony_Bagdad");
+    frame_time = 0.1f;
+    for (CityData* city : std::vector(CityData::GetAll())) {
+        ArmyManager::targetCity = city;
+        ArmyManager::soldiers = {};
+        for (const char* unit : {"spearman", "archer"}) ArmyManager::soldiers.Add(ItemData::Get(unit), 9);
+        ASSERT_TRUE(Scene::Load(city->BattleSceneName));
+        Wait(4);
+        EXPECT_EQ(Field().Enemies.size(), city->defenceWarriors.size() * static_cast<std::size_t>(city->maxDefence / 3));
+        EXPECT_LT(Distance(NearestEnemy(), Avatar().Feet()), 62) << "the defenders of " << city->id << " are on their way";
+        Shot(city->id);
+    }
+}
+
+}  // namespace
+}  // namespace Marrowvale
