@@ -12,7 +12,7 @@
 namespace Marrowvale {
 namespace {
 
-constexpr float kRestingPitch = 9;
+constexpr float kRestingPitch = 11;
 constexpr float kHighestLook = -30;
 constexpr float kLowestLook = 65;
 constexpr float kSpectatorPitch = 24;
@@ -34,7 +34,8 @@ float Ease(float seconds) {
 SoldierAgent* ThickOfBattle() {
     const auto& living = SoldierAgent::SoldierAgents;
     Vector3 middle;
-    for (const SoldierAgent* soldier : living) middle += soldier->Position() / static_cast<float>(living.size());
+    for (const SoldierAgent* soldier : living)
+        middle += soldier->Position() / static_cast<float>(living.size());
     return FindNearest(living, middle, kInfinity);
 }
 
@@ -80,7 +81,8 @@ void AvatarCamera::OnLateUpdate() {
     framing = {Lerp(framing.height, wanted.height, share), Lerp(framing.shoulder, wanted.shoulder, share),
                Lerp(framing.distance, wanted.distance, share),
                Lerp(framing.field_of_view, wanted.field_of_view, share)};
-    focus = SmoothDamp(focus, Subject(), focus_velocity, IsSpectating() ? kSpectatorLag : kFollowLag, seconds);
+    focus =
+        SmoothDamp(focus, Subject(), focus_velocity, IsSpectating() ? kSpectatorLag : kFollowLag, seconds);
     Place(seconds);
 }
 
@@ -89,7 +91,7 @@ bool AvatarCamera::IsSpectating() const {
 }
 
 AvatarCamera::Framing AvatarCamera::WantedFraming() const {
-    constexpr Framing kOnFoot{2.15f, 0.45f, 5, 52};
+    constexpr Framing kOnFoot{2.3f, 0.45f, 7, 54};
     constexpr Framing kAiming{1.85f, 0.8f, 2.8f, 42};
     constexpr Framing kFallen{0.8f, 0, 7, 52};
     constexpr Framing kSpectating{2, 0, 17, 48};
@@ -118,7 +120,8 @@ void AvatarCamera::Place(float seconds) {
     const Vector3 pivot = focus + Heading() * Vector3{framing.shoulder, framing.height, 0};
 
     // A wall pushes it in at once; it backs out again gently.
-    const auto wall = Physics::SphereCast({pivot, back}, kLensRadius, framing.distance, LayerMask::Of(Layer::Default));
+    const auto wall =
+        Physics::SphereCast({pivot, back}, kLensRadius, framing.distance, LayerMask::Of(Layer::Default));
     const float room = wall ? std::max(wall->distance, kShortestBoom) : framing.distance;
     boom = std::min(room, Lerp(boom, room, Ease(seconds)));
 

@@ -30,7 +30,8 @@ constexpr float kBlowSeeking = 2;     // beyond his reach: a blow turns to an en
 constexpr float kBehindBack = -0.3f;  // the cosine past which it does not
 
 float Axis(Key negative, Key positive, Key other_negative, Key other_positive) {
-    return Clamp(Input::HeldAxis(negative, positive) + Input::HeldAxis(other_negative, other_positive), -1.0f, 1.0f);
+    return Clamp(Input::HeldAxis(negative, positive) + Input::HeldAxis(other_negative, other_positive), -1.0f,
+                 1.0f);
 }
 
 }  // namespace
@@ -96,7 +97,8 @@ Creature* AvatarController::FindMark(float range) const {
             const Vector3 way = foe->animal->Chest() - sight.origin;
             if (way.LengthSquared() > range * range) continue;
             // A finger need only get the bearing right.
-            const float off = by_touch ? Angle(way.Flat(), sight.direction.Flat()) : Angle(way, sight.direction);
+            const float off =
+                by_touch ? Angle(way.Flat(), sight.direction.Flat()) : Angle(way, sight.direction);
             if (off >= least) continue;
             least = off;
             mark = foe->animal;
@@ -133,7 +135,8 @@ AvatarController::Intent AvatarController::ReadIntent() {
     Intent intent = touch;
     touch.look = {};
     if (!Input::IsTyping()) {
-        const Vector2 keys{Axis(Key::A, Key::D, Key::Left, Key::Right), Axis(Key::S, Key::W, Key::Down, Key::Up)};
+        const Vector2 keys{Axis(Key::A, Key::D, Key::Left, Key::Right),
+                           Axis(Key::S, Key::W, Key::Down, Key::Up)};
         intent.move += keys.Normalized();
         intent.sprint |= Input::IsShiftHeld();
         if (Input::WasPressed(jump_key)) Jump();
@@ -143,7 +146,8 @@ AvatarController::Intent AvatarController::ReadIntent() {
 
     // A free pointer belongs to the interface, but a drag with the right button still looks round.
     const bool right = Input::IsHeld(MouseButton::Right);
-    if (Cursor::IsLocked() || (right && !Ui::IsPointerOverWidget())) intent.look += Input::PointerDelta() * mouse_sensitivity;
+    if (Cursor::IsLocked() || (right && !Ui::IsPointerOverWidget()))
+        intent.look += Input::PointerDelta() * mouse_sensitivity;
     if (!Cursor::IsLocked()) return intent;
     intent.attack |= Input::IsHeld(MouseButton::Left);
     intent.aim |= right;
@@ -180,10 +184,12 @@ Vector3 AvatarController::BlowPoint(float reach) const {
     const Vector3 feet = creature->Feet();
     const Vector3 ahead = camera->Heading() * Vector3::Forward();
     const SoldierAgent* foe =
-        FindNearest(SoldierAgent::SoldierAgents, creature->Position(), reach + kBlowSeeking, [&](const SoldierAgent& other) {
-            return creature->agent->IsSoldierEnemy(&other) &&
-                   (Input::IsPointerTouch() || Dot((other.Position() - feet).Flat().Normalized(), ahead) > kBehindBack);
-        });
+        FindNearest(SoldierAgent::SoldierAgents, creature->Position(), reach + kBlowSeeking,
+                    [&](const SoldierAgent& other) {
+                        return creature->agent->IsSoldierEnemy(&other) &&
+                               (Input::IsPointerTouch() ||
+                                Dot((other.Position() - feet).Flat().Normalized(), ahead) > kBehindBack);
+                    });
     // Far off, so that the blow keeps its bearing while he moves on.
     constexpr float kFar = 30;
     return creature->Chest() + (foe ? (foe->Position() - feet).Flat().Normalized() : ahead) * kFar;

@@ -131,7 +131,8 @@ void AvatarInventory::Saddle(const ItemEquipData* item) {
     Template* beast = item ? Template::Find("battle/mounts/" + item->id) : nullptr;
     if (!beast) return;
     mount = Scene::Instantiate(*beast, {.parent = Object().Parent(), .prepare = {}}).GetComponent<Mount>();
-    if (mount) mount->GetCreature().Teleport(Position() - Object().Right() * kHorseDistance, Object().Forward());
+    if (mount)
+        mount->GetCreature().Teleport(Position() - Object().Right() * kHorseDistance, Object().Forward());
 }
 
 void AvatarInventory::CountBenefits() {

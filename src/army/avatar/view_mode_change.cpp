@@ -23,7 +23,8 @@ void ViewModeChange::OnStart() {
 }
 
 void ViewModeChange::OnUpdate() {
-    if (const TheControls* controls = TheControls::Get(); controls && controls->IsPressViewmode()) ChangeViewMode();
+    if (const TheControls* controls = TheControls::Get(); controls && controls->IsPressViewmode())
+        ChangeViewMode();
 }
 
 void ViewModeChange::SetAvatarView(bool on) {
@@ -39,7 +40,8 @@ void ViewModeChange::SetAvatarView(bool on) {
 
     if (TheGame* game = TheGame::Get()) game->SetGameSpeedMultiplier(1);
     AvatarController* avatar = AvatarController::Get();
-    if (const TheCamera* view = TheCamera::Get(); avatar && view) avatar->Arrive(view->GetTargetPos(), view->GetFacingFront());
+    if (const TheCamera* view = TheCamera::Get(); avatar && view)
+        avatar->Arrive(view->GetTargetPos(), view->GetFacingFront());
 }
 
 }  // namespace Marrowvale

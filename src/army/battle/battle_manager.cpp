@@ -79,10 +79,12 @@ BattleManager::Soldiers BattleManager::InitSoldiers(const std::vector<SoldierIte
 void BattleManager::InitDefendWarriors() {
     if (!city) return;
     const int defence = MapManager::Get()->GetCityDefence(city);
-    const int count = defence == 0 ? 0 : std::max(1, ArmyManager::isConquer ? defence : defence / kRaidDivisor);
+    const int count =
+        defence == 0 ? 0 : std::max(1, ArmyManager::isConquer ? defence : defence / kRaidDivisor);
     SoldierState* last = nullptr;
     int row = 0;
-    for (const WarriorSet& set : city->defenceWarriors) InitSoldiers(set.warriors, &Teams::Team2, count, row++, last);
+    for (const WarriorSet& set : city->defenceWarriors)
+        InitSoldiers(set.warriors, &Teams::Team2, count, row++, last);
 }
 
 void BattleManager::InitAttackWarriors() {
@@ -118,7 +120,8 @@ void BattleManager::BattleUpdate() {
 }
 
 void BattleManager::CheckAdvantage() {
-    advantage = Enemies.empty() ? 1 : static_cast<float>(Companions.size()) / static_cast<float>(Enemies.size());
+    advantage =
+        Enemies.empty() ? 1 : static_cast<float>(Companions.size()) / static_cast<float>(Enemies.size());
 }
 
 void BattleManager::ShowVictoryUI() {

@@ -22,7 +22,8 @@ public:
 
     /// Sets `num` soldiers down in a row that runs to the right of the team's spawn point, `localZ` ahead of
     /// it. `soldierState` is that of the last one.
-    Soldiers InitSoldiers(SoldierItemData* soldier, Team* team, int num, int localZ, SoldierState*& soldierState);
+    Soldiers InitSoldiers(SoldierItemData* soldier, Team* team, int num, int localZ,
+                          SoldierState*& soldierState);
     /// The same, drawing each one's type from the list.
     Soldiers InitSoldiers(const std::vector<SoldierItemData*>& soldiers, Team* team, int num, int localZ,
                           SoldierState*& soldierState);

@@ -7,7 +7,15 @@ namespace Marrowvale {
 class AudioClip;
 class BattleManager;
 
-enum class PlayMode { start = 0, beginFight = 1, fighting = 2, positive = 3, negative = 4, victory = 5, defeat = 6 };
+enum class PlayMode {
+    start = 0,
+    beginFight = 1,
+    fighting = 2,
+    positive = 3,
+    negative = 4,
+    victory = 5,
+    defeat = 6
+};
 
 /// The music of a battle, which follows the balance of forces until one side has won.
 class BattleMusics final : public Component {

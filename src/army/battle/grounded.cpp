@@ -11,7 +11,8 @@ void Grounded::Describe(Fields& fields) {
 }
 
 void Grounded::OnCreate() {
-    if (const Terrain* land = Terrain::Get()) Object().SetPosition(land->OnGround(Position()) + Vector3::Down() * sink);
+    if (const Terrain* land = Terrain::Get())
+        Object().SetPosition(land->OnGround(Position()) + Vector3::Down() * sink);
 }
 
 }  // namespace Marrowvale

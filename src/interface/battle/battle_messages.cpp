@@ -47,8 +47,9 @@ void KillMessagesUI::OnCreate() {
 
 void KillMessagesUI::Report(const DamageReport& wound) {
     if (!wound.killed || wound.victim->mount) return;
-    const std::string text = fmt::format(" {} {} {} ", wound.attacker ? wound.attacker->name : "",
-                                         wound.dealer ? "<sprite=1>" : "<sprite=5>", wound.victim->Object().name);
+    const std::string text =
+        fmt::format(" {} {} {} ", wound.attacker ? wound.attacker->name : "",
+                    wound.dealer ? "<sprite=1>" : "<sprite=5>", wound.victim->Object().name);
     const Team* team = TeamOf(*wound.victim);
     EventInvoke(team && team == Team::PlayerTeam ? OnAllyBeKilled : OnEnemyBeKilled, text);
 }
@@ -92,15 +93,16 @@ void LeftBottomMessages::SpeedDifferenceUI(float speed, int fontSize, Color colo
 void LeftBottomMessages::OnCreate() {
     UIList::OnCreate();
     DamageReceiver::onAnyDamage.Connect(this, &LeftBottomMessages::Report);
-    SoldierAgent::onCommandText.Connect(
-        this, [this](const std::string& text) { EventInvoke(OnSetLeftBottomMessage, text, kKeepSize, kOrderColor); });
+    SoldierAgent::onCommandText.Connect(this, [this](const std::string& text) {
+        EventInvoke(OnSetLeftBottomMessage, text, kKeepSize, kOrderColor);
+    });
 }
 
 void LeftBottomMessages::Report(const DamageReport& wound) {
     if (IsPlayer(wound.attacker)) SpeedDifferenceUI(wound.speedDifference, kKeepSize, kHitColor);
     if (!IsPlayer(&wound.victim->Object())) return;
-    EventInvoke(OnSetLeftBottomMessage, fmt::format("Receive {} Damage!", TruncateToInt(wound.amount)), kKeepSize,
-                Color::Red());
+    EventInvoke(OnSetLeftBottomMessage, fmt::format("Receive {} Damage!", TruncateToInt(wound.amount)),
+                kKeepSize, Color::Red());
     SpeedDifferenceUI(wound.speedDifference, kKeepSize, Color::Red());
 }
 

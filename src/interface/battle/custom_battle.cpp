@@ -46,7 +46,8 @@ void CustomBattle::Describe(Fields& fields) {
     fields("harchers", harchers);
     fields("onceAddMax", onceAddMax);
     fields.Operation("OnClickAdd", this, &CustomBattle::OnClickAdd);
-    fields.Operation("ReStartAIBrains", this, static_cast<void (CustomBattle::*)()>(&CustomBattle::ReStartAIBrains));
+    fields.Operation("ReStartAIBrains", this,
+                     static_cast<void (CustomBattle::*)()>(&CustomBattle::ReStartAIBrains));
     fields.Operation("OnClickExit", this, &CustomBattle::OnClickExit);
     fields.Operation("ToggleSetup", this, &CustomBattle::ToggleSetup);
 }

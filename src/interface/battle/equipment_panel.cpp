@@ -87,7 +87,8 @@ void EquipmentPanel::Describe(Fields& fields) {
     fields("WeaponTabGroup", WeaponTabGroup);
     fields("player_equipments", player_equipments);
     fields("armor_total", armor_total);
-    fields.Check(player_equipments.size() == AvatarInventory::kSlots, "player_equipments", "a button for each slot");
+    fields.Check(player_equipments.size() == AvatarInventory::kSlots, "player_equipments",
+                 "a button for each slot");
 }
 
 void EquipmentPanel::Show(bool instant) {
@@ -144,8 +145,10 @@ void EquipmentPanel::OnCreate() {
 }
 
 void EquipmentPanel::OnStart() {
-    for (TabFilter* tab : TabFilter::GetAll(ArmorTabGroup)) tab->onClick.Connect(this, &EquipmentPanel::OnClickArmorTab);
-    for (TabFilter* tab : TabFilter::GetAll(WeaponTabGroup)) tab->onClick.Connect(this, &EquipmentPanel::OnClickWeaponTab);
+    for (TabFilter* tab : TabFilter::GetAll(ArmorTabGroup))
+        tab->onClick.Connect(this, &EquipmentPanel::OnClickArmorTab);
+    for (TabFilter* tab : TabFilter::GetAll(WeaponTabGroup))
+        tab->onClick.Connect(this, &EquipmentPanel::OnClickWeaponTab);
     for (ItemData* item : ItemData::GetAll()) {
         if (auto* equipment = dynamic_cast<ItemEquipData*>(item)) equips.push_back(equipment);
     }
@@ -162,7 +165,8 @@ void EquipmentPanel::FillColumn(const std::vector<EquipmentLine*>& lines, std::s
                                 const GroupData* filter) const {
     auto line = lines.begin();
     for (ItemEquipData* item : equips) {
-        if (line != lines.end() && item->HasGroup(group) && (!filter || item->HasGroup(filter)) && InStock(item) > 0)
+        if (line != lines.end() && item->HasGroup(group) && (!filter || item->HasGroup(filter)) &&
+            InStock(item) > 0)
             (*line++)->SetLine(item);
     }
     for (; line != lines.end(); ++line) (*line)->Hide();

@@ -75,7 +75,8 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
-    void FillColumn(const std::vector<EquipmentLine*>& lines, std::string_view group, const GroupData* filter) const;
+    void FillColumn(const std::vector<EquipmentLine*>& lines, std::string_view group,
+                    const GroupData* filter) const;
 };
 
 }  // namespace Marrowvale

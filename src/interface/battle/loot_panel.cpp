@@ -70,7 +70,8 @@ void LootPanel::OnButtonCollectAll() {
 void LootPanel::OnCreate() {
     UIPanel::OnCreate();
     lines = lines_content->GetComponentsInChildren<LootLine>(Inactive::Include);
-    if (lines_content_solider) lines_solider = lines_content_solider->GetComponentsInChildren<LootLine>(Inactive::Include);
+    if (lines_content_solider)
+        lines_solider = lines_content_solider->GetComponentsInChildren<LootLine>(Inactive::Include);
     ArmyManager::onCollectLoots.Connect(this, [this] { Show(); });
 }
 

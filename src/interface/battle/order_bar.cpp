@@ -17,8 +17,8 @@ constexpr float kSpottingRange = 120;
 constexpr float kMarkerTime = 2.5f;
 
 int HeadCount(const Division& division) {
-    return static_cast<int>(
-        std::ranges::count_if(division.Soldiers, [](const SoldierAgent* soldier) { return !soldier->IsPlayer(); }));
+    return static_cast<int>(std::ranges::count_if(
+        division.Soldiers, [](const SoldierAgent* soldier) { return !soldier->IsPlayer(); }));
 }
 
 /// Lights the one of `highlights` that `value_of` gives for every listening division with men in it.
@@ -26,9 +26,11 @@ template <class ValueOf>
 void LightShared(const std::vector<Ref<SceneObject>>& highlights, const Team& team, ValueOf value_of) {
     unsigned seen = 0;
     for (const Division& division : team.Divisions) {
-        if (division.IsListening() && HeadCount(division) > 0) seen |= 1U << static_cast<unsigned>(value_of(division));
+        if (division.IsListening() && HeadCount(division) > 0)
+            seen |= 1U << static_cast<unsigned>(value_of(division));
     }
-    for (std::size_t value = 0; value < highlights.size(); ++value) highlights[value]->SetActive(seen == 1U << value);
+    for (std::size_t value = 0; value < highlights.size(); ++value)
+        highlights[value]->SetActive(seen == 1U << value);
 }
 
 }  // namespace
@@ -85,7 +87,8 @@ void OrderBar::OnLateUpdate() {
     everyone->SetActive(team.IsAllListening);
     for (std::size_t id = 0; id < divisions.size(); ++id)
         divisions[id]->SetActive(!team.IsAllListening && team.Divisions[id].IsListening());
-    for (std::size_t id = 0; id < head_counts.size(); ++id) head_counts[id]->SetNumber(HeadCount(team.Divisions[id]));
+    for (std::size_t id = 0; id < head_counts.size(); ++id)
+        head_counts[id]->SetNumber(HeadCount(team.Divisions[id]));
     LightShared(commands, team, [](const Division& division) { return division.Command(); });
     LightShared(formations, team, [](const Division& division) { return division.GetFormationType(); });
 }

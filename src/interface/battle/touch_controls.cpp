@@ -58,12 +58,14 @@ void TouchControls::OnUpdate() {
         const Role role = RoleOf(touch, &touch == &touches.front());
         if (role == Role::Steer) tilt = stick->ScreenToLocal(touch.position) / (stick->Size().x / 2);
         if (role == Role::Attack) intent.attack = true;
-        if (role == Role::Attack || role == Role::Look) intent.look += touch.delta * (kLookPerScreen / Screen::Size().y);
+        if (role == Role::Attack || role == Role::Look)
+            intent.look += touch.delta * (kLookPerScreen / Screen::Size().y);
     }
     intent.move = tilt.Normalized() * InverseLerp(kDeadZone, kFullTilt, tilt.Length());
     intent.sprint = tilt.Length() > kSprintTilt;
     avatar->touch = intent;
-    if (by_touch) knob->SetOffset(tilt.Normalized() * std::min(tilt.Length(), kFullTilt) * (stick->Size().x / 2));
+    if (by_touch)
+        knob->SetOffset(tilt.Normalized() * std::min(tilt.Length(), kFullTilt) * (stick->Size().x / 2));
 }
 
 TouchControls::Role TouchControls::RoleOf(const Touch& touch, bool first) {
@@ -80,7 +82,8 @@ TouchControls::Role TouchControls::Assign(const Touch& touch, bool first) const 
     if (hit->Object().IsWithin(stick->Object())) return Role::Steer;
     if (hit->Object().IsWithin(attack->Object())) return Role::Attack;
     // Widgets hear only the first finger, which is usually on the stick.
-    if (const auto* button = hit->Object().GetComponentInParents<Button>(); button && !first) button->onClick.Emit();
+    if (const auto* button = hit->Object().GetComponentInParents<Button>(); button && !first)
+        button->onClick.Emit();
     return Role::None;
 }
 

@@ -33,7 +33,8 @@ void UIList::SetNewUI(const std::string& text, Sprite* sprite) {
     SetUpdating(true);
 }
 
-void UIList::EventInvoke(const Signal<std::string>& mEvent, const std::string& str, int fontSize, Color color) {
+void UIList::EventInvoke(const Signal<std::string>& mEvent, const std::string& str, int fontSize,
+                         Color color) {
     mEvent.Emit(str);
     if (entries.empty()) return;
     if (fontSize != kKeepSize) SetTextFontSize(fontSize);
@@ -100,7 +101,8 @@ void UIList::OnUpdate() {
     bool any_shown = false;
     for (Entry& entry : entries) {
         entry.age += Time::Delta();
-        const float alpha = Clamp01(std::min(entry.age / kFadeIn, (stay_time + kFadeOut - entry.age) / kFadeOut));
+        const float alpha =
+            Clamp01(std::min(entry.age / kFadeIn, (stay_time + kFadeOut - entry.age) / kFadeOut));
         entry.fade->SetAlpha(alpha);
         any_shown |= entry.age < stay_time + kFadeOut;
     }

@@ -50,7 +50,8 @@ SceneObject* PointerRouter::PressTarget(const Widget* hit) {
 
 void PointerRouter::Update() {
     PointerEvent event{.position = Input::Pointer(), .delta = Input::PointerDelta()};
-    if (Input::HasPointer() && (!Cursor::IsLocked() || Input::IsPointerTouch())) event.hit = Ui::WidgetAt(event.position);
+    if (Input::HasPointer() && (!Cursor::IsLocked() || Input::IsPointerTouch()))
+        event.hit = Ui::WidgetAt(event.position);
     over_widget = event.hit != nullptr;
 
     UpdateHover(event);

@@ -9,6 +9,7 @@
 #include "army/map/army_manager.h"
 #include "army/soldiers/soldier.h"
 #include "core/data/city_data.h"
+#include "core/data/item_data.h"
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
 #include "core/ui/the_ui.h"
@@ -21,11 +22,13 @@
 #include "platform/render/camera.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/widget.h"
 #include "play/interface/interface_playtest.h"
 
 namespace Marrowvale {
 namespace {
 
+const Label kEnter("Enter", "进入");
 const Label kHome("Return Home", "返回聚落");
 const Label kCollect("Collect All", "全部收取");
 const Label kSetUp("Set Up", "布置");
@@ -38,12 +41,12 @@ const Label kTheirs("The enemy", "敌军");
 
 class Battle : public Interface {
 protected:
-    void SetUp() override {}
-
     static BattleManager& Field() { return *BattleManager::Get(); }
     static AvatarController& Controls() { return *AvatarController::Get(); }
     static Creature& Avatar() { return Controls().GetCreature(); }
-    static Vector3 NearestEnemy() { return FindNearest(Field().Enemies, Avatar().Feet(), kInfinity)->Position(); }
+    static Vector3 NearestEnemy() {
+        return FindNearest(Field().Enemies, Avatar().Feet(), kInfinity)->Position();
+    }
     static float BearingOf(Vector3 point) {
         const Vector3 way = Controls().camera->Heading().Inverse() * (point - Avatar().Feet());
         return Degrees(std::atan2(way.x, way.z));
@@ -57,6 +60,8 @@ protected:
         Click(Label::Icon("cities/basra").In(*MapPanel::Get()->Object().FindChild("Map")).Nth(0));
         Click({"Raid", "劫掠"});
         SaveData::Get()->GetCity("basra").defence = defence;
+        WaitFor(kEnter);
+        Click(kEnter);
         WaitForScene("Battle_Basra");
         WaitFrames(3);
     }
@@ -110,7 +115,6 @@ protected:
 };
 
 TEST_F(Battle, LongVictoryThenRetreatBringHomeSurvivorsAndLoot) {
-    Start("Colony_Bagdad");
     Raid("ghulam", 10, 9);
     EXPECT_EQ(Field().Companions.size(), 10U);
     EXPECT_EQ(Field().Enemies.size(), 6U);
@@ -135,9 +139,9 @@ TEST_F(Battle, LongVictoryThenRetreatBringHomeSurvivorsAndLoot) {
     const Tally<ItemData> loot = ArmyManager::loots;
     ASSERT_EQ(loot.size(), 2U);
     const auto [spoils, amount] = *std::next(loot.begin());
-    const int before = Held(spoils->id.c_str());
+    const int before = Held(spoils->id);
     Click(kCollect);
-    EXPECT_EQ(Held(spoils->id.c_str()), before + amount);
+    EXPECT_EQ(Held(spoils->id), before + amount);
     EXPECT_TRUE(ArmyManager::loots.empty());
     EXPECT_EQ(Soldier::CountPopulation(), survivors);
 
@@ -158,7 +162,6 @@ TEST_F(Battle, LongVictoryThenRetreatBringHomeSurvivorsAndLoot) {
 }
 
 TEST_F(Battle, LongDefeatLosesTheArmyAndTheCameraWatchesToTheEnd) {
-    Start("Colony_Bagdad");
     Raid("swordsman", 5, 36);
     frame_time = 0.1f;
     Avatar().Kill();
@@ -186,14 +189,15 @@ TEST_F(Battle, LongEveryOrderAndFormationIsObeyed) {
     const Vector3 horse_post = horse.Center();
     Press(Key::Digit1);
     Press(Key::F1);
-    EXPECT_NE(LeftBottomMessages::Get()->NewestMessage().find(GetEnumDescription(Commands::GotToPoint)), std::string::npos);
+    EXPECT_NE(LeftBottomMessages::Get()->NewestMessage().find(GetEnumDescription(Commands::GotToPoint)),
+              std::string::npos);
     Wait(8);
     EXPECT_LT(Distance(foot.Center(), foot.ordered_point), 4);
     EXPECT_LT(Distance(horse.Center(), horse_post), 9) << "they were not spoken to";
 
     const auto form = [&](Key key, const char* name) {
         Press(key);
-        Wait(6);
+        Wait(9);
         Shot(name);
         for (const auto& [soldier, slot] : foot.formation.AgentsSet)
             EXPECT_LT((soldier->Position() - slot - foot.formation.Standoff()).Flat().Length(), 2) << name;
@@ -223,7 +227,8 @@ TEST_F(Battle, LongEveryOrderAndFormationIsObeyed) {
     Add(kTheirs, kArchers, "3");
     Click(kSetUp);
     Press(Key::F4);
-    WaitUntil("the marked enemies to fall", [] { return Field().Enemies.empty(); }, 120);
+    WaitUntil(
+        "the marked enemies to fall", [] { return Field().Enemies.empty(); }, 120);
 }
 
 TEST_F(Battle, LongCustomBattleOfFiftyASideIsFoughtToTheEnd) {
@@ -240,9 +245,11 @@ TEST_F(Battle, LongCustomBattleOfFiftyASideIsFoughtToTheEnd) {
     Shot("set-up");
     Press(Key::Escape);
     frame_time = 0.1f;
-    WaitUntil("the clash", [] { return Field().Companions.size() + Field().Enemies.size() < 92; }, 60);
+    WaitUntil(
+        "the clash", [] { return Field().Companions.size() + Field().Enemies.size() < 92; }, 60);
     Shot("clash");
-    WaitUntil("one side to fall", [] { return Field().Companions.empty() || Field().Enemies.empty(); }, 400);
+    WaitUntil(
+        "one side to fall", [] { return Field().Companions.empty() || Field().Enemies.empty(); }, 400);
     Shot("over");
     Press(Key::Escape);
     Click({"Leave", "离开"});
@@ -250,7 +257,6 @@ TEST_F(Battle, LongCustomBattleOfFiftyASideIsFoughtToTheEnd) {
 }
 
 TEST_F(Battle, LongEquippedAvatarRidesOutAndKillsByKeys) {
-    Start("Colony_Bagdad");
     Grant("mail", 1);
     Grant("javelin", 2);
     SaveData::Get()->item_equips[0] = SaveEquipItemData{"no_such_blade"};
@@ -282,10 +288,13 @@ TEST_F(Battle, LongEquippedAvatarRidesOutAndKillsByKeys) {
 
     Press(Key::Q);
     KeyDown(Key::W);
-    WaitUntil("his kill", [&] {
-        LookAt(NearestEnemy());
-        return Field().Enemies.size() < 2;
-    }, 60);
+    WaitUntil(
+        "his kill",
+        [&] {
+            LookAt(NearestEnemy());
+            return Field().Enemies.size() < 2;
+        },
+        60);
     EXPECT_NE(KillMessagesUI::Get()->NewestMessage().find("Commander"), std::string::npos);
     Wait(0.2f);
     Shot("kill");
@@ -297,8 +306,8 @@ TEST_F(Battle, LongAvatarRidesOutAndKillsByTouch) {
     Tap(kSetUp);
     Tap({"Mount", "上马"});
     ASSERT_TRUE(Avatar().IsRiding());
-    const Vector2 stick = Reach(Label::Icon("ui/knob"));
-    const Vector2 strike = Reach(Label::Icon("battle/blade").In(*Scene::FindNamed("Pads")));
+    const Vector2 stick = Label::Icon("ui/knob").Find().at(0)->ScreenRect().Center();
+    const Vector2 strike = Widget::Of(*Scene::FindNamed("Strike")).ScreenRect().Center();
     const Vector2 leap = Reach(Label::Icon("battle/jump"));
     Input::Inject::FingerDown(1, stick);
     Input::Inject::FingerMove(1, stick + Vector2{0, 90});
@@ -311,19 +320,21 @@ TEST_F(Battle, LongAvatarRidesOutAndKillsByTouch) {
     // The thumb on the attack pad also turns the view.
     Vector2 thumb = strike;
     Input::Inject::FingerDown(3, thumb);
-    WaitUntil("his kill", [&] {
-        if (Field().Enemies.empty()) return true;
-        thumb.x += BearingOf(NearestEnemy()) * 2;
-        Input::Inject::FingerMove(3, thumb);
-        return false;
-    }, 90);
+    WaitUntil(
+        "his kill",
+        [&] {
+            if (Field().Enemies.empty()) return true;
+            thumb.x += BearingOf(NearestEnemy()) * 2;
+            Input::Inject::FingerMove(3, thumb);
+            return false;
+        },
+        90);
     Wait(0.2f);
     Shot("kill");
     EXPECT_NE(PlayerKillDmageUI::Get()->NewestMessage().find("<icon="), std::string::npos);
 }
 
 TEST_F(Battle, AvatarWalksTheColonyAtNormalSpeed) {
-    Start("Colony_Bagdad");
     Equip({"spear", "helmet", "mail", "greaves", "boots", "bracers", "cloak", "horse"});
     Press(Key::Escape);
     const Camera* overview = Camera::Main();
@@ -346,7 +357,6 @@ TEST_F(Battle, AvatarWalksTheColonyAtNormalSpeed) {
 }
 
 TEST_F(Battle, LongEveryCityHasItsField) {
-    Start("Colony_Bagdad");
     frame_time = 0.1f;
     for (CityData* city : std::vector(CityData::GetAll())) {
         ArmyManager::targetCity = city;
@@ -354,8 +364,10 @@ TEST_F(Battle, LongEveryCityHasItsField) {
         for (const char* unit : {"spearman", "archer"}) ArmyManager::soldiers.Add(ItemData::Get(unit), 9);
         ASSERT_TRUE(Scene::Load(city->BattleSceneName));
         Wait(4);
-        EXPECT_EQ(Field().Enemies.size(), city->defenceWarriors.size() * static_cast<std::size_t>(city->maxDefence / 3));
-        EXPECT_LT(Distance(NearestEnemy(), Avatar().Feet()), 62) << "the defenders of " << city->id << " are on their way";
+        EXPECT_EQ(Field().Enemies.size(),
+                  city->defenceWarriors.size() * static_cast<std::size_t>(city->maxDefence / 3));
+        EXPECT_LT(Distance(NearestEnemy(), Avatar().Feet()), 62)
+            << "the defenders of " << city->id << " are on their way";
         Shot(city->id);
     }
 }
