@@ -3,6 +3,7 @@
 #include <set>
 
 #include "interface/front/paged_panels.h"
+#include "platform/base/language.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/image.h"
 #include "play/support/playtest.h"
@@ -16,7 +17,9 @@ protected:
 
     void ReadBothBooks(const char* language) {
         options.language = language;
+        Language::SetCode(language);
         Start("Colony_Bagdad");
+        ASSERT_EQ(Language::Code(), language);
         Click({"History", "历史"});
         LeafThrough(*HistoryPanel::Get(), "history");
         Press(Key::Escape);
