@@ -8,7 +8,7 @@
 
 namespace Marrowvale {
 
-void Weapon::Sling::Describe(Fields& fields) {
+void Sling::Describe(Fields& fields) {
     fields("bone", bone);
     fields("position", position);
     fields("rotation", rotation);

@@ -17,18 +17,18 @@ inline constexpr int kCount = 4;
 
 class Sprite;
 
+/// Where a weapon hangs while another is drawn.
+struct Sling {
+    void Describe(Fields& fields);
+
+    std::string bone = "back";
+    Vector3 position;
+    Vector3 rotation;
+};
+
 /// A blade, a spear, a bow or a sheaf of javelins. A `WeaponManager` carries and swings it.
 class Weapon : public DamageDealer {
 public:
-    /// Where it hangs while another weapon is drawn.
-    struct Sling {
-        void Describe(Fields& fields);
-
-        std::string bone = "back";
-        Vector3 position;
-        Vector3 rotation;
-    };
-
     /// The holster of the weapon that `source` builds; 0 when it builds none.
     static int HolsterOf(Template& source);
 
