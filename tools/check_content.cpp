@@ -60,7 +60,7 @@ void CheckModels() {
 
 void Prove() {
     using namespace ContentProofs;
-    for (const auto proof : {MissingNames, OutOfReach}) {
+    for (const auto proof : {MissingNames, MissingScenes, OutOfReach}) {
         Check([=] {
             for (const std::string& line : proof()) mistakes.insert(line);
         });
