@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# launch_test.sh BUILD_FOLDER: starts the real program, with bad flags, with no display, and in a window.
+# launch_test.sh BUILD_FOLDER: starts the real program, with bad flags, with no display, in a window,
+# and installed.
 set -uo pipefail
 game=$1/marrowvale
 scene=Colony_Bagdad
@@ -47,6 +48,11 @@ expect 1 "^${one_line}no scene named${one_line}$" "$game" --scene ../secret
 expect 1 "^${one_line}no display${one_line}$" env DISPLAY=:nowhere "$game" --scene "$scene"
 expect 1 "^${one_line}OpenGL ES 3${one_line}$" env SDL_VIDEODRIVER=dummy "$game" --scene "$scene"
 expect 0 'Geometry: 800x450' xvfb-run -a "$0" "$1" --play
+
+# Installed, and then moved: it must find its content from wherever it stands.
+expect 0 'marrowvale.desktop' cmake --install "$1" --prefix "$work/prefix"
+mkdir "$work/moved" && mv "$work/prefix"/* "$work/moved"
+expect 0 'Geometry: 800x450' xvfb-run -a "$0" "$work/moved/bin" --play
 
 echo "$passed passed, $failed failed"
 ((failed == 0))
