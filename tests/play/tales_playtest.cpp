@@ -1,4 +1,5 @@
-// The shipped stories as a whole: none is out of reach, none overflows its window, and they leave time to play.
+// The shipped stories as a whole: none is out of reach, none overflows its window, and they leave time to
+// play.
 
 #include <map>
 #include <set>
@@ -56,7 +57,8 @@ TEST_F(Tales, EveryEventHasAWayIn) {
 
     for (const EventTrigger* event : EventTrigger::GetAll()) {
         if (event->trigger_type != EventType::None) continue;
-        EXPECT_TRUE(called.contains(&event->Object()) || called.contains(event->Object().Parent())) << event->id;
+        EXPECT_TRUE(called.contains(&event->Object()) || called.contains(event->Object().Parent()))
+            << event->id;
     }
 }
 
@@ -94,10 +96,11 @@ TEST_F(Tales, TheLongestSpeechesFitTheirWindow) {
             by_length.emplace(length, line.get());
         }
     }
+    reads_dialogue = true;
     auto longest = by_length.begin();
     for (std::size_t shown = 0; shown < kShown; ++shown, ++longest) {
         EventLine* line = longest->second;
-        DialoguePanel::Get()->OnStart(line, line->dialogue);
+        EventManager::Get()->onDialogueMessageStart.Emit(line, line->dialogue);
         DialoguePanel::Get()->SkipTextAnim();
         Wait(1);
         Shot(line->parent->id);
@@ -106,11 +109,9 @@ TEST_F(Tales, TheLongestSpeechesFitTheirWindow) {
 
 TEST_F(Tales, LongSevenWeeksBringEveryFeastAndAtMostTwoTalesADay) {
     std::map<int, int> told_on;
-    int last_run = 0;
     EventManager& story = *EventManager::Get();
-    story.onDialogueMessageStart.Connect(&story, [&] {
-        if (std::exchange(last_run, story.GetRunNumber()) != story.GetRunNumber()) ++told_on[SaveData::Get()->day];
-    });
+    // A tale holds the clock from its first word to its last, whatever it leads on to.
+    story.onPauseGameplay.Connect(&story, [&] { ++told_on[SaveData::Get()->day]; });
     SaveEventData::Get()->SetTriggerCount("first_raid", 1);  // nobody is here to fight it
 
     for (int day = 2; day <= 49; ++day) {
@@ -122,9 +123,10 @@ TEST_F(Tales, LongSevenWeeksBringEveryFeastAndAtMostTwoTalesADay) {
     }
     for (const auto& [day, tales] : told_on) EXPECT_LE(tales, 2) << "on day " << day;
     EXPECT_GT(told_on.size(), 20u);
-    for (const char* tale : {"nowruz", "eid", "race_is_run", "wedding_night", "merchant_returns", "jar_returned"})
+    for (const char* tale :
+         {"nowruz", "eid", "race_is_run", "wedding_night", "merchant_returns", "jar_returned"})
         EXPECT_GT(Runs(tale), 0) << tale;
-    story.onDialogueMessageStart.Disconnect(&story);
+    story.onPauseGameplay.Disconnect(&story);
 }
 
 TEST_F(Tales, LongDreamLeadsOutToTheWildsAndHomeToTheChest) {
@@ -136,8 +138,10 @@ TEST_F(Tales, LongDreamLeadsOutToTheWildsAndHomeToTheChest) {
     PanTo(Region::Get("wilds")->Position());
     Shot("smoke");
     ClickAt(Terrain::Get()->OnGround(Region::Get("wilds")->Position()));
-    WaitUntil("the shepherd", [] { return Runs("shepherd_laughs") == 1; }, 60);
-    WaitUntil("the chest", [] { return QuestData::Get("follow_the_dream")->IsCompleted(); }, 60);
+    WaitUntil(
+        "the shepherd", [] { return Runs("shepherd_laughs") == 1; }, 60);
+    WaitUntil(
+        "the chest", [] { return QuestData::Get("follow_the_dream")->IsCompleted(); }, 60);
     EXPECT_EQ(Coins(), coins + 350);
 }
 

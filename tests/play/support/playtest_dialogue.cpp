@@ -48,6 +48,11 @@ void Playtest::SkipOpening() {
     if (reads_dialogue || !EventManager::Get()) return;
     for (int frame = 0; frame < kFramesBetweenMessages && !WayOut(); ++frame) WaitFrames();
     PassDialogue();
+    // Between the prologue and the next speech the window may close, and need a moment to open again.
+    for (int frame = 0; frame < kFramesBetweenMessages && IsMessageOpen(); ++frame) {
+        WaitFrames();
+        PassDialogue();
+    }
 }
 
 }  // namespace Marrowvale
