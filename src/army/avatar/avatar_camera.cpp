@@ -30,13 +30,13 @@ float Ease(float seconds) {
     return 1 - std::exp(-kReframeRate * seconds);
 }
 
-/// The living soldier who stands nearest to the middle of them all.
-SoldierAgent* ThickOfBattle() {
+/// The soldier who stands nearest to the middle of them all: one of `side`, while it has any.
+SoldierAgent* ThickOfBattle(const Team& side) {
     const auto& living = SoldierAgent::SoldierAgents;
     Vector3 middle;
     for (const SoldierAgent* soldier : living)
         middle += soldier->Position() / static_cast<float>(living.size());
-    return FindNearest(living, middle, kInfinity);
+    return FindNearest(side.Soldiers.empty() ? living : side.Soldiers, middle, kInfinity);
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ bool AvatarCamera::IsSpectating() const {
 
 AvatarCamera::Framing AvatarCamera::WantedFraming() const {
     constexpr Framing kOnFoot{2.3f, 0.45f, 7, 54};
-    constexpr Framing kAiming{1.85f, 0.8f, 2.8f, 42};
+    constexpr Framing kAiming{1.7f, 0.9f, 3.8f, 42};
     constexpr Framing kFallen{0.8f, 0, 7, 52};
     constexpr Framing kSpectating{2, 0, 17, 48};
     constexpr float kSaddleHeight = 0.95f;
@@ -110,7 +110,7 @@ AvatarCamera::Framing AvatarCamera::WantedFraming() const {
 
 Vector3 AvatarCamera::Subject() {
     if (!IsSpectating()) return avatar->Feet();
-    if (!watched || !watched->IsAlive()) watched = ThickOfBattle();
+    if (!watched || !watched->IsAlive()) watched = ThickOfBattle(*avatar->agent->GetTeam());
     return watched ? watched->animal->Feet() : focus;
 }
 

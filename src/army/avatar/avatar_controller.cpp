@@ -9,6 +9,7 @@
 #include "army/creature/mount.h"
 #include "army/creature/rider.h"
 #include "army/creature/weapon_manager.h"
+#include "platform/base/language.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/resource/fields.h"
@@ -115,6 +116,7 @@ Vector3 AvatarController::SightedPoint(float range) const {
 
 void AvatarController::OnCreate() {
     creature = GetComponent<Creature>();
+    Object().name = Localize("Commander", "统帅");  // as the battle's messages call him
 }
 
 void AvatarController::OnUpdate() {

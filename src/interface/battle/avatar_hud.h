@@ -31,7 +31,6 @@ public:
     Ref<SceneObject> fallen_notice;
 
 private:
-    // After the updates, so that a key which swaps two buttons cannot press them both.
     void OnLateUpdate() override;
 
     float last_health = 0;

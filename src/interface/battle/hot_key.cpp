@@ -2,6 +2,7 @@
 
 #include "platform/input/input.h"
 #include "platform/resource/fields.h"
+#include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
@@ -30,9 +31,13 @@ void HotKey::OnCreate() {
     if (caption && key != Key::None) caption->SetText(CaptionOf(key));
 }
 
+void HotKey::OnEnable() {
+    shown_in = Time::Frame();
+}
+
 void HotKey::OnUpdate() {
     if (caption) caption->SetEnabled(!Input::IsPointerTouch());
-    if (!Input::WasPressed(key) || Input::IsTyping()) return;
+    if (!Input::WasPressed(key) || Input::IsTyping() || shown_in == Time::Frame()) return;
     if (const auto* button = GetComponent<Button>()) button->onClick.Emit();
 }
 

@@ -17,7 +17,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnUpdate() override;
+
+    std::int64_t shown_in = 0;  // the frame; the press that brought it up is not for it
 };
 
 }  // namespace Marrowvale

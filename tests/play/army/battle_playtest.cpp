@@ -17,6 +17,7 @@
 #include "interface/battle/battle_messages.h"
 #include "interface/battle/custom_battle.h"
 #include "interface/battle/equipment_panel.h"
+#include "platform/base/language.h"
 #include "platform/input/input.h"
 #include "platform/input/screen.h"
 #include "platform/render/camera.h"
@@ -28,16 +29,16 @@
 namespace Marrowvale {
 namespace {
 
-const Label kEnter("Enter", "进入");
-const Label kHome("Return Home", "返回聚落");
-const Label kCollect("Collect All", "全部收取");
-const Label kSetUp("Set Up", "布置");
-const Label kInfantry("Foot soldiers", "步卒");
-const Label kArchers("Bowmen", "射手");
-const Label kCavalry("Horsemen", "骑手");
-const Label kHorseArchers("Mounted bowmen", "骑射手");
-const Label kOurs("Your army", "我军");
-const Label kTheirs("The enemy", "敌军");
+const LocalText kEnter{"Enter", "进入"};
+const LocalText kHome{"Return Home", "返回聚落"};
+const LocalText kCollect{"Collect All", "全部收取"};
+const LocalText kSetUp{"Set Up", "布置"};
+const LocalText kInfantry{"Foot soldiers", "步卒"};
+const LocalText kArchers{"Bowmen", "射手"};
+const LocalText kCavalry{"Horsemen", "骑手"};
+const LocalText kHorseArchers{"Mounted bowmen", "骑射手"};
+const LocalText kOurs{"Your army", "我军"};
+const LocalText kTheirs{"The enemy", "敌军"};
 
 class Battle : public Interface {
 protected:
@@ -54,6 +55,7 @@ protected:
 
     /// Raids Basra, where each three points of `defence` are a spearman and a skirmisher.
     void Raid(const char* unit, int count, int defence) {
+        CloseHelp();  // it greets every arrival on the first day
         for (int index = 0; index < count; ++index)
             MVObject::Create(SoldierData::Get(unit), {static_cast<float>(index), 0, -12});
         Click({"World", "地图"});
@@ -69,7 +71,6 @@ protected:
         Click(button);
         WaitForScene("Colony_Bagdad");
         Wait(1);
-        CloseHelp();
         EXPECT_FALSE(Cursor::IsLocked());
     }
     void Equip(const std::vector<const char*>& items) {
@@ -153,6 +154,8 @@ TEST_F(Battle, LongVictoryThenRetreatBringHomeSurvivorsAndLoot) {
     Field().Companions[0]->GetComponent<Creature>()->Kill();
     Press(Key::Escape);
     Click({"Fight On", "继续战斗"});
+    Press(Key::Escape);
+    Press(Key::Escape);
     EXPECT_TRUE(Cursor::IsLocked());
     Press(Key::Escape);
     Shot("retreat");
@@ -235,7 +238,7 @@ TEST_F(Battle, LongCustomBattleOfFiftyASideIsFoughtToTheEnd) {
     Start("Battle_Test");
     Add(kOurs, kInfantry, "-3");
     EXPECT_TRUE(Field().Companions.empty());
-    for (const Label& side : {kOurs, kTheirs}) {
+    for (const LocalText& side : {kOurs, kTheirs}) {
         Add(side, kInfantry, "24");
         Add(side, kArchers, "12");
         Add(side, kCavalry, "8");
@@ -295,7 +298,7 @@ TEST_F(Battle, LongEquippedAvatarRidesOutAndKillsByKeys) {
             return Field().Enemies.size() < 2;
         },
         60);
-    EXPECT_NE(KillMessagesUI::Get()->NewestMessage().find("Commander"), std::string::npos);
+    EXPECT_NE(KillMessagesUI::Get()->NewestMessage().find(Avatar().Object().name), std::string::npos);
     Wait(0.2f);
     Shot("kill");
 }
