@@ -144,7 +144,10 @@ AvatarController::Intent AvatarController::ReadIntent() {
         if (Input::WasPressed(jump_key)) Jump();
         if (Input::WasPressed(pointer_key)) LockPointer(!Cursor::IsLocked());
     }
-    if (Input::IsPointerTouch()) return intent;
+    if (Input::IsPointerTouch()) {
+        LockPointer(false);  // or the mouse could never take over from the fingers again
+        return intent;
+    }
 
     // A free pointer belongs to the interface, but a drag with the right button still looks round.
     const bool right = Input::IsHeld(MouseButton::Right);

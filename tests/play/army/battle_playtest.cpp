@@ -168,8 +168,9 @@ TEST_F(Battle, LongDefeatLosesTheArmyAndTheCameraWatchesToTheEnd) {
     Raid("swordsman", 5, 36);
     frame_time = 0.1f;
     Avatar().Kill();
-    Wait(10);
+    Wait(6);
     EXPECT_FALSE(Sees(kHome)) << "his men fight on";
+    Wait(3);
     EXPECT_GT(Distance(Camera::Main()->Position(), Avatar().Position()), 12);
     Shot("watching");
     WaitFor(kHome, 120);
