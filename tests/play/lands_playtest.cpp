@@ -1,12 +1,16 @@
 #include <map>
 
+#include "core/data/construction_data.h"
 #include "core/data/item_data.h"
 #include "core/save/save_data.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/scene/scene.h"
 #include "platform/terrain/terrain.h"
 #include "play/support/playtest.h"
+#include "world/construction/buildable.h"
+#include "world/construction/construction.h"
 #include "world/objects/interactable.h"
+#include "world/objects/selectable.h"
 #include "world/production/gatherable.h"
 
 namespace Marrowvale {
@@ -44,6 +48,20 @@ protected:
                 return NavMesh::Get()->FindPath(square, slot).status == NavPath::Status::Complete;
             });
     }
+
+    static void ExpectAMineToFitEveryDeposit() {
+        Buildable& mine = *Construction::CreateBuildMode(ConstructionData::Get("mine"))->GetBuildable();
+        for (const Selectable* deposit : Selectable::GetAllGroup(mine.snap_group)) {
+            const Vector3 pos = deposit->Position();
+            SCOPED_TRACE(testing::Message() << "the deposit at " << pos.x << ", " << pos.z);
+            mine.Object().SetPosition(pos);
+            mine.FindAutoPosition();
+            EXPECT_TRUE(mine.CheckValidLand());
+            EXPECT_TRUE(mine.CheckIfFlatGround() && mine.CheckValidFloor());
+            EXPECT_FALSE(mine.CheckIfOverlap());
+        }
+        mine.CancelBuild();
+    }
 };
 
 TEST_P(Lands, HaveWhatAColonyNeedsWithinReach) {
@@ -64,6 +82,7 @@ TEST_P(Lands, HaveWhatAColonyNeedsWithinReach) {
         const Vector3 pos = node->Position();
         EXPECT_TRUE(CanBeReached(*node)) << node->GetItem()->id << " at " << pos.x << ", " << pos.z;
     }
+    ExpectAMineToFitEveryDeposit();
 
     Wait(1);
     Shot("opening");

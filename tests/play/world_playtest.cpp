@@ -240,6 +240,11 @@ TEST_F(World, DragsAWall) {
     const int stone = Count("stone");
     PanTo(Ground(0, -7));
     ChooseBuilding("wall");
+    const Ref<Construction> tent = &ChooseBuilding("tent");
+    DragOver(Ground(-8, -11), Building("start_well").Position());
+    ASSERT_TRUE(tent && tent->IsBuildMode()) << "a change of mind draws no wall";
+
+    ChooseBuilding("wall");
     PointAt(Ground(-11, -7));
     MouseDown();
     for (float x = -11; x <= 11; ++x) PointAt(Ground(x, -7));

@@ -27,7 +27,6 @@ struct QuaternionData {
     QuaternionData(Quaternion q) : x(q.x), y(q.y), z(q.z), w(q.w) {}
     operator Quaternion() const { return {x, y, z, w}; }
 
-    bool IsZero() const { return x == 0 && y == 0 && z == 0 && w == 0; }
     std::string ToString() const;
 
     float x = 0;

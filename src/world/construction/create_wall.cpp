@@ -33,6 +33,11 @@ void CreateWall::setStart() {
 }
 
 void CreateWall::startFence() {
+    // The player has gone on to place something else, and this press belongs to that.
+    if (const Buildable* ghost = TheControls::Get()->GetGhost()) {
+        const auto* building = ghost->GetComponent<Construction>();
+        if (!building || building->data != data) return Object().SetActive(false);
+    }
     creating = true;
     if (CanPay()) {
         lastPole = PoleAtPointer();

@@ -13,7 +13,6 @@ public:
     void Describe(Fields& fields) override;
 
     void FindWanderTarget();
-    Vector3 GetWanderTarget() const { return wander_target; }
     bool IsMoving() const;
     bool IsDead() const;
 
