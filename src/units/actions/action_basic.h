@@ -41,6 +41,8 @@ public:
     // Asked of every unit on every frame, which is too often for a cast.
     virtual bool IsAttack() const { return false; }
     virtual bool IsSleep() const { return false; }
+    /// Whether, once begun, it is taken up again after an interruption or a load.
+    virtual bool IsResumed() const { return true; }
 
     static inline std::vector<ActionBasic*>& list = GetAll();
 

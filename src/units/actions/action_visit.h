@@ -17,6 +17,8 @@ public:
     bool CanDoAction(const Character& /*character*/, const Interactable* target) const override {
         return HostOf(target) != nullptr;
     }
+    /// The window would open again, long after the player had closed it.
+    bool IsResumed() const override { return false; }
 
 private:
     static Host* HostOf(const Interactable* target) {

@@ -30,7 +30,8 @@ void Character::OrderNext(ActionBasic* action, Interactable* target, bool automa
 }
 
 void Character::OrderInterupt(ActionBasic* action, Interactable* target, bool automatic) {
-    if (current_action) action_queue.emplace_front(current_action, action_target, move_target, action_auto);
+    if (current_action && current_action->IsResumed())
+        action_queue.emplace_front(current_action, action_target, move_target, action_auto);
     action_queue.push_front(MakeOrder(action, target, automatic));
     StopAction();
     ExecuteNextOrder();

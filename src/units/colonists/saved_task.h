@@ -13,6 +13,7 @@ inline constexpr float kTaskSaveInterval = 0.5f;  // seconds
 template <class Record>
 void SaveTask(const Character& character, Record& record) {
     const ActionBasic* action = character.GetAction();
+    if (action && action == character.GetCurrentAction() && !action->IsResumed()) action = nullptr;
     const Interactable* target = character.GetActionTarget();
     record.action = action ? std::string_view(action->id) : "";
     record.target = target ? std::string_view(target->UID()) : "";

@@ -14,9 +14,11 @@ constexpr const char* kUsage = R"(Usage: playtests [GoogleTest flags] [flags]
   --lang=en|zh    the language
   --user-dir=DIR  keep each test's saves in a folder of its own under DIR
   --shots=DIR     write a 1920x1080 PNG at each named step
+  --diary         print the state of the colony on each day of a campaign
 )";
 
 bool ReadFlag(std::string_view flag, PlayOptions& options) {
+    if (flag == "--diary") return options.diary = true;
     const std::size_t equals = flag.find('=');
     if (equals == std::string_view::npos || equals + 1 == flag.size()) return false;
     const std::string_view name = flag.substr(0, equals);

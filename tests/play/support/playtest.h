@@ -20,6 +20,7 @@ struct PlayOptions {
     std::string language = "en";
     std::string user_dir;
     std::string shots;
+    bool diary = false;
 };
 
 /// Plays the shipped game as a player does (docs/playtests.md). A test may read any state, but acts only

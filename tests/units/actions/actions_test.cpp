@@ -1,3 +1,4 @@
+#include "core/game/the_game.h"
 #include "support/unit_fixture.h"
 #include "units/colonists/colonist.h"
 #include "units/colonists/colonist_attribute.h"
@@ -140,13 +141,19 @@ TEST_F(ActionsTest, AMealOrderedDuringAWaitIsEatenAfterIt) {
     EXPECT_EQ(InStock("bread"), 1);
 }
 
-TEST_F(ActionsTest, AVisitOpensTheShopAndAMereWalkEnds) {
+TEST_F(ActionsTest, AVisitOpensTheShopOnceAndAMereWalkEnds) {
     Character* customer = nullptr;
     Trader::onOpenTrade.Connect(&unit, [&](Character* who, Trader*) { customer = who; });
     unit.Order(nullptr, PlaceTarget({0, 0, 9}, "Interactable: {actions: [move]}"));
     unit.OrderNext(nullptr,
                    PlaceTarget({9, 0, 0}, "Interactable: {actions: [shop]}, Inventory: {}, Trader: {}"));
     RunUntil([&] { return customer == &unit; });
+
+    TheGame::Get()->UnpauseScript();
+    customer = nullptr;
+    unit.OrderInterupt(nullptr, PlaceTarget({9, 0, 9}, "Interactable: {actions: [move]}"));
+    RunUntil([&] { return colonist.IsIdle() || customer; });
+    EXPECT_FALSE(customer) << "an interrupted visit is over";
 }
 
 }  // namespace

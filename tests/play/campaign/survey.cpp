@@ -1,0 +1,146 @@
+#include "play/campaign/survey.h"
+
+#include "army/soldiers/barrack_inventory.h"
+#include "core/data/attribute_data.h"
+#include "core/data/quest_data.h"
+#include "core/game/the_game.h"
+#include "core/save/save_data.h"
+#include "platform/nav/nav_mesh.h"
+#include "platform/physics/collider.h"
+#include "platform/terrain/terrain.h"
+#include "units/colonists/colonist.h"
+#include "units/colonists/colonist_attribute.h"
+#include "world/areas/pioneer_flag.h"
+#include "world/construction/buildable.h"
+#include "world/construction/construction.h"
+#include "world/economy/inventory.h"
+#include "world/production/gatherable.h"
+#include "world/production/zone.h"
+
+namespace Marrowvale::Survey {
+namespace {
+
+constexpr float kSafeWalk = 82;  // wolves live beyond
+constexpr float kLane = 2.4f;
+constexpr float kSquareRoundFlag = 4;
+constexpr float kSteepestRise = 0.6f;
+constexpr float kGoldenAngle = 137.5f;
+constexpr int kPlotsTried = 6000;
+
+float SquareDistance(Vector3 a, Vector3 b) {
+    return std::max(std::abs(a.x - b.x), std::abs(a.z - b.z));
+}
+
+bool IsLevelLand(Vector3 centre, float half) {
+    for (const float x : {-half, 0.0f, half}) {
+        for (const float z : {-half, 0.0f, half}) {
+            const Vector3 point = Terrain::Get()->OnGround(centre + Vector3{x, 0, z});
+            if (!Buildable::IsBuildingLand(point) || std::abs(point.y - centre.y) > kSteepestRise)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool IsOpen(Vector3 centre, float half) {
+    const auto crowds = [&](const Component& thing, float its_half) {
+        return SquareDistance(thing.Position(), centre) < half + its_half;
+    };
+    const auto is_neighbour = [&](const Construction& building) {
+        const Collider* walls = building.GetComponent<Collider>();
+        return !building.IsBuildMode() && crowds(building, walls ? walls->GetBounds().Extents().x : 0);
+    };
+    const auto is_in_the_way = [&](const Component& thing) { return crowds(thing, 0); };
+    return SquareDistance(Flag(), centre) > half + kSquareRoundFlag &&
+           !FindFirst(Construction::GetAll(), is_neighbour) && !FindFirst(Zone::GetAll(), is_in_the_way) &&
+           !FindFirst(Gatherable::GetAll(), is_in_the_way);
+}
+
+bool IsWalkedTo(Vector3 point) {
+    NavMesh& ground = *NavMesh::Get();
+    const std::optional<Vector3> home = ground.NearestPoint(Flag(), kSquareRoundFlag);
+    return home && ground.FindPath(*home, point).status == NavPath::Status::Complete;
+}
+
+}  // namespace
+
+Vector3 Flag() {
+    return PioneerFlag::GetMain()->Position();
+}
+
+int Day() {
+    return SaveData::Get()->day;
+}
+
+int Held(std::string_view item) {
+    return Inventory::GetGlobal()->CountItem(ItemData::Get(item));
+}
+
+bool IsDone(std::string_view quest) {
+    return QuestData::Get(quest)->IsCompleted();
+}
+
+Construction* Standing(std::string_view kind) {
+    return FindFirst(Construction::GetAll(), [kind](const Construction& building) {
+        return building.data->id == kind && building.IsCompleted();
+    });
+}
+
+int CountBegun(const ConstructionData& kind) {
+    return static_cast<int>(std::ranges::count_if(Construction::GetAll(), [&](const Construction* building) {
+        return building->data == &kind || std::ranges::count(building->data->equivalents, &kind) > 0;
+    }));
+}
+
+int CountSoldiers(std::string_view unit) {
+    return BarrackInventory::GetGlobal()->CountItem(ItemData::Get(unit));
+}
+
+float DailyHunger() {
+    if (Colonist::GetAll().empty()) return 0;
+    const float hourly =
+        -Colonist::GetAll()[0]->GetAttributes()->GetAttribute(AttributeType::Hunger)->value_per_hour;
+    return hourly * TheGame::kHoursPerDay *
+           static_cast<float>(Colonist::CountPopulation() + BarrackInventory::GetGlobal()->CountItems() * 2);
+}
+
+int Nourishment(const ItemData* food) {
+    const auto* meal = dynamic_cast<const ItemUseData*>(food);
+    return meal && meal->HasGroup("food") ? meal->hunger + meal->health : 0;
+}
+
+float DaysOfFood() {
+    int stored = 0;
+    for (const auto& [item, quantity] : Inventory::GetGlobal()->GetItems())
+        stored += quantity * Nourishment(item);
+    return static_cast<float>(stored) / DailyHunger();
+}
+
+std::vector<Gatherable*> WildSources(const ItemData* good) {
+    const auto walk = [flag = Flag()](const Gatherable* node) { return Distance(node->Position(), flag); };
+    std::vector<Gatherable*> sources;
+    for (Gatherable* node : Gatherable::GetAll()) {
+        if (node->item == good && node->IsAlive() && walk(node) < kSafeWalk &&
+            !node->GetComponent<Construction>())
+            sources.push_back(node);
+    }
+    std::ranges::stable_sort(sources, {}, walk);
+    return sources;
+}
+
+Zone* ZoneOf(const ItemData* good) {
+    return FindFirst(Zone::GetAll(), [good](const Zone& zone) { return zone.GetPriority() == good; });
+}
+
+std::optional<Vector3> FindPlot(Vector3 wish, float side) {
+    for (int index = 0; index < kPlotsTried; ++index) {
+        const auto turn = static_cast<float>(index);
+        const Vector3 outward = Quaternion::Yaw(turn * kGoldenAngle) * Vector3::Forward();
+        const Vector3 spot = Terrain::Get()->OnGround(wish + outward * std::sqrt(turn));
+        if (IsOpen(spot, side / 2 + kLane) && IsLevelLand(spot, side / 2 + 1) && IsWalkedTo(spot))
+            return spot;
+    }
+    return std::nullopt;
+}
+
+}  // namespace Marrowvale::Survey
