@@ -1,6 +1,5 @@
 #include "events/custom_events.h"
 
-#include "core/data/custom_datas.h"
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
 #include "core/save/save_system.h"
@@ -57,7 +56,7 @@ void Rally() {
 
 void Reassign() {
     OpenZones();
-    const std::unique_ptr<SaveData> snapshot = SaveSystem::LoadFile(CustomDatas::EVENT_EFFECT_SAVE);
+    const std::unique_ptr<SaveData> snapshot = SaveSystem::LoadFile(EventsCustomEffects::temp_effect_save_file);
     if (!snapshot) return;
     for (Colonist* colonist : Colonist::GetAll()) colonist->ResumeActions(*snapshot);
 }
@@ -92,7 +91,7 @@ void EventsCustomEffects::DoEffect() {
     switch (custom_effect_type) {
         case CustomEffectType::None: break;
         case CustomEffectType::GatherColonistsDelay:
-            TheGame::Get()->Save(std::string(CustomDatas::EVENT_EFFECT_SAVE));
+            TheGame::Get()->Save(std::string(temp_effect_save_file));
             break;
         case CustomEffectType::GatherColonists: Rally(); break;
         case CustomEffectType::AssignColonists: Reassign(); break;

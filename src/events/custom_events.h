@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/data/custom_datas.h"
 #include "platform/resource/asset.h"
 
 namespace Marrowvale {
@@ -56,6 +57,8 @@ enum class CustomEffectType {
 /// The game's own effects.
 class EventsCustomEffects : public CustomEffect {
 public:
+    static constexpr std::string_view temp_effect_save_file = CustomDatas::EVENT_EFFECT_SAVE;
+
     void Describe(Fields& fields) override;
     void DoEffect() override;
 

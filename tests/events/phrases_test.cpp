@@ -3,9 +3,12 @@
 
 #include "core/data/custom_datas.h"
 #include "core/data/quest_data.h"
+#include "core/services/the_audio.h"
 #include "events/dialogue/event_tool.h"
 #include "events/quest_manager.h"
 #include "events/story_fixture.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/resource/template.h"
 #include "world/areas/region.h"
 #include "world/objects/selectable.h"
@@ -88,6 +91,32 @@ cull: {do: destroy 50%:herd}
     Event("cull").Trigger();
     Settle();
     EXPECT_EQ(goats.size(), 2u);
+}
+
+TEST_F(StoryPhrases, EffectsPlaySoundsAndCallOperations) {
+    Resources::Provide("audio/effects/drum.yaml", "layers: [{wave: Noise, attack: 1, decay: 5}]");
+    Tell(R"(
+lamp: {prop: {}}
+feast:
+  do:
+    - sound effects/drum
+    - music effects/drum on tent
+    - call lamp:SceneObject.SetActive(false)
+dawn: {if: not prop lamp shown, do: silence tent}
+)",
+         "Audio: {extends: audio_manager}");
+    const TheAudio& audio = *TheAudio::Get();
+    EXPECT_FALSE(Event("dawn").AreConditionsMet());
+    Event("feast").Trigger();
+    Settle();
+    ASSERT_TRUE(audio.GetChannel("story"));
+    EXPECT_EQ(audio.GetChannel("story")->Clip(), AudioClip::Find("effects/drum"));
+    RunFor(8, 0.1f);
+    EXPECT_TRUE(audio.IsMusicPlaying("tent")) << "it loops";
+
+    Event("dawn").TriggerIfConditionsMet();
+    Settle();
+    EXPECT_FALSE(audio.IsMusicPlaying("tent"));
 }
 
 TEST_F(StoryPhrases, AColonyAttributeStaysWithinItsRange) {

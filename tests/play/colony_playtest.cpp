@@ -6,7 +6,9 @@
 #include "core/data/spawn_data.h"
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
+#include "core/save/unique_id.h"
 #include "core/services/the_controls.h"
+#include "interface/panels/person_panels.h"
 #include "platform/scene/time.h"
 #include "platform/terrain/terrain.h"
 #include "play/support/playtest.h"
@@ -70,10 +72,6 @@ Vector3 FindPlot(float distance = 12) {
     }
 }
 
-Construction& OpenSite(std::string_view building) {
-    return *Construction::Place(ConstructionData::Get(building), FindPlot(), {});
-}
-
 /// Notices a colonist who is supposed to be walking but stays in one spot.
 class StuckWatch {
 public:
@@ -107,6 +105,8 @@ protected:
         Wait(1);
         Scene::FindNamed("Story")->SetActive(false);  // its raids and storms have tests of their own
     }
+
+    Construction& OpenSite(std::string_view building) { return Build(building, FindPlot()); }
 
     /// A point on the trunk of a tree by the open ground that nothing hides from the camera.
     Vector3 SpotATree() {
@@ -150,10 +150,8 @@ protected:
 
     void SaveAndLoad() {
         Wait(1);  // tasks are written down twice a second
-        ASSERT_TRUE(TheGame::Get()->Save());
-        ASSERT_TRUE(TheGame::Load());
-        WaitFrames(3);
-        CloseHelp();
+        SaveGame();
+        LoadGame();
     }
 
     /// Sends a newcomer to each slot, and counts those who get there.
@@ -197,10 +195,13 @@ TEST_F(Colony, ATapSendsAColonistToFellAndStore) {
 TEST_F(Colony, ASiteIsFinishedAndItsWorkshopProduces) {
     Found();
     Colonist& builder = Founder("builder");
-    ClickAt(builder.Position() + kChestHigh);
+    Press(Key::Space);  // or someone else would be given the job
     Construction& site = OpenSite("carpenter");
+    ClickAt(builder.Position() + kChestHigh);
     ClickAt(site.Position() + kChestHigh);
+    Press(Key::Space);
     frame_time = Time::kLongestFrame;
+    WaitUntil("him to build", [&] { return IsDoing(builder, "build") && builder.IsManual(); });
 
     WaitUntil(
         "the walls to rise", [&] { return site.GetProgress() > site.GetProgressDuration() / 2; }, 90);
@@ -209,7 +210,6 @@ TEST_F(Colony, ASiteIsFinishedAndItsWorkshopProduces) {
     Shot("building");
     WaitUntil(
         "the workshop", [&] { return site.IsCompleted(); }, 90);
-    WaitUntil("its builder to work there", [&] { return IsDoing(builder, "factory"); });
     WaitUntil(
         "planks", [] { return Stocked("plank") > 0; }, 60);
     Shot("producing");
@@ -218,6 +218,13 @@ TEST_F(Colony, ASiteIsFinishedAndItsWorkshopProduces) {
 TEST_F(Colony, ARaidIsBeatenOff) {
     Found();
     Raid({"bandit", "bandit", "bandit_archer"});
+    const Colonist& champion = Founder("woodcutter");
+    const Selectable& bandit = *Selectable::GetRandom(GroupData::Get("raider"));
+    Press(Key::Space);
+    TapAt(champion.Position() + kChestHigh);
+    TapAt(bandit.Position() + kChestHigh);
+    ASSERT_EQ(champion.GetAction(), ActionBasic::Get("attack"));
+    Press(Key::Space);
     const Colonist* defender = nullptr;
     WaitUntil("the colonists to fight", [&] {
         return defender =
@@ -233,6 +240,46 @@ TEST_F(Colony, ARaidIsBeatenOff) {
     EXPECT_GE(Colonist::CountPopulation(), 4);
     EXPECT_LT(ColonistManager::GetAverageAttribute(AttributeType::Health), 100);
     EXPECT_TRUE(Gatherable::GetNearest(ItemData::Get("coin"), Flag(), 60)) << "their purses";
+}
+
+TEST_F(Colony, TheFallenLeaveTheirLootOnlyOnce) {
+    Found();
+    Raid({"bandit"});
+    Founder("miner").GetInventory()->AddItem(ItemData::Get("silk"), 10);
+    WaitFrames();
+    const auto purses = [] {
+        return std::ranges::count(Gatherable::GetAll().Copy(), ItemData::Get("coin"), &Gatherable::GetItem);
+    };
+    Founder("miner").GetSelectable()->Kill();
+    Selectable::GetRandom(GroupData::Get("raider"))->Kill();
+    const auto dropped = purses();
+    for (int load = 0; load < 2; ++load) {  // the first time, the bodies still lie there
+        SaveAndLoad();
+        EXPECT_EQ(Stocked("silk"), 5);
+        EXPECT_EQ(purses(), dropped);
+        EXPECT_EQ(Colonist::CountPopulation(), 5);
+        EXPECT_FALSE(IsRaided());
+    }
+}
+
+TEST_F(Colony, AColonistEatsSleepsAndRestsWhenTold) {
+    Found();
+    Colonist& colonist = Founder("woodcutter");
+    ColonistAttribute& needs = *colonist.GetAttributes();
+    ClickAt(colonist.Position() + kChestHigh);
+    ASSERT_TRUE(colonist.GetSelectable()->IsSelected());
+    Press(Key::Digit3);
+    const auto restores = [&](AttributeType need, float from, float to, const std::function<void()>& order) {
+        needs.SetAttribute(need, from);
+        order();
+        WaitUntil("the need to be met", [&] { return needs.GetAttributeValue(need) >= to; }, 10);
+        WaitUntil("him to be done", [&] { return colonist.IsIdle() || colonist.IsWorking(); }, 3);
+        EXPECT_FALSE(colonist.GetCharacter()->IsCustomAnim() && colonist.IsIdle());
+    };
+    restores(AttributeType::Hunger, 60, 65, [&] { Click(Label("Eat", "进食").In(*ColonistPanel::Get())); });
+    restores(AttributeType::Health, 85, 99, [&] { Click(Label("Sleep", "睡觉").In(*ColonistPanel::Get())); });
+    restores(AttributeType::Happiness, 85, 99, [&] { Click(Label("Rest", "休息").In(*ColonistPanel::Get())); });
+    restores(AttributeType::Happiness, 85, 99, [&] { ClickAt(UniqueID::GetByID("start_house")->Position() + kChestHigh); });
 }
 
 TEST_F(Colony, EachKindOfWorkGoesOnAfterALoad) {
@@ -253,6 +300,7 @@ TEST_F(Colony, EachKindOfWorkGoesOnAfterALoad) {
 
     ClickAt(Founder("woodcutter").Position() + kChestHigh);
     ClickAt(SpotATree());
+    Click({"Unselect", "取消选择"});
     WaitUntil(
         "the felling", [] { return IsDoing(Founder("woodcutter"), "gather"); }, 60);
     SaveAndLoad();
@@ -279,9 +327,13 @@ TEST_F(Colony, WorkThatCannotBeDoneHoldsUpNoOther) {
     const Vector3 barren = Terrain::Get()->OnGround(Flag() + kOpenGround);
     Spawnable::Create(SpawnData::Get("iron_deposit"), barren);
     Zone::Create(ZoneType::Harvest, barren, 10)->GetWorkable()->SetWorkerAmount(1);
-    ASSERT_FALSE(OpenSite("mansion").HasPaidCost());
-    const Construction& tent = *Construction::Place(ConstructionData::Get("tent"), FindPlot(35), {});
-    WaitUntil("a builder at the farther site", [&] { return tent.GetProgress() > 0; });
+    ASSERT_FALSE(Construction::Place(ConstructionData::Get("mansion"), FindPlot(), {})->HasPaidCost());
+    // The places for workers that it will have must neither keep its builder off nor send him home.
+    const Construction& orchard = Build("orchard", FindPlot(35));
+    WaitUntil("a builder at the farther site", [&] { return orchard.GetProgress() > 0; });
+    const Colonist* builder = orchard.GetComponent<Workable>()->GetAssignedWorkers().at(0);
+    Wait(2);
+    EXPECT_TRUE(IsDoing(*builder, "build"));
     NearestNode("stone").GetWorkable()->SetWorkerAmount(1);
     WaitUntil("a quarrier", [] { return ColonistManager::CountGathering(ItemData::Get("stone")) > 0; });
 }
@@ -301,13 +353,13 @@ TEST_F(Colony, LongTenDaysOfJobsLeaveNobodyStuck) {
     Construction::Create(ConstructionData::Get("orchard"), FindPlot())
         ->GetComponent<Workable>()
         ->SetWorkerAmount(1);
-    TheGame::Get()->SetGameSpeedMultiplier(4);
+    Press(Key::Digit3);
     frame_time = 1.0f / 15;
 
     StuckWatch watch;
     for (int day = 1; day <= 10; ++day) {
         Press(Key::X);  // an unattended colony wastes away
-        OpenSite(day % 3 == 0 ? "orchard" : "stockpile");
+        Construction::Place(ConstructionData::Get(day % 3 == 0 ? "orchard" : "stockpile"), FindPlot(), {});
         int frames = 0;
         int busy = 0;
         for (; SaveData::Get()->day == day; ++frames) {

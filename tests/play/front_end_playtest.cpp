@@ -43,11 +43,6 @@ protected:
         WaitForScene(scene);
     }
 
-    void OpenSaves() {
-        Click(Label::Icon("bar/menu"));
-        Click({"Save game", "保存游戏"});
-    }
-
     static std::string Bytes(std::string_view save) { return Files::Read(SaveSystem::GetPath(save)); }
     static int Wood() { return Inventory::GetGlobal()->CountItem(ItemData::Get("wood")); }
 };

@@ -70,14 +70,8 @@ protected:
     }
 
     /// A harvest zone over the nearest trees.
-    static Zone& OpenZone(int workers) {
-        const Gatherable* tree = FindNearest(Gatherable::GetAll(), Flag(), 100, [](const Gatherable& node) {
-            return node.GetItem()->id == "wood";
-        });
-        Zone& zone = *Zone::Create(ZoneType::Harvest, tree->Position(), 15);
-        Step();
-        zone.GetWorkable()->SetWorkerAmount(workers);
-        return zone;
+    Zone& OpenZone(int workers) {
+        return MarkZone(Gatherable::GetNearest(ItemData::Get("wood"), Flag(), 100)->Position(), workers);
     }
 
     /// Tries one after another, since some walk off or stand behind a building.
@@ -90,10 +84,13 @@ protected:
     }
     /// Waits for the lesson that follows a finished quest.
     void Finish(std::string_view quest, std::string_view lesson) {
+        const Label title = Label::Exactly(QuestData::Get(quest)->GetTitle());
         EXPECT_TRUE(QuestData::Get(quest)->IsStarted()) << quest;
+        if (QuestData::Get(quest)->IsActive()) WaitFor(title, 3);
         Hear(lesson, 600);
         EXPECT_TRUE(QuestData::Get(quest)->IsCompleted()) << quest;
         Acknowledge(lesson, lesson);
+        WaitUntil("the quest to leave the strip", [&] { return !Sees(title); }, 3);
     }
 };
 
@@ -169,10 +166,30 @@ TEST_F(Story, SendingThePilgrimAwayDampensSpirits) {
     EXPECT_NEAR(Happiness(), happiness - 10, 0.5f);
 }
 
+TEST_F(Story, TheMerchantTradesWithWhoeverIsSentToHim) {
+    StartOn(1, 12);
+    EventTrigger::Get("twin_merchant")->Trigger();
+    Acknowledge("twin_merchant", "arrival");
+    const NPC& merchant = *NPC::Get(NPCData::Get("merchant"));
+    PickColonist();
+    ClickAt(merchant.Position() + Vector3::Up());
+    WaitUntil("his wares", ShopPanel::IsAnyVisible);
+    const ShopPanel& shop = *ShopPanel::Get();
+    const int coins = Count("coin");
+    const int pots = Count("pottery");
+    Click(Label::Icon("items/pottery").In(*shop.Object().FindChild("Wares")));
+    Shot("wares");
+    Click({"BUY", "购买"});
+    EXPECT_EQ(Count("pottery"), pots + 1);
+    EXPECT_LT(Count("coin"), coins);
+    Click(Label::Icon("ui/close").In(shop));
+    WaitUntil("play to go on", EventManager::IsReady);
+}
+
 TEST_F(Story, AnEventSavedInTheMiddleIsToldAgain) {
     MeetThePilgrim();
-    ASSERT_TRUE(TheGame::Get()->Save());
-    Start("Colony_Bagdad");
+    SaveGame();
+    LoadGame();
     Acknowledge("weary_pilgrim", "from-the-start");
     EXPECT_EQ(NPC::GetAll().size(), 1u);
     Click(FeedThePilgrim());
@@ -208,7 +225,7 @@ TEST_F(Story, LongAttackEndsWithEveryoneBackAtWork) {
     Wait(7);
     EXPECT_FALSE(zone.Object().IsActive());
     EXPECT_EQ(zone.GetWorkable()->CountAssignedWorkers(), 0);
-    EXPECT_TRUE(QuestData::Get("hold_the_town")->IsActive());
+    EXPECT_TRUE(Sees(Label::Exactly(QuestData::Get("hold_the_town")->GetTitle())));
 
     frame_time = Time::kLongestFrame;
     WaitUntil("the bandits to reach the town", [] { return Region::Get("town")->IsActivated(); });

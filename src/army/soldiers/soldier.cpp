@@ -8,13 +8,12 @@
 #include "core/data/data_tool.h"
 #include "core/data/random_group.h"
 #include "core/game/scene_nav.h"
-#include "core/game/the_game.h"
 #include "core/save/save_data.h"
 #include "core/save/unique_id.h"
 #include "platform/base/log.h"
 #include "platform/resource/fields.h"
 #include "platform/resource/template.h"
-#include "units/colonists/saved_task.h"
+#include "units/character/character.h"
 
 namespace Marrowvale {
 
@@ -22,7 +21,19 @@ namespace {
 
 constexpr float kSpacing = 4;  // between the ranks, and the files, of the selected
 
-Soldier* Build(SoldierData& data, SoldierSkinData* skin, const std::string& uid, Vector3 pos,
+Soldier* Counted(Soldier* soldier) {
+    if (SoldierManager* manager = SoldierManager::Get(); manager && soldier)
+        manager->AddDifferentSoldierNum(soldier);
+    return soldier;
+}
+
+bool IsSpent(const SaveSoldierData& record) {
+    return record.HasAttribute(AttributeType::Health) && record.GetAttributeValue(AttributeType::Health) <= 0;
+}
+
+}  // namespace
+
+Soldier* Soldier::Build(SoldierData& data, SoldierSkinData* skin, const std::string& uid, Vector3 pos,
                Quaternion rot) {
     SceneObject* object = data.InstantiateSoldier(skin, pos, rot);
     if (!object) return nullptr;
@@ -38,18 +49,6 @@ Soldier* Build(SoldierData& data, SoldierSkinData* skin, const std::string& uid,
     object->SetActive(true);
     return soldier;
 }
-
-Soldier* Counted(Soldier* soldier) {
-    if (SoldierManager* manager = SoldierManager::Get(); manager && soldier)
-        manager->AddDifferentSoldierNum(soldier);
-    return soldier;
-}
-
-bool IsSpent(const SaveSoldierData& record) {
-    return record.HasAttribute(AttributeType::Health) && record.GetAttributeValue(AttributeType::Health) <= 0;
-}
-
-}  // namespace
 
 int Soldier::CountWorkingOn(const Interactable* target) {
     const SoldierManager* manager = SoldierManager::Get();
@@ -119,11 +118,7 @@ void Soldier::OnCreate() {
     character->onDeath.Connect(manager, [manager, this] { manager->UnregisterSoldier(this); });
 }
 
-void Soldier::Kill() {
-    Worker::Kill();
-    character->Kill();
-    // Last, since dying still writes to the record, and so would what is left of this frame.
-    Object().SetActive(false);
+void Soldier::RemoveRecord() const {
     SaveData::Get()->RemoveSoldier(UID());
 }
 
@@ -145,24 +140,6 @@ void Soldier::Recall() {
     health_at_muster.reset();
 }
 
-void Soldier::OnUpdate() {
-    if (TheGame::Get()->IsPaused() || character->IsDead()) return;
-    if (SoldierWorkBasic* work = GetWork()) work->UpdateWork(this);
-    const bool is_young = data && skin && !data->grow_to.empty() && !skin->grow_to.empty();
-    if (is_young && Grow()) GrowUp();
-    KeepTaskSaved(GetWork() ? std::string_view(GetWork()->id) : "");
-}
-
-// The veteran takes over the uid, and with it the name, the needs and the bag.
-void Soldier::GrowUp() {
-    SoldierData* adult = Random::Shared().Pick(data->grow_to);
-    SoldierSkinData* look = Random::Shared().Pick(skin->grow_to);
-    if (!Build(*adult, look, UID(), Position(), Object().Rotation())) return;
-    RecordGrownUp(*adult, *look);
-    StopWork();
-    Object().Destroy();
-}
-
 // With a middle file, it is filled first, then the left wing, then the right.
 float Soldier::GetColumnOffset(int column, int columns) {
     const int half = columns / 2;
@@ -179,24 +156,8 @@ Vector3 Soldier::GetFormationPos(Vector3 pos) const {
            march.direction * (kSpacing * static_cast<float>(rank));
 }
 
-void Soldier::AfterNew() {
-    SaveSoldierData& record = SData();
-    if (!record.name.empty()) return;
-    record.skin = UnitData::GetSkinID(skin);
-    if (skin) record.name = skin->GetRandomUniqueName();
-    record.scene = SceneNav::GetCurrentScene();
-    record.tpos = Position();
-}
-
 void Soldier::AfterLoad() {
-    if (!SaveData::Get()->HasSoldier(UID()) || Object().IsBeingDestroyed()) return;
-    const SaveSoldierData& record = SData();
-    if (!IsCurrentScene(record.scene)) return;
-    if (record.work.empty()) {
-        ResumeTask(*character, record);
-    } else if (SoldierWorkBasic* work = SoldierWorkBasic::Get(record.work)) {
-        StartWork(work, work->FindBestTarget(Position()));
-    }
+    Resume(SaveData::Get()->soldiers.Find(UID()));
 }
 
 }  // namespace Marrowvale

@@ -30,8 +30,6 @@ public:
     static float GetColumnOffset(int column, int columns);
 
     void Describe(Fields& fields) override;
-    /// Unlike a death, this also forgets its record.
-    void Kill() override;
 
     /// Marches out with the army: he gives up his health, and leaves the scene on his next unpaused frame.
     void DestroySodlier();
@@ -50,13 +48,15 @@ public:
     SoldierSkinData* skin = nullptr;
 
 private:
+    friend Worker;
+
+    static Soldier* Build(SoldierData& data, SoldierSkinData* skin, const std::string& uid, Vector3 pos, Quaternion rot);
+
     void OnCreate() override;
-    void OnUpdate() override;
-    void AfterNew() override;
     void AfterLoad() override;
     Vector3 GetFormationPos(Vector3 pos) const override;
 
-    void GrowUp();
+    void RemoveRecord() const override;
 
     Ref<SoldierAttribute> attributes;
     std::optional<float> health_at_muster;

@@ -3,17 +3,10 @@
 #include "army/soldiers/soldier.h"
 #include "core/data/attribute_data.h"
 #include "core/game/the_game.h"
-#include "platform/resource/fields.h"
 #include "units/character/character.h"
 #include "units/combat/destructible.h"
 
 namespace Marrowvale {
-
-void SoldierAttribute::Describe(Fields& fields) {
-    Needs::Describe(fields);
-    fields.Check(!fields.IsReading() || GetAttribute(AttributeType::Health), "attributes",
-                 "a need of the type Health among them");
-}
 
 SaveSoldierData& SoldierAttribute::GetCharacterData() const {
     return soldier->SData();

@@ -23,6 +23,8 @@ public:
     void RegisterSoldier(Soldier* soldier);
     /// He leaves the counts, and the army roster too unless he has marched out.
     void UnregisterSoldier(Soldier* soldier);
+    void AssignSoldier(Soldier* soldier, Interactable* target) { Assign(soldier, target); }
+    void UnassignSoldier(const Soldier* soldier) { Unassign(soldier); }
     Soldier* FindBestSoldier(Work* work, Interactable* target) const { return FindBestWorker(work, target); }
 
     /// The total first, then each type as it first appeared; empty without soldiers.

@@ -2,17 +2,16 @@
 
 #include "core/data/random_group.h"
 #include "core/game/scene_nav.h"
-#include "core/game/the_game.h"
 #include "core/save/save_data.h"
 #include "core/save/unique_id.h"
 #include "platform/base/log.h"
 #include "platform/resource/fields.h"
 #include "platform/resource/template.h"
+#include "units/character/character.h"
 #include "units/actions/action_gather.h"
 #include "units/actions/action_store.h"
 #include "units/colonists/colonist_attribute.h"
 #include "units/colonists/colonist_manager.h"
-#include "units/colonists/saved_task.h"
 #include "units/jobs/works.h"
 #include "world/buildings/storage.h"
 #include "world/economy/inventory.h"
@@ -25,8 +24,9 @@ namespace {
 constexpr float kFileOffset = 2;
 constexpr float kRankGap = 4;
 
-/// Without a `skin`, it keeps the one that its template names.
-Colonist* Build(ColonistData& data, ColonistSkinData* skin, const std::string& uid, Vector3 pos,
+}  // namespace
+
+Colonist* Colonist::Build(ColonistData& data, ColonistSkinData* skin, const std::string& uid, Vector3 pos,
                 Quaternion rot) {
     Template* source = data.GetTemplate(skin);
     if (!source) return nullptr;
@@ -38,8 +38,6 @@ Colonist* Build(ColonistData& data, ColonistSkinData* skin, const std::string& u
     };
     return InstantiateWithUID(*source, uid, pos, rot, dress).GetComponent<Colonist>();
 }
-
-}  // namespace
 
 int Colonist::CountWorkingOn(const Interactable* target) {
     const ColonistManager* manager = ColonistManager::Get();
@@ -98,33 +96,11 @@ void Colonist::OnCreate() {
 
 void Colonist::OnDestroy() {
     Worker::OnDestroy();
-    if (forgotten) SaveData::Get()->RemoveColonist(UID());  // any look at the body has made a blank one
     if (ColonistManager* manager = ColonistManager::Get()) manager->UnregisterColonist(this);
 }
 
-void Colonist::Kill() {
-    Worker::Kill();
-    character->Kill();
+void Colonist::RemoveRecord() const {
     SaveData::Get()->RemoveColonist(UID());
-    forgotten = true;
-}
-
-void Colonist::OnUpdate() {
-    if (TheGame::Get()->IsPaused() || character->IsDead()) return;
-    if (WorkBasic* work = GetWork()) work->UpdateWork(this);
-    const bool is_child = data && skin && !data->grow_to.empty() && !skin->grow_to.empty();
-    if (is_child && Grow()) GrowUp();
-    KeepTaskSaved(GetWork() ? std::string_view(GetWork()->id) : "");
-}
-
-// The adult takes over the uid, and with it the name, the needs, the skills and the bag.
-void Colonist::GrowUp() {
-    ColonistData* adult = Random::Shared().Pick(data->grow_to);
-    ColonistSkinData* look = Random::Shared().Pick(skin->grow_to);
-    if (!Build(*adult, look, UID(), Position(), Object().Rotation())) return;
-    RecordGrownUp(*adult, *look);
-    StopWork();
-    Object().Destroy();
 }
 
 Vector3 Colonist::GetFormationPos(Vector3 pos) const {
@@ -136,35 +112,19 @@ Vector3 Colonist::GetFormationPos(Vector3 pos) const {
            march.direction * (kRankGap * static_cast<float>(rank));
 }
 
-void Colonist::AfterNew() {
-    SaveColonistData& record = SData();
-    if (!record.name.empty()) return;
-    record.skin = UnitData::GetSkinID(skin);
-    if (skin) record.name = skin->GetRandomUniqueName();
-    record.scene = SceneNav::GetCurrentScene();
-    record.tpos = Position();
-}
-
 void Colonist::AfterLoad() {
     ResumeActions(*SaveData::Get());
 }
 
 void Colonist::ResumeActions(SaveData& save) {
-    if (!save.HasColonist(UID()) || Object().IsBeingDestroyed()) return;
-    const SaveColonistData& record = save.GetColonist(UID());
-    if (!IsCurrentScene(record.scene)) return;
-    if (record.work.empty()) {
-        ResumeTask(*character, record);
-    } else {
-        ResumeWork(WorkBasic::Get(record.work));
-    }
+    Resume(save.colonists.Find(UID()));
 }
 
-void Colonist::ResumeWork(WorkBasic* work) {
+void Colonist::ResumeWork(const std::string& work_id) {
     Log::Message("work" + GetName());
-    if (!work) return;
-    StartWork(work, work->FindBestTarget(Position()));
-    if (work == WorkBasic::Get<WorkHarvest>()) RepairBag();
+    Worker::ResumeWork(work_id);
+    const WorkBasic* harvest = WorkBasic::Get<WorkHarvest>();
+    if (harvest && harvest->id == work_id) RepairBag();
 }
 
 // The queue is not saved, so a harvester on the way to a storage would keep its full bag for good.

@@ -26,8 +26,6 @@ public:
     static Colonist* Spawn(const std::string& uid, const SaveColonistData& record);
 
     void Describe(Fields& fields) override;
-    /// Unlike a death, this also forgets its record.
-    void Kill() override;
     /// Takes up the job, action or walk that `save` has recorded for it.
     void ResumeActions(SaveData& save);
 
@@ -40,19 +38,21 @@ public:
     ColonistSkinData* skin = nullptr;
 
 private:
+    friend Worker;
+
+    /// Without a `skin`, it keeps the one that its template names.
+    static Colonist* Build(ColonistData& data, ColonistSkinData* skin, const std::string& uid, Vector3 pos, Quaternion rot);
+
     void OnCreate() override;
-    void OnUpdate() override;
     void OnDestroy() override;
-    void AfterNew() override;
     void AfterLoad() override;
     Vector3 GetFormationPos(Vector3 pos) const override;
 
-    void GrowUp();
-    void ResumeWork(WorkBasic* work);
+    void RemoveRecord() const override;
+    void ResumeWork(const std::string& work_id) override;
     void RepairBag();
 
     Ref<ColonistAttribute> attributes;
-    bool forgotten = false;
 };
 
 }  // namespace Marrowvale

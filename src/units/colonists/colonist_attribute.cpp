@@ -29,8 +29,6 @@ float HourlyRate(const AttributeData& need, float value, float buildings) {
 
 void ColonistAttribute::Describe(Fields& fields) {
     Needs::Describe(fields);
-    fields.Check(!fields.IsReading() || GetAttribute(AttributeType::Health), "attributes",
-                 "a need of the type Health among them");
     fields("auto_sleep", auto_sleep);
     fields("autoSleep", autoSleep);
     fields("auto_happy", auto_happy);

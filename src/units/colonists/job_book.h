@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -37,6 +38,9 @@ protected:
     /// False when nothing changed.
     bool Register(Unit* unit);
     bool Unregister(Unit* unit);
+    // Both change only the book; a member calls them as its job starts and ends.
+    void Assign(Unit* unit, Interactable* target);
+    void Unassign(const Unit* unit);
     const std::vector<Ref<Unit>>& Members() const { return members; }
 
     /// The positions of `objects`, or the origin when there are none.
@@ -49,19 +53,22 @@ protected:
     }
 
 private:
+    struct Crew {
+        Ref<Interactable> target;  // empty once it is destroyed, when another object may take its address
+        std::vector<Ref<Unit>> units;
+    };
+
     /// The points around which jobs are sought.
     virtual std::vector<Vector3> GetRallyPoints() const = 0;
 
+    std::span<const Ref<Unit>> CrewOf(const Interactable* target) const;
     void HandOutJobs();
     void EndSpentJobs();
-    void Assign(Unit* unit);
-    void Unassign(const Unit* unit);
 
     std::vector<Ref<Unit>> members;
-    // Looked up, never walked. A key may outlive its object, so the units of a crew are asked for their
-    // target.
+    // Looked up, never walked.
     std::unordered_map<const Unit*, const Interactable*> places;
-    std::unordered_map<const Interactable*, std::vector<Ref<Unit>>> crews;
+    std::unordered_map<const Interactable*, Crew> crews;
     int idle_index = 0;
     float update_timer = 0;
 };

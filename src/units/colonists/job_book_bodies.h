@@ -9,20 +9,22 @@
 namespace Marrowvale {
 
 template <class Unit>
-int JobBook<Unit>::CountWorkingOn(const Interactable* target) const {
+std::span<const Ref<Unit>> JobBook<Unit>::CrewOf(const Interactable* target) const {
     const auto crew = crews.find(target);
-    if (crew == crews.end()) return 0;
-    return static_cast<int>(std::ranges::count_if(
-        crew->second, [target](const Unit* unit) { return unit && unit->GetWorkTarget() == target; }));
+    if (crew == crews.end() || !crew->second.target) return {};
+    return crew->second.units;
+}
+
+template <class Unit>
+int JobBook<Unit>::CountWorkingOn(const Interactable* target) const {
+    return static_cast<int>(std::ranges::count_if(CrewOf(target), [](const Unit* unit) { return unit != nullptr; }));
 }
 
 template <class Unit>
 std::vector<Unit*> JobBook<Unit>::GetWorkingOn(const Interactable* target) const {
     std::vector<Unit*> working;
-    if (const auto crew = crews.find(target); crew != crews.end()) {
-        for (Unit* unit : crew->second) {
-            if (unit && unit->GetWorkTarget() == target) working.push_back(unit);
-        }
+    for (Unit* unit : CrewOf(target)) {
+        if (unit) working.push_back(unit);
     }
     return working;
 }
@@ -108,7 +110,7 @@ bool JobBook<Unit>::Register(Unit* unit) {
     if (std::ranges::count(members, unit, &Ref<Unit>::Get) > 0) return false;
     Unassign(unit);  // whatever an earlier unit at this address left behind
     members.emplace_back(unit);
-    unit->onStartWork.Connect(this, [this, unit] { Assign(unit); });
+    unit->onStartWork.Connect(this, [this, unit] { Assign(unit, unit->GetWorkTarget()); });
     unit->onStopWork.Connect(this, [this, unit] { Unassign(unit); });
     return true;
 }
@@ -123,11 +125,13 @@ bool JobBook<Unit>::Unregister(Unit* unit) {
 }
 
 template <class Unit>
-void JobBook<Unit>::Assign(Unit* unit) {
+void JobBook<Unit>::Assign(Unit* unit, Interactable* target) {
     Unassign(unit);
-    const Interactable* target = unit->GetWorkTarget();
     places[unit] = target;
-    if (target) crews[target].emplace_back(unit);
+    if (!target) return;
+    Crew& crew = crews[target];
+    if (!crew.target) crew = {target, {}};
+    crew.units.emplace_back(unit);
 }
 
 template <class Unit>
@@ -135,8 +139,8 @@ void JobBook<Unit>::Unassign(const Unit* unit) {
     const auto place = places.extract(unit);
     const auto crew = place ? crews.find(place.mapped()) : crews.end();
     if (crew == crews.end()) return;
-    std::erase_if(crew->second, [unit](const Unit* member) { return !member || member == unit; });
-    if (crew->second.empty()) crews.erase(crew);
+    std::erase_if(crew->second.units, [unit](const Unit* member) { return !member || member == unit; });
+    if (crew->second.units.empty()) crews.erase(crew);
 }
 
 }  // namespace Marrowvale

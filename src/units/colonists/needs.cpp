@@ -21,6 +21,8 @@ constexpr float kEmpty = 0.01f;  // a need below this is used up
 
 void Needs::Describe(Fields& fields) {
     AttributeSet::Describe(fields);
+    fields.Check(!fields.IsReading() || GetAttribute(AttributeType::Health), "attributes",
+                 "a need of the type Health among them");
     fields("levels", levels);
     fields("auto_eat", auto_eat);
     fields("food_group", food_group);

@@ -13,6 +13,7 @@
 #include "platform/scene/time.h"
 #include "units/colonists/needs.h"
 #include "units/colonists/saved_task.h"
+#include "units/jobs/work_basic.h"
 #include "world/economy/inventory.h"
 #include "world/objects/selectable.h"
 #include "world/research/tech_manager.h"
@@ -58,6 +59,25 @@ void Person::OnStart() {
         controls->onRClickFloor.Connect(this, &Person::OnRClickFloor);
         controls->onRClickSelect.Connect(this, &Person::OnRClickSelect);
     }
+}
+
+void Person::OnUpdate() {
+    if (TheGame::Get()->IsPaused() || character->IsDead()) return;
+    if (current_work) current_work->UpdateWork(this);
+    if (IsYoung()) Grow();
+    KeepTaskSaved();
+}
+
+void Person::Kill() {
+    MVObject::Kill();
+    character->Kill();
+    RemoveRecord();
+    forgotten = true;
+}
+
+// Any look at the body makes a blank record. One with a name belongs to a game that has been loaded since.
+void Person::OnDestroy() {
+    if (forgotten && GetName().empty()) RemoveRecord();
 }
 
 void Person::OnRClickFloor(Vector3 pos) {
@@ -213,39 +233,54 @@ float Person::GetLevelBonus(BonusType type, const Interactable* target, const Cr
 }
 
 void Person::WriteFirstRecords(const SkinData* look, std::string first_name) {
-    SaveCharacterData& pose = SaveData::Get()->GetCharacter(UID());
-    pose.scene = SceneNav::GetCurrentScene();
-    pose.pos = Position();
-
+    WriteFoundersRecord(look, std::move(first_name));
     SavePersonData& record = SData();
     record.id = GetUnitData()->id;
-    record.scene = pose.scene;
     record.spawned = true;
+    SaveCharacterData& pose = SaveData::Get()->GetCharacter(UID());
+    pose.scene = record.scene;
+    pose.pos = Position();
+}
+
+void Person::WriteFoundersRecord(const SkinData* look, std::string first_name) {
+    SavePersonData& record = SData();
+    record.scene = SceneNav::GetCurrentScene();
     record.skin = UnitData::GetSkinID(look);
     record.name = std::move(first_name);
     record.tpos = Position();  // or a game saved at once would send it to the origin
 }
 
-bool Person::Grow() {
+void Person::Grow() {
     float& growth = SData().growth;
     growth += TheGame::Get()->GetFrameHours();
-    return growth > GetUnitData()->grow_time;
+    if (growth > GetUnitData()->grow_time) GrowUp();
 }
 
-void Person::RecordGrownUp(const UnitData& adult, const SkinData& look) {
+void Person::GiveWayTo(const UnitData& adult, const SkinData& look) {
     SavePersonData& record = SData();
     record.growth = 0;
     record.id = adult.id;
     record.skin = look.id;
     record.spawned = true;
+    StopWork();
+    Object().Destroy();
 }
 
-void Person::KeepTaskSaved(std::string_view work_id) {
+void Person::Resume(const SavePersonData* record) {
+    if (!record || !IsCurrentScene(record->scene) || Object().IsBeingDestroyed()) return;
+    if (record->work.empty()) {
+        ResumeTask(*character, *record);
+    } else {
+        ResumeWork(record->work);
+    }
+}
+
+void Person::KeepTaskSaved() {
     update_timer += Time::Delta();
     if (update_timer <= kTaskSaveInterval) return;
     update_timer = 0;
     SavePersonData& record = SData();
-    record.work = work_id;
+    record.work = current_work ? std::string_view(current_work->id) : "";
     SaveTask(*character, record);
 }
 

@@ -18,6 +18,7 @@ class CraftData;
 class Interactable;
 class Inventory;
 class ItemData;
+class Job;
 class Needs;
 class SkinData;
 class UniqueID;
@@ -29,6 +30,8 @@ struct SavePersonData;
 class Person : public MVObject {
 public:
     void Describe(Fields& fields) override;
+    /// Unlike a death, this also forgets its record.
+    void Kill() final;
 
     // The player's orders, each of which ends the job.
     void Order(ActionBasic* action, Interactable* target = nullptr);
@@ -46,6 +49,7 @@ public:
     void StopAutoAction();
 
     virtual void StopWork() = 0;
+    bool IsWorking() const { return current_work != nullptr; }
     Interactable* GetWorkTarget() const { return work_target; }
 
     /// The running action, or else the one that it walks to.
@@ -90,23 +94,34 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
 
     /// Fills the records of a person who has just come into the world.
     void WriteFirstRecords(const SkinData* look, std::string first_name);
-    /// Advances the record's growth, and tells whether it is time to grow up.
-    bool Grow();
-    void RecordGrownUp(const UnitData& adult, const SkinData& look);
-    /// Saves the task twice a second.
-    void KeepTaskSaved(std::string_view work_id);
+    /// The same for one whom the scene was written with, and who therefore is not spawned by a load.
+    void WriteFoundersRecord(const SkinData* look, std::string first_name);
+    /// Makes way for the adult, who by the same uid has the name, the needs, the skills and the bag.
+    void GiveWayTo(const UnitData& adult, const SkinData& look);
+    /// Takes up the job, action or walk of `record`, if there is one and it belongs to this scene.
+    void Resume(const SavePersonData* record);
 
     Ref<Character> character;
     Ref<Needs> needs;
+    Job* current_work = nullptr;
     Ref<Interactable> work_target;
     LookupHint record_hint;
 
 private:
     /// Where this one stands when the selected are sent to `pos`.
     virtual Vector3 GetFormationPos(Vector3 pos) const = 0;
+    virtual bool IsYoung() const = 0;
+    virtual void GrowUp() = 0;
+    virtual void ResumeWork(const std::string& work_id) = 0;
+    virtual void RemoveRecord() const = 0;
+
+    void Grow();
+    void KeepTaskSaved();
 
     void OnRClickFloor(Vector3 pos);
     void OnRClickSelect(Selectable* clicked, Vector3 pos);
@@ -114,6 +129,7 @@ private:
     Ref<Inventory> inventory;
     Ref<UniqueID> uid;
     float update_timer = 0;
+    bool forgotten = false;
 };
 
 /// Whether `source` adds to the bonus `type` for work on that object or item, or on nothing in particular.

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "core/save/save_records.h"
+#include "platform/math/random.h"
 #include "units/colonists/person.h"
+#include "units/jobs/work_basic.h"
 #include "world/objects/interactable.h"
 #include "world/objects/selectable.h"
 
 namespace Marrowvale {
 
 /// A person who takes jobs of the class `Work`, with the lists of all and of the selected of its own class.
-/// `Self` has the definition as `data`.
+/// `Self` has its definition as `data` and its look as `skin`, and lets this call its `Build`.
 template <class Self, class Work>
 class Worker : public Person, public Registered<Self> {
 public:
@@ -55,8 +57,7 @@ public:
         work_target = nullptr;
         onStopWork.Emit(AsSelf());
     }
-    Work* GetWork() const { return current_work; }
-    bool IsWorking() const { return current_work != nullptr; }
+    Work* GetWork() const { return static_cast<Work*>(current_work); }
 
     Signal<Self*, Work*> onStartWork;
     Signal<Self*> onStopWork;
@@ -86,14 +87,36 @@ protected:
         GetSelectable()->onSelect.Connect(this, [this] { selected_list.push_back(AsSelf()); });
         GetSelectable()->onUnselect.Connect(this, [this] { std::erase(selected_list, this); });
     }
-    void OnDestroy() override { std::erase(selected_list, this); }
+    void OnDestroy() override {
+        Person::OnDestroy();
+        std::erase(selected_list, this);
+    }
+
+    void ResumeWork(const std::string& work_id) override {
+        if (Work* work = Work::Get(work_id)) StartWork(work, work->FindBestTarget(Position()));
+    }
 
 private:
     Self* AsSelf() { return static_cast<Self*>(this); }
 
+    void AfterNew() final {
+        const auto* look = AsSelf()->skin;
+        if (GetName().empty()) WriteFoundersRecord(look, look ? look->GetRandomUniqueName() : "");
+    }
+
+    bool IsYoung() const final {
+        const Self& self = static_cast<const Self&>(*this);
+        return self.data && self.skin && !self.data->grow_to.empty() && !self.skin->grow_to.empty();
+    }
+
+    void GrowUp() final {
+        auto* adult = Random::Shared().Pick(AsSelf()->data->grow_to);
+        auto* look = Random::Shared().Pick(AsSelf()->skin->grow_to);
+        if (Self::Build(*adult, look, UID(), Position(), Object().Rotation())) GiveWayTo(*adult, *look);
+    }
+
     static inline std::vector<Self*> selected_list;
 
-    Work* current_work = nullptr;
 };
 
 }  // namespace Marrowvale

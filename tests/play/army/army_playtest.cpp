@@ -51,11 +51,6 @@ protected:
         WaitUntil("midnight", [today] { return SaveData::Get()->day > today; });
         SaveData::Get()->day_time = 9;
     }
-    void Reload() {
-        ASSERT_TRUE(TheGame::Load());
-        WaitFrames(4);
-        CloseHelp();
-    }
     void PickCity(const CityData& city) {
         if (!MapPanel::Get()->IsVisible()) Click({"World", "地图"});
         Click(Label::Icon("cities/" + city.id).In(*MapPanel::Get()->Object().FindChild("Map")).Nth(0));
@@ -123,8 +118,8 @@ TEST_F(Army, IsListedCuredAndPaidWithALoadInBetween) {
         Soldier::GetAll()[i]->GetAttributes()->SetAttribute(AttributeType::Health, 20);
     Grant("food_herb", 2 - Held("food_herb"));
     Grant("barley", 15);
-    ASSERT_TRUE(TheGame::Get()->Save());
-    Reload();
+    SaveGame();
+    LoadGame();
 
     Click({"Army", "军队"});
     const SoldierPanel& window = *SoldierPanel::Get();
@@ -146,8 +141,8 @@ TEST_F(Army, IsListedCuredAndPaidWithALoadInBetween) {
     EXPECT_EQ(Held("barley"), 5);
     EXPECT_FALSE(Sees(Label::Containing("士兵消耗")));
 
-    ASSERT_TRUE(TheGame::Get()->Save());
-    Reload();
+    SaveGame();
+    LoadGame();
     EXPECT_EQ(Held("coin"), 10);
     PassMidnight();
     EXPECT_EQ(Held("coin"), 0);
@@ -172,6 +167,7 @@ TEST_F(Army, LongBeatsOffTheWarBandOfAHostileCity) {
         return Destructible::GetNearest(AttackTeam::Enemy, Soldier::GetAll()[0]->Position(), 500);
     };
     WaitUntil("the war band", [] { return Scene::FindTagged("raider") != nullptr; });
+    EXPECT_EQ(SaveEventData::Get()->GetTriggerCount("hostile_attack"), 1);
     WaitUntil(
         "the first blows", [&] { return raider()->GetHP() < raider()->GetMaxHP(); }, 60);
     PanTo(raider()->Position());
@@ -181,6 +177,8 @@ TEST_F(Army, LongBeatsOffTheWarBandOfAHostileCity) {
         "the last raider to fall", [] { return !Scene::FindTagged("raider"); }, 180);
     EXPECT_GE(Enrolled(), 4);
     EXPECT_EQ(Colonist::CountPopulation(), 6);
+    WaitFor(Label::Containing("Successfully defeated the enemy", "成功击败敌人"));
+    WaitUntil("the colonists to work again", [] { return FindFirst(Colonist::GetAll(), [](const Colonist& one) { return one.IsWorking(); }); });
 }
 
 TEST_F(Army, GiftsWinAnAllianceAMarketAndPeace) {
@@ -242,8 +240,7 @@ TEST_F(Army, GiftsWinAnAllianceAMarketAndPeace) {
 }
 
 TEST_F(Army, MarchesOutOnlyOnceSavedAndIsHomeAgainAfterAQuit) {
-    CityData& basra = *CityData::Get("basra");
-    basra.BattleSceneName = "Battle_Test";  // no battle is fought, and this field is the quickest to prepare
+    const CityData& basra = *CityData::Get("basra");
     const Label raid("Raid", "劫掠");
     Raise("barrack", kBarrackSite);
     Muster({"spearman", "spearman", "archer", "archer", "camel_rider"});

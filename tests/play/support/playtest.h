@@ -13,6 +13,7 @@ namespace Marrowvale {
 
 class Construction;
 class Renderer;
+class Zone;
 
 /// The flags of the `playtests` program.
 struct PlayOptions {
@@ -67,6 +68,16 @@ public:
     Construction& ChooseBuilding(std::string_view id);
     /// Builds it from the menu at `spot` or the nearest place that will do, and gives the new site.
     Construction& Build(std::string_view id, Vector3 spot);
+
+    /// Marks a harvest zone from the bar, asks for that many workers, and closes its panel.
+    Zone& MarkZone(Vector3 centre, int workers);
+
+    // Through a colony's pause menu.
+    void OpenSaves();
+    /// Under the name on offer, and goes back to play.
+    void SaveGame();
+    /// The one that was saved last.
+    void LoadGame();
 
     // Pixels from the bottom left.
     void MoveMouse(Vector2 pixel);

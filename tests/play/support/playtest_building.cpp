@@ -3,10 +3,13 @@
 #include "core/services/the_controls.h"
 #include "interface/hud/main_bar.h"
 #include "interface/panels/build_menu.h"
+#include "interface/panels/zone_panel.h"
 #include "platform/terrain/terrain.h"
 #include "play/support/playtest.h"
 #include "world/construction/buildable.h"
 #include "world/construction/construction.h"
+#include "world/production/workable.h"
+#include "world/production/zone.h"
 
 namespace Marrowvale {
 
@@ -47,6 +50,18 @@ Construction& Playtest::Build(std::string_view id, Vector3 spot) {
         if (!ghost.IsBuildMode()) return ghost;
     }
     GiveUp(fmt::format("there is no room for a {} near {:.0f}, {:.0f}", id, spot.x, spot.z));
+}
+
+Zone& Playtest::MarkZone(Vector3 centre, int workers) {
+    PanTo(centre);
+    Click(Label::Icon("bar/zone"));
+    Zone& zone = *Zone::GetAll().Copy().back();
+    ClickAt(centre);
+    const ZonePanel& panel = *ZonePanel::Get();
+    for (int wanted = zone.GetWorkable()->GetWorkerAmount(); wanted < workers; ++wanted)
+        Click(Label::Icon("ui/plus").In(panel));
+    Click(Label::Icon("ui/close").In(panel));
+    return zone;
 }
 
 }  // namespace Marrowvale

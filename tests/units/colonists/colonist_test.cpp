@@ -127,5 +127,17 @@ TEST_F(ColonistTest, TheDeadStayDeadAndOnlyKillForgetsThem) {
     EXPECT_EQ(Colonist::CountPopulation(), 0);
 }
 
+TEST_F(ColonistTest, ABodyTakesNothingFromAGameThatIsLoadedWhileItFalls) {
+    StartColony();
+    Colonist& colonist = Settle();
+    colonist.GetCharacter()->GetDestructible()->destroy_delay = 4;
+    RunFor(0.1f);
+    ASSERT_TRUE(TheGame::Get()->Save());
+    colonist.Kill();
+    ASSERT_TRUE(TheGame::Load());
+    RunFor(0.1f);
+    EXPECT_EQ(Colonist::CountPopulation(), 1);
+}
+
 }  // namespace
 }  // namespace Marrowvale
