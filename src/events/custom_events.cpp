@@ -56,7 +56,8 @@ void Rally() {
 
 void Reassign() {
     OpenZones();
-    const std::unique_ptr<SaveData> snapshot = SaveSystem::LoadFile(EventsCustomEffects::temp_effect_save_file);
+    const std::unique_ptr<SaveData> snapshot =
+        SaveSystem::LoadFile(EventsCustomEffects::temp_effect_save_file);
     if (!snapshot) return;
     for (Colonist* colonist : Colonist::GetAll()) colonist->ResumeActions(*snapshot);
 }

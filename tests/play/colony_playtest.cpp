@@ -272,14 +272,18 @@ TEST_F(Colony, AColonistEatsSleepsAndRestsWhenTold) {
     const auto restores = [&](AttributeType need, float from, float to, const std::function<void()>& order) {
         needs.SetAttribute(need, from);
         order();
-        WaitUntil("the need to be met", [&] { return needs.GetAttributeValue(need) >= to; }, 10);
-        WaitUntil("him to be done", [&] { return colonist.IsIdle() || colonist.IsWorking(); }, 3);
+        WaitUntil(
+            "the need to be met", [&] { return needs.GetAttributeValue(need) >= to; }, 10);
+        WaitUntil(
+            "him to be done", [&] { return colonist.IsIdle() || colonist.IsWorking(); }, 3);
         EXPECT_FALSE(colonist.GetCharacter()->IsCustomAnim() && colonist.IsIdle());
     };
     restores(AttributeType::Hunger, 60, 65, [&] { Click(Label("Eat", "进食").In(*ColonistPanel::Get())); });
     restores(AttributeType::Health, 85, 99, [&] { Click(Label("Sleep", "睡觉").In(*ColonistPanel::Get())); });
-    restores(AttributeType::Happiness, 85, 99, [&] { Click(Label("Rest", "休息").In(*ColonistPanel::Get())); });
-    restores(AttributeType::Happiness, 85, 99, [&] { ClickAt(UniqueID::GetByID("start_house")->Position() + kChestHigh); });
+    restores(AttributeType::Happiness, 85, 99,
+             [&] { Click(Label("Rest", "休息").In(*ColonistPanel::Get())); });
+    restores(AttributeType::Happiness, 85, 99,
+             [&] { ClickAt(UniqueID::GetByID("start_house")->Position() + kChestHigh); });
 }
 
 TEST_F(Colony, EachKindOfWorkGoesOnAfterALoad) {

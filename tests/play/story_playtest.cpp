@@ -90,7 +90,8 @@ protected:
         Hear(lesson, 600);
         EXPECT_TRUE(QuestData::Get(quest)->IsCompleted()) << quest;
         Acknowledge(lesson, lesson);
-        WaitUntil("the quest to leave the strip", [&] { return !Sees(title); }, 3);
+        WaitUntil(
+            "the quest to leave the strip", [&] { return !Sees(title); }, 3);
     }
 };
 

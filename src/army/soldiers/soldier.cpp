@@ -34,7 +34,7 @@ bool IsSpent(const SaveSoldierData& record) {
 }  // namespace
 
 Soldier* Soldier::Build(SoldierData& data, SoldierSkinData* skin, const std::string& uid, Vector3 pos,
-               Quaternion rot) {
+                        Quaternion rot) {
     SceneObject* object = data.InstantiateSoldier(skin, pos, rot);
     if (!object) return nullptr;
     auto* soldier = object->GetComponent<Soldier>();

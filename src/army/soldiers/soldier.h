@@ -50,7 +50,8 @@ public:
 private:
     friend Worker;
 
-    static Soldier* Build(SoldierData& data, SoldierSkinData* skin, const std::string& uid, Vector3 pos, Quaternion rot);
+    static Soldier* Build(SoldierData& data, SoldierSkinData* skin, const std::string& uid, Vector3 pos,
+                          Quaternion rot);
 
     void OnCreate() override;
     void AfterLoad() override;

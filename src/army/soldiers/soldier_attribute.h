@@ -11,7 +11,6 @@ struct SaveSoldierData;
 /// health comes back only through what he eats or is given.
 class SoldierAttribute : public Needs {
 public:
-
     Soldier* GetSoldier() const { return soldier; }
     SaveSoldierData& GetCharacterData() const;
 

@@ -7,9 +7,9 @@
 #include "platform/base/log.h"
 #include "platform/resource/fields.h"
 #include "platform/resource/template.h"
-#include "units/character/character.h"
 #include "units/actions/action_gather.h"
 #include "units/actions/action_store.h"
+#include "units/character/character.h"
 #include "units/colonists/colonist_attribute.h"
 #include "units/colonists/colonist_manager.h"
 #include "units/jobs/works.h"
@@ -27,7 +27,7 @@ constexpr float kRankGap = 4;
 }  // namespace
 
 Colonist* Colonist::Build(ColonistData& data, ColonistSkinData* skin, const std::string& uid, Vector3 pos,
-                Quaternion rot) {
+                          Quaternion rot) {
     Template* source = data.GetTemplate(skin);
     if (!source) return nullptr;
     const auto dress = [&](SceneObject& object) {

@@ -41,7 +41,8 @@ private:
     friend Worker;
 
     /// Without a `skin`, it keeps the one that its template names.
-    static Colonist* Build(ColonistData& data, ColonistSkinData* skin, const std::string& uid, Vector3 pos, Quaternion rot);
+    static Colonist* Build(ColonistData& data, ColonistSkinData* skin, const std::string& uid, Vector3 pos,
+                           Quaternion rot);
 
     void OnCreate() override;
     void OnDestroy() override;

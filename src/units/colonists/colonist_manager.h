@@ -23,7 +23,9 @@ public:
     void UnregisterColonist(Colonist* colonist) { Unregister(colonist); }
     void AssignColonist(Colonist* colonist, Interactable* target) { Assign(colonist, target); }
     void UnassignColonist(const Colonist* colonist) { Unassign(colonist); }
-    Colonist* FindBestColonist(Work* work, Interactable* target) const { return FindBestWorker(work, target); }
+    Colonist* FindBestColonist(Work* work, Interactable* target) const {
+        return FindBestWorker(work, target);
+    }
 
 private:
     std::vector<Vector3> GetRallyPoints() const override { return GetPioneerFlagPositions(); }

@@ -17,7 +17,8 @@ std::span<const Ref<Unit>> JobBook<Unit>::CrewOf(const Interactable* target) con
 
 template <class Unit>
 int JobBook<Unit>::CountWorkingOn(const Interactable* target) const {
-    return static_cast<int>(std::ranges::count_if(CrewOf(target), [](const Unit* unit) { return unit != nullptr; }));
+    return static_cast<int>(
+        std::ranges::count_if(CrewOf(target), [](const Unit* unit) { return unit != nullptr; }));
 }
 
 template <class Unit>

@@ -116,7 +116,6 @@ private:
     }
 
     static inline std::vector<Self*> selected_list;
-
 };
 
 }  // namespace Marrowvale

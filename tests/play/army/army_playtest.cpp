@@ -178,7 +178,9 @@ TEST_F(Army, LongBeatsOffTheWarBandOfAHostileCity) {
     EXPECT_GE(Enrolled(), 4);
     EXPECT_EQ(Colonist::CountPopulation(), 6);
     WaitFor(Label::Containing("Successfully defeated the enemy", "成功击败敌人"));
-    WaitUntil("the colonists to work again", [] { return FindFirst(Colonist::GetAll(), [](const Colonist& one) { return one.IsWorking(); }); });
+    WaitUntil("the colonists to work again", [] {
+        return FindFirst(Colonist::GetAll(), [](const Colonist& one) { return one.IsWorking(); });
+    });
 }
 
 TEST_F(Army, GiftsWinAnAllianceAMarketAndPeace) {
