@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/catalogue.h"
+#include "units/class_catalogue.h"
 
 namespace Marrowvale {
 
@@ -10,18 +10,8 @@ class Interactable;
 
 /// A verb that a unit performs on an object, or in place when `target` is null. One definition serves every
 /// unit at once, so it keeps no state: that lives in the `Character` and in the target.
-class ActionBasic : public Catalogued<ActionBasic> {
+class ActionBasic : public ClassCatalogue<ActionBasic> {
 public:
-    using Catalogued::Get;
-    /// The first of the catalogue that is a `T`.
-    template <class T>
-    static T* Get() {
-        for (ActionBasic* action : list) {
-            if (auto* match = dynamic_cast<T*>(action)) return match;
-        }
-        return nullptr;
-    }
-
     void Describe(Fields& fields) override;
     const std::string& Key() const { return id; }
 

@@ -4,6 +4,7 @@
 #include "platform/math/random.h"
 #include "units/colonists/person.h"
 #include "units/jobs/work_basic.h"
+#include "units/population.h"
 #include "world/objects/interactable.h"
 #include "world/objects/selectable.h"
 
@@ -12,24 +13,14 @@ namespace Marrowvale {
 /// A person who takes jobs of the class `Work`, with the lists of all and of the selected of its own class.
 /// `Self` has its definition as `data` and its look as `skin`, and lets this call its `Build`.
 template <class Self, class Work>
-class Worker : public Person, public Registered<Self> {
+class Worker : public Person, public Population<Self> {
 public:
     using JobClass = Work;
-    using Registered<Self>::GetAll;
+    using Population<Self>::Get;
+    using Population<Self>::GetAll;
+    using Population<Self>::GetAllGroup;
 
     static int CountPopulation() { return static_cast<int>(GetAll().size()); }
-    /// The first of that kind, or null.
-    static Self* Get(const UnitData* kind) {
-        return FindFirst(GetAll(), [kind](const Self& unit) { return unit.data == kind; });
-    }
-    /// Those whose definition or object belongs to the group.
-    static std::vector<Self*> GetAllGroup(const GroupData* group) {
-        std::vector<Self*> members = GetAll().Copy();
-        std::erase_if(members, [group](const Self* unit) {
-            return !(unit->data && unit->data->HasGroup(group)) && !unit->GetSelectable()->HasGroup(group);
-        });
-        return members;
-    }
     /// In the order of selection.
     static const std::vector<Self*>& GetAllSelected() { return selected_list; }
     static std::vector<std::string> GetAllNames() {

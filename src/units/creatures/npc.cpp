@@ -24,18 +24,6 @@ NPC* Build(NPCData& data, const std::string& uid, Vector3 pos, Quaternion rot) {
 
 }  // namespace
 
-NPC* NPC::Get(const NPCData* data) {
-    return FindFirst(GetAll(), [data](const NPC& npc) { return npc.data == data; });
-}
-
-std::vector<NPC*> NPC::GetAllGroup(const GroupData* group) {
-    std::vector<NPC*> members = GetAll().Copy();
-    std::erase_if(members, [group](const NPC* npc) {
-        return !(npc->data && npc->data->HasGroup(group)) && !npc->GetSelectable()->HasGroup(group);
-    });
-    return members;
-}
-
 NPC* NPC::Create(NPCData* data, Vector3 pos) {
     return data && data->object_template ? Create(data, pos, data->object_template->Local().rotation)
                                          : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/unit_data.h"
+#include "units/population.h"
 #include "world/objects/mv_object.h"
 
 namespace Marrowvale {
@@ -11,14 +12,11 @@ class UniqueID;
 struct SaveNPCData;
 
 /// Someone who walks the map but belongs neither to the colony nor to the army: a visitor.
-class NPC : public MVObject, public Registered<NPC> {
+class NPC : public MVObject, public Population<NPC> {
 public:
-    using Registered<NPC>::GetAll;
-
-    /// The first of that kind, or null.
-    static NPC* Get(const NPCData* data);
-    /// Those whose definition or object belongs to the group.
-    static std::vector<NPC*> GetAllGroup(const GroupData* group);
+    using Population<NPC>::Get;
+    using Population<NPC>::GetAll;
+    using Population<NPC>::GetAllGroup;
 
     // Each gives null for a definition with nothing to build.
     static NPC* Create(NPCData* data, Vector3 pos);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/catalogue.h"
+#include "units/class_catalogue.h"
 #include "platform/math/vector.h"
 
 namespace Marrowvale {
@@ -34,23 +34,13 @@ protected:
 
 /// The jobs of one kind of person, listed from the lowest priority up.
 template <class Self>
-class JobCatalogue : public Catalogued<Self, Job> {
-    using Base = Catalogued<Self, Job>;
+class JobCatalogue : public ClassCatalogue<Self, Job> {
+    using Base = ClassCatalogue<Self, Job>;
 
 public:
     static void Load(std::string_view folder) {
         Base::Load(folder);
         std::ranges::stable_sort(Base::GetAll(), {}, &Job::priority);
-    }
-
-    using Base::Get;
-    /// The first of the catalogue that is a `T`.
-    template <class T>
-    static T* Get() {
-        for (Self* job : Base::GetAll()) {
-            if (auto* match = dynamic_cast<T*>(job)) return match;
-        }
-        return nullptr;
     }
 };
 
