@@ -1,7 +1,7 @@
 #pragma once
 
-#include "units/class_catalogue.h"
 #include "platform/math/vector.h"
+#include "units/class_catalogue.h"
 
 namespace Marrowvale {
 
