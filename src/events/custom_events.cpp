@@ -34,6 +34,7 @@ void CloseZones() {
 void OpenZones() {
     SaveData& save = *SaveData::Get();
     for (Zone* zone : Zone::GetAll()) {
+        if (!save.HasCustomInt(zone->UID())) continue;  // laid since the others were closed
         zone->GetWorkable()->SetWorkerAmount(save.GetCustomInt(zone->UID()));
         save.RemoveCustomInt(zone->UID());
         zone->Object().SetActive(true);

@@ -227,6 +227,9 @@ TEST_F(Story, LongAttackEndsWithEveryoneBackAtWork) {
     EXPECT_FALSE(zone.Object().IsActive());
     EXPECT_EQ(zone.GetWorkable()->CountAssignedWorkers(), 0);
     EXPECT_TRUE(Sees(Label::Exactly(QuestData::Get("hold_the_town")->GetTitle())));
+    const Zone& laid_since = *Zone::Create(ZoneType::Harvest, Flag() + Vector3{0, 0, -20}, 1);
+    Step();
+    laid_since.GetWorkable()->SetWorkerAmount(2);
 
     frame_time = Time::kLongestFrame;
     WaitUntil("the bandits to reach the town", [] { return Region::Get("town")->IsActivated(); });
@@ -241,6 +244,7 @@ TEST_F(Story, LongAttackEndsWithEveryoneBackAtWork) {
     EXPECT_TRUE(QuestData::Get("hold_the_town")->IsCompleted());
     reads_dialogue = false;
     WaitUntil("three to be back in the zone", at_work);
+    EXPECT_EQ(laid_since.GetWorkable()->GetWorkerAmount(), 2);
     PanTo(zone.Position());
     Wait(5);
     Shot("back-at-work");

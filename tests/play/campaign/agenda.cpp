@@ -20,8 +20,8 @@ constexpr float kShift = 6;  // the hours in which a shortfall should be made up
 constexpr float kDaysOfFood = 2.5f;
 constexpr float kHungerAnOrchard = 600;  // a day
 constexpr int kSpareBeds = 2;
-constexpr int kDrinkingWater = 200;
-constexpr int kAmpleWater = 1200;  // keeps the environment meter up
+constexpr int kDrinkingWater = 450;
+constexpr int kAmpleWater = 1550;  // keeps the environment meter up
 constexpr int kZoneCrew = 8;
 constexpr float kShareNotWalking = 0.6f;
 constexpr float kLastingNode = 15;  // hours of work; it is staffed by itself, and smaller ones by the zone
@@ -212,7 +212,7 @@ int Agenda::Post(Workable* place, ItemData* good, float hourly, int room) {
 
 void Agenda::Earn(int coins) {
     const Shop* market = Market();
-    if (!market) return;
+    if (!market || std::exchange(earning, true)) return;
     int takings = 0;
     for (const ItemData* ware : wares) takings += Unclaimed(ware) * market->GetSellCost(ware);
     const bool worth_it = takings >= std::min(coins, kWorthATrip) && coins < kPlenty;
@@ -234,6 +234,7 @@ void Agenda::Earn(int coins) {
         shortfall.Add(ware, -left);
         coins = left * price;
     }
+    earning = false;
 }
 
 void Agenda::Buy(ItemData* good, int quantity) {

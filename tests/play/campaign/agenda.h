@@ -53,6 +53,7 @@ private:
     Tally<ItemData> claimed;
     Tally<ItemData> shortfall;  // less what the workers posted so far will bring in a shift
     int hands = 0;
+    bool earning = false;  // what a ware is made of may itself have to be bought
 };
 
 }  // namespace Marrowvale

@@ -2,6 +2,8 @@
 
 #include "core/data/item_data.h"
 #include "core/data/quest_data.h"
+#include "core/game/the_game.h"
+#include "core/save/save_data.h"
 #include "events/dialogue/dialogue_panel.h"
 #include "play/campaign/survey.h"
 #include "units/colonists/colonist.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr int kLastDayOfLessons = 4;
 constexpr int kDaysToSurvive = 10;
+constexpr float kMorning = 10;
 constexpr float kHoursBetweenGlances = 6;
 
 }  // namespace
@@ -50,9 +53,7 @@ void Campaign::SurviveAsANewcomer(GamePattern mode, std::string_view city) {
     LookOn(kDaysToSurvive, [] { return Survey::Day() > kDaysToSurvive; });
     EXPECT_GE(Colonist::CountPopulation(), 10) << Report();
     EXPECT_GT(Survey::DaysOfFood(), 1) << Report();
-    PassHours(9);
-    PanTo(Survey::Flag());
-    Shot("day_eleven");
+    Admire("pioneer_flag");
 }
 
 void Campaign::LookOn(int last_day, const std::function<bool()>& done) {
@@ -61,6 +62,12 @@ void Campaign::LookOn(int last_day, const std::function<bool()>& done) {
         PassHours(kHoursBetweenGlances, done);
         TakeStock();
     }
+}
+
+void Campaign::Admire(std::string_view kind) {
+    PassHours(std::fmod(kMorning + TheGame::kHoursPerDay - SaveData::Get()->day_time, TheGame::kHoursPerDay));
+    PanTo(Survey::Standing(kind)->Position());
+    Shot(kind);
 }
 
 void Campaign::AcceptTheLessons() {

@@ -14,6 +14,8 @@ protected:
 
     /// Lets time run without lifting a finger. Fails beyond `last_day`, or if anybody starves.
     void LookOn(int last_day, const std::function<bool()>& done);
+    /// Takes a shot of a building by the light of the next morning.
+    void Admire(std::string_view kind);
 
 private:
     void AcceptTheLessons();

@@ -26,7 +26,6 @@
 #include "platform/scene/time.h"
 #include "platform/terrain/terrain.h"
 #include "play/campaign/survey.h"
-#include "units/actions/action_basic.h"
 #include "units/character/character.h"
 #include "units/colonists/colonist.h"
 #include "world/construction/buildable.h"
@@ -57,10 +56,6 @@ Label ModeCard(GamePattern mode) {
     return Label::Icon(fmt::format("modes/{}", kIcons[static_cast<int>(mode)]));
 }
 
-bool IsAwake(const Colonist& colonist) {
-    return !colonist.GetCurrentAction() || !colonist.GetCurrentAction()->IsSleep();
-}
-
 const Component& PanelOf(const Workable& place) {
     if (place.GetComponent<Factory>()) return *FactoryPanel::Get();
     if (place.GetComponent<Zone>()) return *ZonePanel::Get();
@@ -89,25 +84,35 @@ void Player::NewGame(GamePattern mode, std::string_view city) {
 }
 
 void Player::SetSpeed(int speed) {
-    if (RoundToInt(TheGame::Get()->GetSpeedMultiplier()) != speed)
-        Click(Label::Icon(fmt::format("ui/speed_{}", speed)));
+    for (int attempt = 0; RoundToInt(TheGame::Get()->GetSpeedMultiplier()) != speed; ++attempt) {
+        if (attempt == kAttempts) GiveUp(fmt::format("The clock will not take the speed {}", speed));
+        // The pause is by its key, since the trader's window may open over the button at any moment.
+        speed == 0 ? Press(Key::Space) : Click(Label::Icon(fmt::format("ui/speed_{}", speed)));
+        LeaveUnwantedTrade();
+    }
+}
+
+// Someone who was sent to the trader, and rested on the way, has got there after all.
+void Player::LeaveUnwantedTrade() {
+    if (ShopPanel::IsAnyVisible()) LeaveMarket(*ShopPanel::Get());
 }
 
 void Player::PassHours(float hours, const std::function<bool()>& enough) {
     constexpr float kSecondsAnHour = 25;  // four times what it takes
     const float end = TheGame::Get()->GetTimestamp() + hours;
-    const auto over = [&] {
-        ShootScene();
-        return TheGame::Get()->GetTimestamp() >= end || (enough && enough());
-    };
-    SetSpeed(kFullSpeed);
-    WaitUntil(fmt::format("{} hours to pass", hours), over, (hours + 1) * kSecondsAnHour);
+    const auto over = [&] { return TheGame::Get()->GetTimestamp() >= end || (enough && enough()); };
+    const auto interrupted = [&] { return ShopPanel::IsAnyVisible() || over(); };
+    do {
+        SetSpeed(kFullSpeed);
+        WaitUntil(fmt::format("{} hours to pass", hours), interrupted, (hours + 1) * kSecondsAnHour);
+        LeaveUnwantedTrade();
+    } while (!over());
     SetSpeed(0);
 }
 
-void Player::ShootScene() {
+void Player::OnPassingMessage() {
     const EventManager& story = *EventManager::Get();
-    if (!story.GetCurrentMessage() || std::erase(scenes, story.GetCurrent()->id) == 0) return;
+    if (std::erase(scenes, story.GetCurrent()->id) == 0) return;
     const std::string name = story.GetCurrent()->id;
     const bool read_before = std::exchange(reads_dialogue, true);
     WaitUntil("the message to be typed out", [] { return DialoguePanel::Get()->IsTextAnimCompleted(); });
@@ -137,12 +142,25 @@ bool Player::TrySelect(const Selectable& object) {
     return target && target->IsSelected();
 }
 
-void Player::Select(const Selectable& object) {
-    for (int attempt = 0; !object.IsSelected() && !TrySelect(object); ++attempt) {
+bool Player::Select(const Selectable& object) {
+    const Ref<const Selectable> target = &object;
+    for (int attempt = 0; target && target->Object().IsActive() && !target->IsRemoved(); ++attempt) {
+        if (object.IsSelected() || TrySelect(object)) return true;
         if (attempt == kAttempts) GiveUp(fmt::format("Cannot click on \"{}\"", object.Object().name));
-        // Something stands before it, but not from every side.
-        PanTo(object.Position() + Quaternion::Yaw(100.0f * static_cast<float>(attempt)) * Vector3{0, 0, 9});
+        const Vector3 aside =
+            object.Position() + Quaternion::Yaw(100.0f * static_cast<float>(attempt)) * Vector3{0, 0, 9};
+        if (Selectable::IsColonistSelected()) {
+            // Whoever stands beside it takes the click, and has to make way.
+            ClickGround(aside);
+            Unselect();
+            SetSpeed(1);
+            Wait(1);
+            SetSpeed(0);
+        } else {
+            PanTo(aside);  // what hides it does not from every side
+        }
     }
+    return false;
 }
 
 void Player::Unselect() {
@@ -158,7 +176,7 @@ void Player::ClickGround(Vector3 place) {
     }
 }
 
-Colonist& Player::SelectColonist(Vector3 place, const std::function<bool(const Colonist&)>& fit) {
+Colonist* Player::SelectColonist(Vector3 place, const std::function<bool(const Colonist&)>& fit) {
     std::vector<Ref<Colonist>> candidates;
     for (Colonist* colonist : Colonist::GetAll()) {
         if (!colonist->IsDead() && (!fit || fit(*colonist))) candidates.emplace_back(colonist);
@@ -166,14 +184,15 @@ Colonist& Player::SelectColonist(Vector3 place, const std::function<bool(const C
     std::ranges::stable_sort(candidates, {},
                              [place](const Colonist* one) { return Distance(one->Position(), place); });
     for (const Ref<Colonist>& colonist : candidates) {
-        if (colonist && TrySelect(*colonist->GetComponent<Selectable>())) return *colonist;
+        if (colonist && TrySelect(*colonist->GetComponent<Selectable>())) return colonist;
     }
-    GiveUp("No colonist can be clicked");
+    Unselect();
+    return nullptr;
 }
 
-Colonist& Player::Send(const Selectable& target, const std::function<bool(const Colonist&)>& fit) {
-    Colonist& colonist = SelectColonist(target.Position(), fit);
-    ClickAt(FindHandle(target).value_or(target.Position()));
+Colonist* Player::Send(const Selectable& target, const std::function<bool(const Colonist&)>& fit) {
+    Colonist* colonist = SelectColonist(target.Position(), fit);
+    if (colonist) ClickAt(FindHandle(target).value_or(target.Position()));
     Unselect();
     return colonist;
 }
@@ -206,7 +225,7 @@ void Player::Upgrade(const Construction& building, std::string_view kind) {
 
 void Player::SetWorkers(const Workable& place, int workers) {
     const int change = workers - place.GetWorkerAmount();
-    if (change != 0) Select(*place.GetSelectable());
+    if (change == 0 || !Select(*place.GetSelectable())) return;
     for (int click = 0; click < std::abs(change); ++click)
         Click(Label::Icon(change > 0 ? "ui/plus" : "ui/minus").In(PanelOf(place)));
     if (place.GetWorkerAmount() != workers)
@@ -215,8 +234,7 @@ void Player::SetWorkers(const Workable& place, int workers) {
 }
 
 void Player::SetRecipe(const Factory& workshop, const CraftData& recipe) {
-    if (workshop.GetSelected() == &recipe) return;
-    Select(*workshop.GetSelectable());
+    if (workshop.GetSelected() == &recipe || !Select(*workshop.GetSelectable())) return;
     Click(Named(recipe).In(*FactoryPanel::Get()->Object().FindChild("Recipes")));
     if (workshop.GetSelected() != &recipe) GiveUp(fmt::format("The workshop will not make {}", recipe.id));
     Unselect();
@@ -245,7 +263,7 @@ Zone& Player::LayZone(const ItemData& good) {
 }
 
 void Player::RemoveZone(const Zone& zone) {
-    Select(*zone.GetSelectable());
+    if (!Select(*zone.GetSelectable())) return;
     Click({"Remove zone", "移除采集区"});
     Wait(kWindowFade);
 }
@@ -271,8 +289,9 @@ const WarePanel& Player::OpenMarket() {
     const Construction& post = *Survey::Standing("trading_post");
     for (int attempt = 0; !ShopPanel::IsAnyVisible(); ++attempt) {
         if (attempt == kAttempts) GiveUp("Nobody reaches the trading post");
+        if (attempt > 0) PassHours(1);
         SetSpeed(0);
-        const Ref<Colonist> customer = &Send(*post.GetComponent<Selectable>(), IsAwake);
+        const Ref<Colonist> customer = Send(*post.GetComponent<Selectable>());
         const auto settled = [&] {
             return ShopPanel::IsAnyVisible() || !customer ||
                    customer->GetActionTarget() != post.GetInteractable();
@@ -292,6 +311,10 @@ void Player::Trade(std::span<const ItemSet> sales, std::span<const ItemSet> purc
     }
     for (const auto& [good, wanted] : purchases)
         Deal(window, "Wares", *good, (wanted + kTradeStep - 2) / kTradeStep, {"BUY", "购买"});
+    LeaveMarket(window);
+}
+
+void Player::LeaveMarket(const WarePanel& window) {
     const Ref<Character> customer = window.GetCharacter();
     Close(window);
     SetSpeed(0);

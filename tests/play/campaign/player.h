@@ -29,15 +29,15 @@ protected:
     /// Lets that many game hours go by at full speed, or fewer if `enough`, and stops the clock.
     void PassHours(float hours, const std::function<bool()>& enough = {});
 
-    /// Leaves it selected, and its panel open.
-    void Select(const Selectable& object);
+    /// Leaves it selected, and its panel open. False if it is gone, or goes while somebody makes way.
+    bool Select(const Selectable& object);
     void Unselect();
     /// Near `place`, where nothing is in the way: a walk for whoever is selected.
     void ClickGround(Vector3 place);
-    /// Selects the first colonist, from the nearest to `place` on, who is `fit` and can be clicked.
-    Colonist& SelectColonist(Vector3 place, const std::function<bool(const Colonist&)>& fit = {});
+    /// Selects the first colonist, from the nearest to `place` on, who is `fit` and can be clicked, if any.
+    Colonist* SelectColonist(Vector3 place, const std::function<bool(const Colonist&)>& fit = {});
     /// Sends the nearest such colonist to do what `target` offers.
-    Colonist& Send(const Selectable& target, const std::function<bool(const Colonist&)>& fit = {});
+    Colonist* Send(const Selectable& target, const std::function<bool(const Colonist&)>& fit = {});
 
     /// Lays a site on the free plot nearest to `wish`; a mine, on the deposit there.
     Construction& Found(std::string_view kind, Vector3 wish);
@@ -57,7 +57,7 @@ protected:
 
     void Close(const Component& window);
 
-    /// The events of the story to take a shot of, when they come up while hours pass.
+    /// The events of the story to take a shot of. Each is struck off as it comes up.
     std::vector<std::string> scenes;
 
 private:
@@ -65,9 +65,11 @@ private:
     /// A point at which a click meets the object, and not what stands before it.
     std::optional<Vector3> FindHandle(const Selectable& object);
     const WarePanel& OpenMarket();
+    void LeaveMarket(const WarePanel& window);
+    void LeaveUnwantedTrade();
     void Deal(const Component& window, const char* shelf, const ItemData& good, int steps,
               const Label& button);
-    void ShootScene();
+    void OnPassingMessage() override;
 };
 
 }  // namespace Marrowvale

@@ -4,6 +4,7 @@
 
 #include "play/campaign/agenda.h"
 #include "play/campaign/survey.h"
+#include "units/actions/action_basic.h"
 #include "units/colonists/colonist.h"
 #include "units/colonists/colonist_attribute.h"
 #include "units/colonists/colonist_manager.h"
@@ -21,6 +22,7 @@ namespace Marrowvale {
 namespace {
 
 constexpr float kHoursBetweenRounds = 3;
+constexpr int kOdds = 3;          // colonists to a raider
 constexpr float kGreatWork = 24;  // hours of building
 
 std::vector<ItemSet> Listed(const Tally<ItemData>& tally) {
@@ -33,6 +35,11 @@ bool IsAnythingUnderWay() {
     return FindFirst(Construction::GetAll(),
                      [](const Construction& site) { return site.IsConstructing(); }) ||
            std::ranges::any_of(TechData::GetAll(), TechManager::IsTechResearch);
+}
+
+int CountBusyWith(const Selectable& target) {
+    return static_cast<int>(std::ranges::count(Colonist::GetAll(), target.GetComponent<Interactable>(),
+                                               &Colonist::GetActionTarget));
 }
 
 std::string Spell(const std::vector<Goal>& goals) {
@@ -59,7 +66,7 @@ void Steward::Follow(const Plan& plan, int last_day, const std::function<bool()>
         if (Survey::Day() > last_day)
             GiveUp(fmt::format("Out of time, still wanting{}\n  {}", wanted, Report()));
         MakeRound(plan);
-        PassHours(kHoursBetweenRounds, done);
+        PassHours(Survey::IsUnderAttack() ? 1 : kHoursBetweenRounds, done);
         TakeStock();
     }
 }
@@ -70,8 +77,10 @@ void Steward::Follow(const Plan& plan, int last_day) {
 
 void Steward::MakeRound(const Plan& plan) {
     SetSpeed(0);
+    if (Survey::IsUnderAttack()) return FightBack();
     if (const Agenda agenda(plan); !agenda.sales.empty() || !agenda.purchases.empty())
         Trade(Listed(agenda.sales), Listed(agenda.purchases));
+    if (Survey::IsUnderAttack()) return;  // the walk to the trader takes time
     Agenda agenda(plan);
     for (; !agenda.affordable.empty(); agenda = Agenda(plan)) Begin(agenda.affordable.front());
     wanted = Spell(agenda.open);
@@ -112,17 +121,26 @@ void Steward::PostWorkers(const Agenda& agenda) {
     }
 }
 
+void Steward::FightBack() {
+    const std::vector<Ref<Selectable>> raiders = Survey::Raiders();
+    if (std::ssize(raiders) * kOdds > Colonist::CountPopulation()) return;
+    for (const Ref<Selectable>& raider : raiders) {
+        const auto is_free = [](const Colonist& one) {
+            return !one.GetAction() || !one.GetAction()->IsAttack();
+        };
+        for (int sent = CountBusyWith(*raider); sent < kOdds; ++sent) Send(*raider, is_free);
+    }
+}
+
 void Steward::HurryGreatWorks() {
     const Construction* site = FindFirst(Construction::GetAll(), [](const Construction& one) {
         return one.IsConstructing() && one.GetProgressDuration() > kGreatWork;
     });
     if (!site) return;
     const Interactable* slots = site->GetInteractable();
-    const auto is_elsewhere = [slots](const Colonist& one) { return one.GetActionTarget() != slots; };
-    const auto elsewhere =
-        std::ranges::count_if(Colonist::GetAll(), [&](const Colonist* one) { return is_elsewhere(*one); });
-    for (auto builders = std::ssize(Colonist::GetAll()) - elsewhere; builders < slots->use_max; ++builders)
-        Send(*site->GetComponent<Selectable>(), is_elsewhere);
+    const Selectable& works = *slots->GetSelectable();
+    for (int builders = CountBusyWith(works); builders < slots->use_max; ++builders)
+        Send(works, [slots](const Colonist& one) { return one.GetActionTarget() != slots; });
 }
 
 void Steward::TakeStock() {

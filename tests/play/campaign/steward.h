@@ -15,6 +15,7 @@ protected:
     void Follow(const Plan& plan, int last_day, const std::function<bool()>& done);
     /// Until every goal is reached, and what was begun is finished.
     void Follow(const Plan& plan, int last_day);
+    /// During a raid it only fights back.
     void MakeRound(const Plan& plan);
 
     /// Fails the test for a colonist who has run out of food or water, and keeps the diary.
@@ -25,6 +26,8 @@ protected:
 private:
     void Begin(const Goal& goal);
     void PostWorkers(const Agenda& agenda);
+    /// Sets colonists on a small band. A large one is left to the towers and the soldiers.
+    void FightBack();
     /// A site draws one builder by itself. A great work is worth sending more to.
     void HurryGreatWorks();
 

@@ -8,12 +8,14 @@
 #include "platform/nav/nav_mesh.h"
 #include "platform/physics/collider.h"
 #include "platform/terrain/terrain.h"
+#include "units/character/character.h"
 #include "units/colonists/colonist.h"
 #include "units/colonists/colonist_attribute.h"
 #include "world/areas/pioneer_flag.h"
 #include "world/construction/buildable.h"
 #include "world/construction/construction.h"
 #include "world/economy/inventory.h"
+#include "world/objects/selectable.h"
 #include "world/production/gatherable.h"
 #include "world/production/zone.h"
 
@@ -80,6 +82,20 @@ bool IsDone(std::string_view quest) {
     return QuestData::Get(quest)->IsCompleted();
 }
 
+std::vector<Ref<Selectable>> Raiders() {
+    std::vector<Ref<Selectable>> raiders;
+    for (const Character* unit : Character::GetAll()) {
+        if (unit->Object().tag == "raider" && !unit->IsDead())
+            raiders.emplace_back(unit->GetComponent<Selectable>());
+    }
+    return raiders;
+}
+
+bool IsUnderAttack() {
+    return !Raiders().empty() ||
+           FindFirst(Zone::GetAll(), [](const Zone& zone) { return !zone.Object().IsActive(); });
+}
+
 Construction* Standing(std::string_view kind) {
     return FindFirst(Construction::GetAll(), [kind](const Construction& building) {
         return building.data->id == kind && building.IsCompleted();
@@ -129,7 +145,9 @@ std::vector<Gatherable*> WildSources(const ItemData* good) {
 }
 
 Zone* ZoneOf(const ItemData* good) {
-    return FindFirst(Zone::GetAll(), [good](const Zone& zone) { return zone.GetPriority() == good; });
+    return FindFirst(Zone::GetAll(), [good](const Zone& zone) {
+        return zone.GetPriority() == good && zone.Object().IsActive();
+    });
 }
 
 std::optional<Vector3> FindPlot(Vector3 wish, float side) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/ref.h"
 #include "platform/math/shapes.h"
 
 namespace Marrowvale {
@@ -12,6 +13,7 @@ class Construction;
 class ConstructionData;
 class Gatherable;
 class ItemData;
+class Selectable;
 class Zone;
 
 /// What a player learns by looking round the colony. Nothing here changes it.
@@ -22,6 +24,9 @@ int Day();
 int Held(std::string_view item);
 /// Whether the quest has been brought to a good end.
 bool IsDone(std::string_view quest);
+std::vector<Ref<Selectable>> Raiders();
+/// Raiders are about, or the zones are still closed for fear of them.
+bool IsUnderAttack();
 
 /// The first finished building of a kind, if any.
 Construction* Standing(std::string_view kind);

@@ -123,6 +123,9 @@ protected:
 
     void TearDown() override;
 
+    /// Before each message that `PassDialogue` clicks away.
+    virtual void OnPassingMessage() {}
+
     /// Ends the test, saying what the screen shows.
     [[noreturn]] void GiveUp(const std::string& why) const;
 

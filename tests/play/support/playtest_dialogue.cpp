@@ -34,8 +34,9 @@ void Playtest::PassDialogue() {
     if (!IsMessageOpen() || Input::IsAnyHeld() || Input::IsTyping()) return;
     const Vector2 pointer = Input::HasPointer() ? Input::Pointer() : Screen::Size() / 2;
     bool clicked = false;
-    while (const std::optional<Vector2> button = WayOut()) {
-        ClickScreen(*button);
+    while (WayOut()) {
+        OnPassingMessage();
+        if (const std::optional<Vector2> button = WayOut()) ClickScreen(*button);
         clicked = true;
         for (int frame = 0; frame < kFramesBetweenMessages && !IsMessageOpen(); ++frame) WaitFrames();
     }
