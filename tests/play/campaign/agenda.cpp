@@ -26,7 +26,8 @@ constexpr int kZoneCrew = 8;
 constexpr float kShareNotWalking = 0.6f;
 constexpr float kLastingNode = 15;  // hours of work; it is staffed by itself, and smaller ones by the zone
 constexpr int kWorthATrip = 400;    // coins
-constexpr int kPlenty = 1'000'000;
+constexpr int kNestEgg = 1500;      // the worth of the wares that spare hands lay by
+constexpr int kWageReserve = 20;    // for each soldier
 
 ItemData* Coin() {
     return ItemData::Get("coin");
@@ -62,13 +63,14 @@ Agenda::Agenda(const Plan& plan) : hands(Colonist::CountPopulation()) {
     for (const Construction* building : Construction::GetAll()) hands -= building->IsConstructing();
     if (Survey::Standing("bazzar")) wares = ItemData::GetByGroup("city_special");
     for (const std::string& id : plan.wares) wares.push_back(ItemData::Get(id));
+    if (!Market()) wares.clear();
 
     KeepAlive(plan);
     for (const Goal& goal : plan.goals) {
         if (open.size() < kGoalsAtOnce && !IsReached(goal)) Pursue(goal);
     }
     Claim(ItemData::Get("food_water"), kAmpleWater - kDrinkingWater);
-    Earn(kPlenty);
+    StockWares(kNestEgg - TakingsInStock());
 }
 
 int Agenda::WorkersAt(const Workable* place) const {
@@ -89,6 +91,7 @@ void Agenda::KeepAlive(const Plan& plan) {
     Manufacture(dates);
     Gather(dates);
     Claim(ItemData::Get("food_water"), kDrinkingWater);
+    Claim(Coin(), kWageReserve * Survey::CountSoldiers());
 
     const int orchards = CeilToInt(Survey::DailyHunger() / kHungerAnOrchard);
     const Goal fed{"orchard", std::min(orchards, ConstructionData::Get("orchard")->build_limit)};
@@ -210,23 +213,31 @@ int Agenda::Post(Workable* place, ItemData* good, float hourly, int room) {
     return added;
 }
 
-void Agenda::Earn(int coins) {
-    const Shop* market = Market();
-    if (!market || std::exchange(earning, true)) return;
+int Agenda::TakingsInStock() const {
     int takings = 0;
-    for (const ItemData* ware : wares) takings += Unclaimed(ware) * market->GetSellCost(ware);
-    const bool worth_it = takings >= std::min(coins, kWorthATrip) && coins < kPlenty;
-    for (ItemData* ware : wares) {
-        const int price = market->GetSellCost(ware);
-        const int sold = Clamp(coins / price + 1, 0, Unclaimed(ware));
-        if (coins <= 0 || sold == 0) continue;
-        claimed.Add(ware, sold);
-        if (worth_it) sales.Add(ware, sold);
-        coins -= sold * price;
-    }
+    for (const ItemData* ware : wares) takings += Unclaimed(ware) * Market()->GetSellCost(ware);
+    return takings;
+}
+
+void Agenda::Earn(int coins) {
+    if (earning) return;
+    const bool worth_it = TakingsInStock() >= std::min(coins, kWorthATrip);
     for (ItemData* ware : wares) {
         if (coins <= 0) break;
-        const int price = market->GetSellCost(ware);
+        const int price = Market()->GetSellCost(ware);
+        const int sold = std::min(coins / price + 1, Unclaimed(ware));
+        claimed.Add(ware, sold);
+        if (worth_it && sold > 0) sales.Add(ware, sold);
+        coins -= sold * price;
+    }
+    StockWares(coins);
+}
+
+void Agenda::StockWares(int coins) {
+    earning = true;
+    for (ItemData* ware : wares) {
+        if (coins <= 0) break;
+        const int price = Market()->GetSellCost(ware);
         const int owed = shortfall.Get(ware);
         Produce(ware, coins / price + 1);
         // What the workers cannot bring of this one is left to the next.

@@ -43,7 +43,10 @@ private:
     bool Produce(ItemData* good, int quantity);
     bool Gather(ItemData* good);
     bool Manufacture(ItemData* good);
+    /// Sells wares, and has more made for what is still lacking.
     void Earn(int coins);
+    void StockWares(int coins);
+    int TakingsInStock() const;
     void Buy(ItemData* good, int quantity);
     /// Adds workers, as far as there are hands and room, until the good's shortfall is seen to.
     int Post(Workable* place, ItemData* good, float hourly, int room);

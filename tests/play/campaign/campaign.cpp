@@ -22,6 +22,12 @@ constexpr float kHoursBetweenGlances = 6;
 
 }  // namespace
 
+std::string_view Campaign::CityOfTheSeed() {
+    constexpr const char* kCities[] = {"nishapur", "bagdad", "damascus", "cairo",
+                                       "basra",    "aleppo", "mosul",    "isfahan"};
+    return kCities[options.seed % std::size(kCities)];
+}
+
 void Campaign::FollowTheOpening(GamePattern mode, std::string_view city) {
     reads_dialogue = true;
     NewGame(mode, city);

@@ -7,6 +7,9 @@ namespace Marrowvale {
 /// Whole games, played from the start menu.
 class Campaign : public Steward {
 protected:
+    /// A mode can be won anywhere, so other seeds try other cities.
+    static std::string_view CityOfTheSeed();
+
     /// Starts a game, accepts the lessons and does what they say, and no more.
     void FollowTheOpening(GamePattern mode, std::string_view city);
     /// Then heeds the parting advice, and only looks on until ten days are over.

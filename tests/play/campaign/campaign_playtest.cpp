@@ -1,3 +1,7 @@
+#include "army/map/army_manager.h"
+#include "army/map/map_manager.h"
+#include "core/data/city_data.h"
+#include "core/data/quest_data.h"
 #include "play/campaign/campaign.h"
 #include "play/campaign/survey.h"
 
@@ -5,13 +9,6 @@ namespace Marrowvale {
 namespace {
 
 using enum GamePattern;
-
-/// A mode can be won anywhere, so other seeds try other cities.
-std::string_view CityOfTheSeed() {
-    constexpr const char* kCities[] = {"nishapur", "bagdad", "damascus", "cairo",
-                                       "basra",    "aleppo", "mosul",    "isfahan"};
-    return kCities[Playtest::options.seed % std::size(kCities)];
-}
 
 TEST_F(Campaign, LongTenDaysInBagdad) {
     SurviveAsANewcomer(FreePattern, "bagdad");
@@ -69,6 +66,71 @@ TEST_F(Campaign, LongTradeTycoonMakesAFortune) {
     Follow(plan, 40, [] { return Survey::IsDone("great_fortune"); });
     EXPECT_EQ(scenes, std::vector<std::string>{}) << "these were never told";
     Admire("bazzar");
+}
+
+TEST_F(Campaign, LongFreePlayGrowsIntoACity) {
+    // clang-format off
+    const Plan plan{.people = 42, .goals = {
+        {"family_court"}, {"tech_woodcraft"}, {"tech_masonry"}, {"tech_irrigation"}, {"watchtower"}, {"kiln"},
+        {"tech_folk_literature"}, {"tech_commerce"}, {"caravanserai"}, {"family_court", 2}, {"watchtower", 2},
+        {"field"}, {"tech_weaving"}, {"weaver"}, {"bazzar"}, {"tech_archery"}, {"tech_mining"}, {"tech_milling"},
+        {"tech_husbandry"}, {"tech_herbalism"}, {"tech_papermaking"}, {"barrack"}, {"spearman", 4}, {"archer", 2},
+        {"paper_mill"}, {"library"}, {"pasture"}, {"scriptorium"}, {"apothecary"}, {"furnace"}, {"stable"},
+        {"mine", 1, {}, "iron_ore"}, {"tech_mathematical_statistic"}, {"tech_architecture"},
+        {"tech_fortification"}, {"tech_crucible_steel"}, {"tech_medicine"}, {"tech_horsemanship"}}};
+    // clang-format on
+    scenes = {"free_ending"};
+    FollowTheOpening(FreePattern, CityOfTheSeed());
+    Follow(plan, 40, [&] { return scenes.empty(); });
+    Admire("diwan");
+}
+
+TEST_F(Campaign, LongFreePlayWinsAnAllyAndARaid) {
+    // clang-format off
+    const Plan plan{.people = 24, .wares = {"tile", "plank"}, .goals = {
+        {"family_court"}, {"tech_woodcraft"}, {"tech_masonry"}, {"tech_irrigation"}, {"watchtower"}, {"kiln"},
+        {"family_court", 2}, {"tech_archery"}, {"kiln", 2}, {"pottery", 200}, {"barrack", 4}, {"spearman", 30},
+        {"archer", 18}}};
+    // clang-format on
+    FollowTheOpening(FreePattern, CityOfTheSeed());
+    Follow(plan, 30);
+
+    const CityData& target = Survey::WeakestCity();
+    const CityData& partner = Survey::FriendliestCity(&target);
+    Befriend(partner, "pottery");
+    EXPECT_TRUE(MapManager::Get()->IsAlly(ArmyManager::originCity, &partner));
+
+    EXPECT_TRUE(Raid(target)) << "no spoils from " << target.id;
+    EXPECT_GT(Survey::CountSoldiers(), 0);
+
+    // The colony takes up its work where it left off, and fills the ranks.
+    Follow(plan, Survey::Day() + 10);
+}
+
+TEST_F(Campaign, LongTowerDefenceIsWonBehindTowers) {
+    // clang-format off
+    const Plan plan{.people = 16, .goals = {
+        {"family_court"}, {"tech_woodcraft"}, {"tech_masonry"}, {"kiln"}, {"tech_archery"},
+        {"stone_tower", 1, {0, 0, -24}}, {"stone_tower", 2, {-12, 0, -24}}, {"stone_tower", 3, {12, 0, -24}},
+        {"stone_tower", 4, {-6, 0, -24}}, {"stone_tower", 5, {6, 0, -24}}, {"stone_tower", 6, {-20, 0, -20}},
+        {"stone_tower", 7, {20, 0, -20}}, {"stone_tower", 8, {0, 0, -14}},
+        {"barrack"}, {"spearman", 6}, {"archer", 6}}};
+    // clang-format on
+    scenes = {"wave_1", "siege_ending"};
+    FollowTheOpening(TowerDefensePattern, CityOfTheSeed());
+    Follow(plan, 51, [] { return !QuestData::Get("hold_out")->IsActive(); });
+    EXPECT_TRUE(Survey::IsDone("hold_out")) << Report();
+    Admire("diwan");
+}
+
+TEST_F(Campaign, LongTowerDefenceIsLostWithoutDefences) {
+    const Plan plan{.people = 16,
+                    .goals = {{"family_court"}, {"tech_woodcraft"}, {"tech_masonry"}, {"kiln"}}};
+    scenes = {"siege_lost"};
+    FollowTheOpening(TowerDefensePattern, CityOfTheSeed());
+    Follow(plan, 51, [] { return !QuestData::Get("hold_out")->IsActive(); });
+    EXPECT_TRUE(QuestData::Get("hold_out")->IsFailed());
+    EXPECT_GT(Survey::Day(), 16) << "the first waves should only be a warning";
 }
 
 }  // namespace

@@ -22,7 +22,6 @@
 #include "interface/trade/shop_panel.h"
 #include "interface/trade/tech_panel.h"
 #include "platform/physics/collider.h"
-#include "platform/render/camera.h"
 #include "platform/scene/time.h"
 #include "platform/terrain/terrain.h"
 #include "play/campaign/survey.h"
@@ -120,6 +119,11 @@ void Player::OnPassingMessage() {
     reads_dialogue = read_before;
 }
 
+const Selectable* Player::PointAt(Vector3 point) {
+    MoveMouse(Reveal(point));
+    return TheControls::Get()->GetClickedSelect();
+}
+
 std::optional<Vector3> Player::FindHandle(const Selectable& object) {
     const Collider* body = object.GetComponent<Collider>();
     const Bounds box = body ? body->GetBounds() : Bounds{};
@@ -128,8 +132,7 @@ std::optional<Vector3> Player::FindHandle(const Selectable& object) {
     for (const float y : {0.0f, half.y, -half.y}) {
         for (const float x : {0.0f, half.x, -half.x}) {
             const Vector3 point = centre + Vector3{x, y, 0};
-            const Vector2 pixel = Reveal(point);
-            if (Selectable::GetRaycast(Camera::Main()->ScreenPointToRay(pixel)) == &object) return point;
+            if (PointAt(point) == &object) return point;
         }
     }
     return std::nullopt;
@@ -138,7 +141,9 @@ std::optional<Vector3> Player::FindHandle(const Selectable& object) {
 bool Player::TrySelect(const Selectable& object) {
     const Ref<const Selectable> target = &object;
     Unselect();
-    if (const std::optional<Vector3> handle = FindHandle(object)) ClickAt(*handle);
+    if (!target) return false;
+    const Vector3 foot = object.Position();
+    ClickAt(FindHandle(object).value_or(foot));
     return target && target->IsSelected();
 }
 
@@ -170,10 +175,9 @@ void Player::Unselect() {
 }
 
 void Player::ClickGround(Vector3 place) {
-    for (Vector3 spot = place;; spot += Vector3{0.5f, 0, -1}) {
-        const Vector2 pixel = Reveal(Terrain::Get()->OnGround(spot));
-        if (!Selectable::GetRaycast(Camera::Main()->ScreenPointToRay(pixel))) return ClickScreen(pixel);
-    }
+    Vector3 spot = Terrain::Get()->OnGround(place);
+    while (PointAt(spot)) spot = Terrain::Get()->OnGround(spot + Vector3{0.5f, 0, -1});
+    ClickAt(spot);
 }
 
 Colonist* Player::SelectColonist(Vector3 place, const std::function<bool(const Colonist&)>& fit) {
@@ -191,10 +195,12 @@ Colonist* Player::SelectColonist(Vector3 place, const std::function<bool(const C
 }
 
 Colonist* Player::Send(const Selectable& target, const std::function<bool(const Colonist&)>& fit) {
+    const Ref<const Selectable> goal = &target;
     Colonist* colonist = SelectColonist(target.Position(), fit);
-    if (colonist) ClickAt(FindHandle(target).value_or(target.Position()));
+    const std::optional<Vector3> handle = colonist && goal ? FindHandle(target) : std::nullopt;
+    if (handle) ClickAt(*handle);
     Unselect();
-    return colonist;
+    return handle ? colonist : nullptr;
 }
 
 Construction& Player::Found(std::string_view kind, Vector3 wish) {

@@ -8,6 +8,7 @@
 
 namespace Marrowvale {
 
+class CityData;
 class Colonist;
 class CraftData;
 class Factory;
@@ -55,6 +56,11 @@ protected:
     void Trade(std::span<const ItemSet> sales, std::span<const ItemSet> purchases = {});
     void Recruit(std::string_view unit, int count);
 
+    /// Sends as much of a gift as it takes, and forms an alliance.
+    void Befriend(const CityData& city, std::string_view gift);
+    /// Orders the whole army to charge, waits for the outcome and comes home. True if with spoils.
+    bool Raid(const CityData& city);
+
     void Close(const Component& window);
 
     /// The events of the story to take a shot of. Each is struck off as it comes up.
@@ -62,11 +68,14 @@ protected:
 
 private:
     bool TrySelect(const Selectable& object);
+    /// Moves the pointer there, and says what a click would pick.
+    const Selectable* PointAt(Vector3 point);
     /// A point at which a click meets the object, and not what stands before it.
     std::optional<Vector3> FindHandle(const Selectable& object);
     const WarePanel& OpenMarket();
     void LeaveMarket(const WarePanel& window);
     void LeaveUnwantedTrade();
+    void PickOnTheMap(const CityData& city);
     void Deal(const Component& window, const char* shelf, const ItemData& good, int steps,
               const Label& button);
     void OnPassingMessage() override;

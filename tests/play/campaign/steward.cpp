@@ -128,7 +128,8 @@ void Steward::FightBack() {
         const auto is_free = [](const Colonist& one) {
             return !one.GetAction() || !one.GetAction()->IsAttack();
         };
-        for (int sent = CountBusyWith(*raider); sent < kOdds; ++sent) Send(*raider, is_free);
+        for (int sent = raider ? CountBusyWith(*raider) : kOdds; raider && sent < kOdds; ++sent)
+            Send(*raider, is_free);
     }
 }
 

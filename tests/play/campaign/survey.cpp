@@ -1,7 +1,10 @@
 #include "play/campaign/survey.h"
 
+#include "army/map/army_manager.h"
+#include "army/map/map_manager.h"
 #include "army/soldiers/barrack_inventory.h"
 #include "core/data/attribute_data.h"
+#include "core/data/city_data.h"
 #include "core/data/quest_data.h"
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
@@ -25,6 +28,8 @@ namespace {
 constexpr float kSafeWalk = 82;  // wolves live beyond
 constexpr float kLane = 2.4f;
 constexpr float kSquareRoundFlag = 4;
+constexpr float kRoomForAMine = 3;
+constexpr float kSoldiersRation = 200;  // in hunger a day
 constexpr float kSteepestRise = 0.6f;
 constexpr float kGoldenAngle = 137.5f;
 constexpr int kPlotsTried = 6000;
@@ -53,9 +58,12 @@ bool IsOpen(Vector3 centre, float half) {
         return !building.IsBuildMode() && crowds(building, walls ? walls->GetBounds().Extents().x : 0);
     };
     const auto is_in_the_way = [&](const Component& thing) { return crowds(thing, 0); };
+    const auto is_node = [&](const Gatherable& node) {
+        return crowds(node, node.harvestable ? 0 : kRoomForAMine);
+    };
     return SquareDistance(Flag(), centre) > half + kSquareRoundFlag &&
            !FindFirst(Construction::GetAll(), is_neighbour) && !FindFirst(Zone::GetAll(), is_in_the_way) &&
-           !FindFirst(Gatherable::GetAll(), is_in_the_way);
+           !FindFirst(Gatherable::GetAll(), is_node);
 }
 
 bool IsWalkedTo(Vector3 point) {
@@ -108,6 +116,10 @@ int CountBegun(const ConstructionData& kind) {
     }));
 }
 
+int CountSoldiers() {
+    return BarrackInventory::GetGlobal()->CountItems();
+}
+
 int CountSoldiers(std::string_view unit) {
     return BarrackInventory::GetGlobal()->CountItem(ItemData::Get(unit));
 }
@@ -116,8 +128,8 @@ float DailyHunger() {
     if (Colonist::GetAll().empty()) return 0;
     const float hourly =
         -Colonist::GetAll()[0]->GetAttributes()->GetAttribute(AttributeType::Hunger)->value_per_hour;
-    return hourly * TheGame::kHoursPerDay *
-           static_cast<float>(Colonist::CountPopulation() + BarrackInventory::GetGlobal()->CountItems() * 2);
+    return hourly * TheGame::kHoursPerDay * static_cast<float>(Colonist::CountPopulation()) +
+           kSoldiersRation * static_cast<float>(CountSoldiers());
 }
 
 int Nourishment(const ItemData* food) {
@@ -159,6 +171,21 @@ std::optional<Vector3> FindPlot(Vector3 wish, float side) {
             return spot;
     }
     return std::nullopt;
+}
+
+const CityData& WeakestCity() {
+    return *std::ranges::min(CityData::GetAll(), {}, [](const CityData* city) {
+        const int defence = MapManager::Get()->GetCityDefence(city);
+        const bool out_of_the_question = city == ArmyManager::originCity || defence * 2 <= city->maxDefence;
+        return std::pair(out_of_the_question, defence * std::ssize(city->defenceWarriors));
+    });
+}
+
+const CityData& FriendliestCity(const CityData* except) {
+    return *std::ranges::max(CityData::GetAll(), {}, [except](const CityData* city) {
+        return std::pair(city != except && city != ArmyManager::originCity,
+                         MapManager::Get()->GetCityRelationship(city));
+    });
 }
 
 }  // namespace Marrowvale::Survey

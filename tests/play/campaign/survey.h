@@ -9,6 +9,7 @@
 
 namespace Marrowvale {
 
+class CityData;
 class Construction;
 class ConstructionData;
 class Gatherable;
@@ -32,6 +33,7 @@ bool IsUnderAttack();
 Construction* Standing(std::string_view kind);
 /// The buildings and sites of a kind, and those that stand in for it.
 int CountBegun(const ConstructionData& kind);
+int CountSoldiers();
 int CountSoldiers(std::string_view unit);
 
 /// The hunger that the whole colony works up in a day.
@@ -47,6 +49,10 @@ std::vector<Gatherable*> WildSources(const ItemData* good);
 Zone* ZoneOf(const ItemData* good);
 /// The open, dry spot nearest to `wish` that leaves a lane round a square of that side, and can be walked to.
 std::optional<Vector3> FindPlot(Vector3 wish, float side);
+
+/// The foreign city that a raid would find with the fewest defenders, of those that are worth one.
+const CityData& WeakestCity();
+const CityData& FriendliestCity(const CityData* except);
 
 }  // namespace Survey
 
