@@ -177,6 +177,7 @@ TEST_F(FrontEnd, PauseMenuLeadsToTheHelpAndToAFreshStart) {
     EXPECT_TRUE(HelpPanel::Get()->IsVisible());
     CloseHelp();
 
+    SaveData::Get()->SetCustomInt(kGamePatternKey, static_cast<int>(GamePattern::TowerDefensePattern));
     const Ref<TheGame> old_game = TheGame::Get();
     Press(Key::Escape);
     Click({"Start again", "重新开始"});
@@ -184,6 +185,8 @@ TEST_F(FrontEnd, PauseMenuLeadsToTheHelpAndToAFreshStart) {
     WaitUntil("a new game", [&] { return !old_game; });
     EXPECT_EQ(Scene::Name(), "Colony_Bagdad");
     EXPECT_LT(SaveData::Get()->play_time, 0.5f);
+    EXPECT_EQ(PatternManager::Current(), GamePattern::TowerDefensePattern);
+    EXPECT_EQ(SaveData::Get()->start_city_id, "bagdad");
 }
 
 TEST_F(FrontEnd, ContinueWithoutAReadableSaveStaysOnTheMenu) {

@@ -28,11 +28,10 @@ protected:
     }
 
 private:
-    static constexpr int kPages = 8;
-
     /// From the first page round to the first again.
     void LeafThrough(const PagedPanel& book, std::string_view name) {
-        for (int page = 1; page <= kPages; ++page) {
+        const auto pages = book.pages_content->GetComponentsInChildren<HelpPages>(Inactive::Include).size();
+        for (std::size_t page = 1; page <= pages; ++page) {
             const std::vector<HelpPages*> shown = book.pages_content->GetComponentsInChildren<HelpPages>();
             ASSERT_EQ(shown.size(), 1u);
             const Sprite* picture =
@@ -43,7 +42,7 @@ private:
             Shot(fmt::format("{}_{}", name, page));
             Click(Label::Icon("ui/right"));
         }
-        EXPECT_TRUE(Sees({"1 / 8", "1 / 8"}));
+        EXPECT_TRUE(Sees(Label::Exactly(fmt::format("1 / {}", pages))));
         Click(Label::Icon("ui/close"));
         Wait(0.3f);
     }

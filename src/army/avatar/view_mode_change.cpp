@@ -11,9 +11,24 @@
 
 namespace Marrowvale {
 
+namespace {
+
+/// Only the colony's own interface can end such a pause.
+bool IsPlayHeld() {
+    const TheGame* game = TheGame::Get();
+    return game && (game->paused || game->paused_gameplay);
+}
+
+}  // namespace
+
 void ViewModeChange::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Required("player", player);
+}
+
+void ViewModeChange::ChangeViewMode() {
+    const bool walking = player->IsActiveSelf();
+    if (walking || !IsPlayHeld()) SetAvatarView(!walking);
 }
 
 void ViewModeChange::OnStart() {
@@ -25,6 +40,7 @@ void ViewModeChange::OnStart() {
 void ViewModeChange::OnUpdate() {
     if (const TheControls* controls = TheControls::Get(); controls && controls->IsPressViewmode())
         ChangeViewMode();
+    if (player->IsActiveSelf() && IsPlayHeld()) SetAvatarView(false);
 }
 
 void ViewModeChange::SetAvatarView(bool on) {

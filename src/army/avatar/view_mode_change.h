@@ -12,7 +12,8 @@ class ViewModeChange final : public Component, public Singleton<ViewModeChange> 
 public:
     void Describe(Fields& fields) override;
 
-    void ChangeViewMode() { SetAvatarView(!player->IsActiveSelf()); }
+    /// The strategy view stays, or comes back, while a window or the story holds play still.
+    void ChangeViewMode();
 
     Ref<Camera> cameraMain;
     Ref<SceneObject> player;

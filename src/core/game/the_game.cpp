@@ -2,6 +2,7 @@
 
 #include "army/map/army_manager.h"
 #include "core/data/settings_data.h"
+#include "core/game/game_pattern.h"
 #include "core/game/saved_objects.h"
 #include "core/game/scene_nav.h"
 #include "core/save/save_data.h"
@@ -21,6 +22,16 @@ constexpr float kDusk = 18;
 constexpr float kStartedPlayTime = 0.01f;  // enough that the game never counts as new again
 constexpr float kFadeSeconds = 1;
 constexpr int kRepeatsPerPiece = 3;
+
+bool BeginGame(const std::string& filename, const std::string& scene, std::optional<int> mode) {
+    if (!SaveSystem::IsValidFilename(filename) || !SceneNav::CheckSceneExists(scene)) return false;
+    return Scene::Load(scene, [filename, mode] {
+        SaveData& fresh = SaveData::NewGame(filename);
+        if (mode) fresh.SetCustomInt(kGamePatternKey, *mode);
+        ArmyManager::ForgetExpedition();
+        TheGame::afterNewGame.Emit();
+    });
+}
 
 }  // namespace
 
@@ -42,16 +53,13 @@ bool TheGame::Load() {
 }
 
 bool TheGame::NewGame(const std::string& filename, const std::string& scene) {
-    if (!SaveSystem::IsValidFilename(filename) || !SceneNav::CheckSceneExists(scene)) return false;
-    return Scene::Load(scene, [filename] {
-        SaveData::NewGame(filename);
-        ArmyManager::ForgetExpedition();
-        afterNewGame.Emit();
-    });
+    return BeginGame(filename, scene, std::nullopt);
 }
 
 bool TheGame::NewGame() {
-    return NewGame(SaveData::GetLastSave(), SceneNav::GetCurrentScene());
+    const SaveData* old = SaveData::Get();
+    const auto mode = old ? std::optional(old->GetCustomInt(kGamePatternKey)) : std::nullopt;
+    return BeginGame(SaveData::GetLastSave(), SceneNav::GetCurrentScene(), mode);
 }
 
 void TheGame::DeleteGame(const std::string& filename) {

@@ -24,17 +24,15 @@ void BarWindow::HideAll() {
 void BarWindow::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("bar", bar);
-    fields.Operation("Close", this, &BarWindow::Close);
     if (fields.IsReading()) fields.Check(GetComponent<UIPanel>(), "bar", "a window on the same object");
-}
-
-void BarWindow::Close() {
-    panel->Hide(false);
-    if (TheUI* ui = TheUI::Get(); ui && ui->now_bottom_bar == bar) ui->now_bottom_bar = BottomBar::None;
 }
 
 void BarWindow::OnCreate() {
     panel = GetComponent<UIPanel>();
+    // However it closes, the next press of the back key must not be spent on it.
+    panel->onHide.Connect(this, [this] {
+        if (TheUI* ui = TheUI::Get(); ui && ui->now_bottom_bar == bar) ui->now_bottom_bar = BottomBar::None;
+    });
 }
 
 }  // namespace Marrowvale

@@ -33,9 +33,6 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// For its close button: the back key then leads to the pause menu again.
-    void Close();
-
     BottomBar bar = BottomBar::None;
 
 private:

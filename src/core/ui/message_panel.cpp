@@ -1,6 +1,6 @@
 #include "core/ui/message_panel.h"
 
-#include "platform/scene/scene.h"
+#include "core/ui/line_list.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
@@ -95,8 +95,7 @@ void MessagePanel::OnUpdate() {
     if (drawn_language == Language::Code()) return;
     drawn_language = Language::Code();
 
-    while (message_lines.size() < entries.size())
-        message_lines.emplace_back(Scene::Duplicate(*message_line, *grid).GetComponent<MessageLine>());
+    GrowList(message_lines, entries.size(), *message_line, *grid);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& entry = entries[i];
         MessageLine& line = *message_lines[i];
@@ -109,11 +108,11 @@ void MessagePanel::OnUpdate() {
     }
 }
 
-void MessagePanel::Listen(bool on) {
-    const auto tune = [&](auto* channel) {
-        channel->OnEventRaised.Disconnect(this);
-        if (on)
-            channel->OnEventRaised.Connect(this, [this](const Definition* data) { SetMessageData(data); });
+// For good, so that what happens while the interface is switched off can be read afterwards.
+void MessagePanel::OnCreate() {
+    UIPanel::OnCreate();
+    const auto tune = [this](auto* channel) {
+        channel->OnEventRaised.Connect(this, [this](const Definition* data) { SetMessageData(data); });
     };
     tune(techCompleteEvent);
     tune(constructionCompleteEvent);

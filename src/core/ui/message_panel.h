@@ -71,12 +71,10 @@ private:
         MessageType type = MessageType::None;
     };
 
+    void OnCreate() override;
     void OnStart() override;
-    void OnEnable() override { Listen(true); }
-    void OnDisable() override { Listen(false); }
     void OnUpdate() override;
 
-    void Listen(bool on);
     void Add(Entry entry);
     Sprite* IconOf(MessageType type) const;
 

@@ -1,12 +1,9 @@
 #include "interface/army/map_panel.h"
 
-#include <charconv>
-
 #include "army/map/army_manager.h"
 #include "army/map/map_manager.h"
 #include "core/data/city_data.h"
 #include "core/game/the_game.h"
-#include "core/ui/the_ui.h"
 #include "core/ui/warning_banner.h"
 #include "interface/army/gift_slots.h"
 #include "interface/front/city_slot.h"
@@ -36,14 +33,8 @@ std::string ListCities(const std::vector<std::string>& ids) {
 
 }  // namespace
 
-void MapPanel::OnAsynLoadScene(const std::string& sceneName) {
-    Loading::Open(sceneName);
-}
-
 void MapPanel::Describe(Fields& fields) {
-    UIPanel::Describe(fields);
-    fields.Required("desc_group", desc_group);
-    fields.Required("prompt", prompt);
+    CityMapPanel::Describe(fields);
     fields.Required("home_mark", home_mark);
     fields.Required("ally", ally);
     fields.Required("war", war);
@@ -66,18 +57,13 @@ void MapPanel::Describe(Fields& fields) {
     fields.Operation("OnClickTrade", this, &MapPanel::OnClickTrade);
     fields.Operation("OnClickAlly", this, &MapPanel::OnClickAlly);
     fields.Operation("OnClickPeace", this, &MapPanel::OnClickPeace);
-    fields.Operation("OnClickChooseOrigin", this, &MapPanel::OnClickChooseOrigin);
     fields.Operation("OnClickGift", this, &MapPanel::OnClickGift);
     fields.Operation("OnClickGiftConfirm", this, &MapPanel::OnClickGiftConfirm);
     fields.Operation("OnClickGiftRefuse", this, &MapPanel::OnClickGiftRefuse);
 }
 
 void MapPanel::OnCreate() {
-    UIPanel::OnCreate();
-    for (CitySlotButton* button : Object().GetComponentsInChildren<CitySlotButton>()) {
-        city_slots.emplace_back(button);
-        button->onClick.Connect(this, &MapPanel::OnClickSlot);
-    }
+    CityMapPanel::OnCreate();
     for (GiftItemSlot* slot : GiftItems->GetComponentsInChildren<GiftItemSlot>(Inactive::Include)) {
         giftItemSlots.emplace_back(slot);
         slot->onClick.Connect(this, &MapPanel::OnClickGiftSlot);
@@ -86,16 +72,10 @@ void MapPanel::OnCreate() {
 }
 
 void MapPanel::Show(bool instant) {
-    UIPanel::Show(instant);
+    CityMapPanel::Show(instant);
     MarkOrigin();
-    HideDesc();
     gift_group->SetActive(false);
     tips_group->SetActive(false);
-}
-
-void MapPanel::Toggle(bool instant) {
-    UIPanel::Toggle(instant);
-    TheUI::NoteOpened(BottomBar::Map);
 }
 
 // Not at creation: a loaded game names its city only once the scene has started.
@@ -108,17 +88,9 @@ void MapPanel::MarkOrigin() {
     }
 }
 
-void MapPanel::OnClickSlot(CitySlot* slot) {
-    city_selected = slot->GetCity();
-    RefreshDesc();
-}
-
 void MapPanel::ShowCity(const CityData* city) {
-    desc_group->Show(city);
-    prompt->SetActive(!city);
+    CityMapPanel::ShowCity(city);
     btn_attack->SetActive(false);
-    for (const CitySlotButton* button : city_slots)
-        button->GetSlot()->SetHighlight(city && button->city == city);
     if (city && MapManager::Get()) ShowDiplomacy(*city);
 }
 
@@ -147,7 +119,7 @@ void MapPanel::March(bool conquer) {
                                          "游戏无法保存，军队未能出发。"));
         return;
     }
-    OnAsynLoadScene(battlefield);
+    Loading::Open(battlefield);
 }
 
 void MapPanel::OnClickTrade() {
@@ -170,11 +142,6 @@ void MapPanel::OnClickPeace() {
         return tips_group->SetActive(true);
     map.StopWar(ArmyManager::originCity, city_selected);
     RefreshDesc();
-}
-
-void MapPanel::OnClickChooseOrigin() {
-    if (city_selected && Loading::Open(city_selected->ColonySceneName))
-        ArmyManager::originCity = city_selected;
 }
 
 void MapPanel::OnClickGift() {
@@ -206,11 +173,8 @@ void MapPanel::OnClickGiftSlot(UISlot* slot) {
 }
 
 std::optional<int> MapPanel::GiftCount() const {
-    const std::string typed = gifiCountInput->GetText();
-    const char* const end = typed.data() + typed.size();
-    int count = 0;
-    const auto [stop, error] = std::from_chars(typed.data(), end, count);
-    return error == std::errc{} && stop == end && count >= 1 ? std::optional(count) : std::nullopt;
+    const std::optional<int> count = gifiCountInput->GetNumber();
+    return count >= 1 ? count : std::nullopt;
 }
 
 int MapPanel::GiftWorth() const {

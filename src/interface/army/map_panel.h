@@ -2,15 +2,11 @@
 
 #include <optional>
 
-#include "core/ui/ui_panel.h"
+#include "interface/front/city_map_panel.h"
 #include "platform/scene/registered.h"
 
 namespace Marrowvale {
 
-class CityCard;
-class CityData;
-class CitySlot;
-class CitySlotButton;
 class GiftItemSlot;
 class InputField;
 class ItemData;
@@ -19,18 +15,10 @@ class UISlot;
 
 /// The world map of a running game. A city's card tells how it stands with the player and with the others,
 /// and offers trade, gifts, an alliance, peace or a raid.
-class MapPanel final : public UIPanel, public Singleton<MapPanel> {
+class MapPanel final : public CityMapPanel, public Singleton<MapPanel> {
 public:
-    static void OnAsynLoadScene(const std::string& sceneName);
-
     void Describe(Fields& fields) override;
     void Show(bool instant = false) override;
-    void Toggle(bool instant = false) override;
-
-    /// The city stays selected.
-    void HideDesc() { ShowCity(nullptr); }
-    void RefreshDesc() { ShowCity(city_selected); }
-    void OnClickSlot(CitySlot* slot);
 
     // Each of these is about the selected city, and does nothing without one.
     void OnClickRobe() { March(false); }
@@ -38,7 +26,6 @@ public:
     void OnClickTrade();
     void OnClickAlly();
     void OnClickPeace();
-    void OnClickChooseOrigin();
 
     void OnClickGift();
     void CityGiftRefresh();
@@ -46,8 +33,6 @@ public:
     void OnClickGiftConfirm();
     void OnClickGiftRefuse() { gift_group->SetActive(false); }
 
-    Ref<CityCard> desc_group;
-    Ref<SceneObject> prompt;     // stands in for the card until a city is clicked
     Ref<SceneObject> home_mark;  // is moved onto the origin city
     Ref<Text> ally;
     Ref<Text> war;
@@ -71,16 +56,14 @@ private:
     void OnCreate() override;
 
     void MarkOrigin();
-    void ShowCity(const CityData* city);
+    void ShowCity(const CityData* city) override;
     void ShowDiplomacy(const CityData& city);
     void March(bool conquer);
     /// Empty unless the field holds a whole number of at least 1.
     std::optional<int> GiftCount() const;
     int GiftWorth() const;
 
-    std::vector<Ref<CitySlotButton>> city_slots;
     std::vector<Ref<GiftItemSlot>> giftItemSlots;
-    CityData* city_selected = nullptr;
     ItemData* giftSelected = nullptr;
 };
 

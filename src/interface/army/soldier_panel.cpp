@@ -5,7 +5,6 @@
 #include "army/soldiers/upkeep.h"
 #include "core/ui/the_ui.h"
 #include "platform/resource/fields.h"
-#include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "world/economy/inventory.h"
@@ -81,19 +80,20 @@ void SoldierPanel::Describe(Fields& fields) {
     fields.Required("empty_note", empty_note);
     fields.Required("wounded", wounded);
     fields.Operation("OnClickCureAll", this, &SoldierPanel::OnClickCureAll);
+    if (fields.IsReading()) {
+        fields.Check(lines_content->GetComponentInChildren<SoldierLine>(), "lines_content",
+                     "a SoldierLine below it");
+    }
 }
 
 void SoldierPanel::OnCreate() {
     UIPanel::OnCreate();
-    for (SoldierLine* line : lines_content->GetComponentsInChildren<SoldierLine>()) lines.emplace_back(line);
+    lines.Collect(*lines_content);
 }
 
 void SoldierPanel::OnUpdate() {
     UIPanel::OnUpdate();
-    timer += Time::Delta();
-    if (timer <= kRefreshInterval) return;
-    timer = 0;
-    RefreshPanel();
+    if (timer.IsDue(kRefreshInterval)) RefreshPanel();
 }
 
 void SoldierPanel::Show(bool instant) {
@@ -103,12 +103,10 @@ void SoldierPanel::Show(bool instant) {
 }
 
 void SoldierPanel::RefreshPanel() {
-    std::size_t used = 0;
-    for (const ItemSet& troop : SortSoldiersNum()) {
-        if (troop.quantity > 0 && used < lines.size()) lines[used++]->SetLine(troop);
-    }
-    empty_note->SetActive(used == 0);
-    while (used < lines.size()) lines[used++]->Hide();
+    std::vector<ItemSet> troops = SortSoldiersNum();
+    std::erase_if(troops, [](const ItemSet& troop) { return troop.quantity <= 0; });
+    lines.Fill(troops);
+    empty_note->SetActive(troops.empty());
     wounded->SetNumber(static_cast<int>(std::ranges::count_if(Soldier::GetAll(), IsWounded)));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/data/sets.h"
+#include "core/ui/line_list.h"
+#include "core/ui/refresh_timer.h"
 #include "core/ui/ui_panel.h"
 #include "platform/scene/registered.h"
 
@@ -61,8 +63,8 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    std::vector<Ref<SoldierLine>> lines;
-    float timer = 0;
+    LineList<SoldierLine> lines;
+    RefreshTimer timer;
 };
 
 }  // namespace Marrowvale

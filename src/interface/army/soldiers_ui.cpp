@@ -2,8 +2,8 @@
 
 #include "army/soldiers/barrack_inventory.h"
 #include "core/ui/craft_slot.h"
+#include "core/ui/line_list.h"
 #include "platform/resource/fields.h"
-#include "platform/scene/scene.h"
 #include "units/colonists/colonist.h"
 
 namespace Marrowvale {
@@ -25,8 +25,7 @@ void SoldiersUI::OnUpdate() {
     if (!stock) return;
     std::vector<ItemSet> troops = stock->GetItems();
     std::ranges::stable_sort(troops, {}, [](const ItemSet& troop) { return troop.item->sort_order; });
-    while (icon_list.size() <= troops.size())
-        icon_list.emplace_back(Scene::Duplicate(*icon_template, *grid).GetComponent<CraftSlot>());
+    GrowList(icon_list, troops.size() + 1, *icon_template, *grid);
 
     std::size_t used = 0;
     icon_list[used++]->SetSlot(colonist, Colonist::CountPopulation());

@@ -6,7 +6,6 @@
 #include "core/ui/small_widgets.h"
 #include "core/ui/the_ui.h"
 #include "platform/resource/fields.h"
-#include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
@@ -102,7 +101,7 @@ void EquipmentPanel::Toggle(bool instant) {
 }
 
 void EquipmentPanel::RefreshPanel() {
-    timer = 0;
+    timer.Restart();
     TabFilter::Select(ArmorTabGroup, armorFilter);
     TabFilter::Select(WeaponTabGroup, weaponFilter);
     FillColumn(armorLines, "armor", armorFilter);
@@ -157,8 +156,7 @@ void EquipmentPanel::OnStart() {
 
 void EquipmentPanel::OnUpdate() {
     UIPanel::OnUpdate();
-    timer += Time::Delta();
-    if (visible && timer > kRefreshInterval) RefreshPanel();
+    if (visible && timer.IsDue(kRefreshInterval)) RefreshPanel();
 }
 
 void EquipmentPanel::FillColumn(const std::vector<EquipmentLine*>& lines, std::string_view group,

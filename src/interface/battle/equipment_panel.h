@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/refresh_timer.h"
 #include "interface/battle/loot_panel.h"
 
 namespace Marrowvale {
@@ -65,7 +66,7 @@ public:
     Ref<Text> armor_total;
     std::vector<EquipmentLine*> armorLines;
     std::vector<EquipmentLine*> weaponLines;
-    float timer = 0;
+    RefreshTimer timer;
     GroupData* armorFilter = nullptr;  // null: all
     GroupData* weaponFilter = nullptr;
     std::vector<ItemEquipData*> equips;

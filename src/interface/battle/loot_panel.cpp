@@ -3,7 +3,6 @@
 #include "army/map/army_manager.h"
 #include "core/data/item_data.h"
 #include "platform/resource/fields.h"
-#include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "world/economy/inventory.h"
@@ -47,7 +46,7 @@ void LootPanel::Show(bool instant) {
 }
 
 void LootPanel::RefreshPanel() {
-    timer = 0;
+    timer.Restart();
     for (LootLine* line : lines_solider) line->Hide();
     auto loot = ArmyManager::loots.begin();
     for (LootLine* line : lines) {
@@ -77,8 +76,7 @@ void LootPanel::OnCreate() {
 
 void LootPanel::OnUpdate() {
     UIPanel::OnUpdate();
-    timer += Time::Delta();
-    if (visible && timer > kRefreshInterval) RefreshPanel();
+    if (visible && timer.IsDue(kRefreshInterval)) RefreshPanel();
 }
 
 }  // namespace Marrowvale

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/refresh_timer.h"
 #include "core/ui/ui_panel.h"
 #include "platform/scene/registered.h"
 
@@ -45,7 +46,7 @@ public:
     Ref<SceneObject> lines_content_solider;  // optional; its lines stay hidden
     std::vector<LootLine*> lines;
     std::vector<LootLine*> lines_solider;
-    float timer = 0;
+    RefreshTimer timer;
 
 private:
     void OnCreate() override;

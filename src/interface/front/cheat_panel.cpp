@@ -1,7 +1,5 @@
 #include "interface/front/cheat_panel.h"
 
-#include <charconv>
-
 #include "core/data/item_data.h"
 #include "core/ui/the_ui.h"
 #include "platform/resource/fields.h"
@@ -26,11 +24,8 @@ void CheatPanel::Show(bool instant) {
 void CheatPanel::OnClickConfirm() {
     const ItemData* item = ItemData::Get(inputId->GetText());
     Inventory* stock = Inventory::GetGlobal();
-    const std::string typed = inputNum->GetText();
-    const char* const end = typed.data() + typed.size();
-    int count = 0;
-    const auto [stop, error] = std::from_chars(typed.data(), end, count);
-    if (item && stock && error == std::errc{} && stop == end) stock->AddItem(item, count);
+    const std::optional<int> count = inputNum->GetNumber();
+    if (item && stock && count) stock->AddItem(item, *count);
 }
 
 void CheatPanel::OnCreate() {

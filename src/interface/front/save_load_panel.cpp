@@ -5,7 +5,6 @@
 #include "core/save/save_system.h"
 #include "core/ui/warning_banner.h"
 #include "platform/resource/fields.h"
-#include "platform/scene/time.h"
 #include "platform/storage/files.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
@@ -85,7 +84,7 @@ void SaveLoadPanel::OnSaveButton() {
 }
 
 void SaveLoadPanel::Refresh() {
-    timer = 0;
+    timer.Restart();
     const std::vector<std::string> names = ListSaves();
     empty_note->SetActive(names.empty());
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -106,8 +105,7 @@ void SaveLoadPanel::OnCreate() {
 
 void SaveLoadPanel::OnUpdate() {
     UIPanel::OnUpdate();
-    timer += Time::Delta();
-    if (timer > kRefreshSeconds) Refresh();
+    if (timer.IsDue(kRefreshSeconds)) Refresh();
 }
 
 }  // namespace Marrowvale

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/refresh_timer.h"
 #include "core/ui/ui_panel.h"
 #include "platform/scene/registered.h"
 
@@ -50,7 +51,7 @@ private:
     void OnUpdate() override;
 
     std::vector<Ref<SaveLoadLine>> lines;
-    float timer = 0;
+    RefreshTimer timer;
 };
 
 }  // namespace Marrowvale

@@ -3,7 +3,6 @@
 #include "core/data/attribute_data.h"
 #include "core/ui/bars.h"
 #include "platform/resource/fields.h"
-#include "platform/scene/time.h"
 #include "units/colonists/colonist_manager.h"
 #include "units/colonists/colony_manager.h"
 
@@ -58,10 +57,7 @@ void ColonyAttributeUI::OnStart() {
 }
 
 void ColonyAttributeUI::OnUpdate() {
-    timer += Time::Delta();
-    if (timer <= refresh_rate) return;
-    timer = 0;
-    UpdateUI();
+    if (timer.IsDue(refresh_rate)) UpdateUI();
 }
 
 }  // namespace Marrowvale

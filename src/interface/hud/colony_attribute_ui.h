@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/data/attribute_type.h"
+#include "core/ui/refresh_timer.h"
 #include "platform/base/signal.h"
 #include "platform/scene/component.h"
 
@@ -32,14 +33,12 @@ public:
     float refresh_rate = 0.5f;  // seconds
 
 private:
-    static constexpr float kOverdue = 99;
-
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
 
     Ref<AttributeUI> attribute_ui;
-    float timer = kOverdue;
+    RefreshTimer timer;
     std::optional<float> previous_average;
 };
 

@@ -151,12 +151,20 @@ void GameUI::OnStart() {
     SetSpeedButtonImage();
     // The interface may start ahead of the land, which has no trees until then.
     game->onStart.Connect(this, &GameUI::InitEnvironment);
+    StartRoutine(FollowEnvironment());
+}
+
+// A routine, since the story goes on reading the meter while the avatar's view has the HUD switched off.
+Routine GameUI::FollowEnvironment() {
+    for (;;) {
+        co_await Wait::NextFrame();
+        SetEnvironment();
+    }
 }
 
 void GameUI::OnUpdate() {
     ShowClock();
     if (is_tower_pattern) UpdateTowerPattern();
-    SetEnvironment();
     ReadSpeedKeys();
 }
 

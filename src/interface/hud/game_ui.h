@@ -55,6 +55,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
+    Routine FollowEnvironment();
     void ChooseSpeed(float mult);
     void ShowClock();
     void ReadSpeedKeys();

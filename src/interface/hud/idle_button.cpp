@@ -2,7 +2,6 @@
 
 #include "core/services/the_camera.h"
 #include "platform/resource/fields.h"
-#include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "units/colonists/colonist_manager.h"
@@ -39,9 +38,7 @@ void IdleButton::OnCreate() {
 }
 
 void IdleButton::OnUpdate() {
-    timer += Time::Delta();
-    if (timer <= kRefreshInterval) return;
-    timer = 0;
+    if (!timer.IsDue(kRefreshInterval)) return;
     const ColonistManager* manager = ColonistManager::Get();
     const int idle = manager ? manager->CountIdles() : 0;
     idle_count->SetNumber(idle);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/refresh_timer.h"
 #include "platform/scene/component.h"
 
 namespace Marrowvale {
@@ -24,7 +25,7 @@ private:
     void OnUpdate() override;
 
     Ref<CanvasGroup> canvas_group;
-    float timer = 0;
+    RefreshTimer timer;
 };
 
 /// Selects that colonist alone, and brings the view there.

@@ -2,8 +2,8 @@
 
 #include "army/soldiers/soldier.h"
 #include "core/ui/craft_slot.h"
+#include "core/ui/line_list.h"
 #include "platform/resource/fields.h"
-#include "platform/scene/scene.h"
 #include "platform/ui/text.h"
 #include "units/colonists/colonist.h"
 #include "world/economy/inventory.h"
@@ -44,8 +44,7 @@ void InventoryUI::OnUpdate() {
 }
 
 void InventoryUI::ShowGoods(std::vector<ItemSet> goods) {
-    while (icon_list.size() < goods.size())
-        icon_list.emplace_back(Scene::Duplicate(*icon_template, *grid).GetComponent<CraftSlot>());
+    GrowList(icon_list, goods.size(), *icon_template, *grid);
     std::ranges::stable_sort(goods, std::greater{}, [](const ItemSet& good) { return good.item->priority; });
 
     std::size_t used = 0;

@@ -10,6 +10,8 @@
 #include "core/ui/the_ui.h"
 #include "platform/base/log.h"
 #include "platform/resource/fields.h"
+#include "world/buildings/headquarter.h"
+#include "world/construction/construction.h"
 #include "world/objects/selectable.h"
 #include "world/production/zone.h"
 
@@ -21,6 +23,16 @@ constexpr std::pair<std::string_view, Vector3> kTownCentres[] = {
     {"bagdad", {0, 0, 5}},
     {"damascus", {101.11f, 0, 170}},
 };
+
+/// Where the city has no fixed centre, its diwan, or else the oldest building left.
+std::optional<Vector3> FindTownCentre(const CityData& city) {
+    for (const auto& [id, centre] : kTownCentres) {
+        if (id == city.id) return centre;
+    }
+    if (const Headquarter* diwan = Headquarter::GetMain()) return diwan->Position();
+    if (Construction::GetAll().empty()) return std::nullopt;
+    return Construction::GetAll()[0]->Position();
+}
 
 void LeaveBuildMode() {
     if (TheControls* controls = TheControls::Get()) controls->SetSelectMode();
@@ -65,9 +77,7 @@ void MainBar::OnClickMainCity() {
     if (!camera || !city) return;
     const Vector3 at = camera->Position();
     Log::Message(fmt::format("({:.2f}, {:.2f}, {:.2f}) {}", at.x, at.y, at.z, city->id));
-    for (const auto& [id, centre] : kTownCentres) {
-        if (id == city->id) camera->MoveToTarget(centre);
-    }
+    if (const std::optional<Vector3> centre = FindTownCentre(*city)) camera->MoveToTarget(*centre);
 }
 
 void MainBar::OnClickUnselect() {

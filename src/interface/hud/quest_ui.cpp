@@ -2,7 +2,6 @@
 
 #include "core/data/quest_data.h"
 #include "platform/resource/fields.h"
-#include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -41,10 +40,7 @@ void QuestUI::RefreshQuest() {
 }
 
 void QuestUI::OnUpdate() {
-    refresh_timer += Time::Delta();
-    if (refresh_timer <= kRefreshInterval) return;
-    refresh_timer = 0;
-    RefreshQuest();
+    if (refresh_timer.IsDue(kRefreshInterval)) RefreshQuest();
 }
 
 void QuestUI::ShowQuests(const std::vector<QuestData*>& quests) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/refresh_timer.h"
 #include "platform/scene/component.h"
 
 namespace Marrowvale {
@@ -37,7 +38,7 @@ private:
 
     void ShowQuests(const std::vector<QuestData*>& quests);
 
-    float refresh_timer = 0;
+    RefreshTimer refresh_timer;
 };
 
 }  // namespace Marrowvale

@@ -4,7 +4,6 @@
 
 #include "core/ui/the_ui.h"
 #include "platform/resource/fields.h"
-#include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "units/colonists/colonist_manager.h"
@@ -88,10 +87,7 @@ void EconomyPanel::OnCreate() {
 
 void EconomyPanel::OnUpdate() {
     UIPanel::OnUpdate();
-    timer += Time::Delta();
-    if (timer <= kRefreshInterval) return;
-    timer = 0;
-    RefreshPanel();
+    if (timer.IsDue(kRefreshInterval)) RefreshPanel();
 }
 
 }  // namespace Marrowvale

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/ui/line_list.h"
+#include "core/ui/refresh_timer.h"
 #include "core/ui/ui_panel.h"
-#include "interface/overviews/line_list.h"
 #include "platform/scene/registered.h"
 
 namespace Marrowvale {
@@ -42,7 +43,7 @@ private:
     void OnUpdate() override;
 
     LineList<EconomyLine> lines;
-    float timer = 0;
+    RefreshTimer timer;
 };
 
 }  // namespace Marrowvale

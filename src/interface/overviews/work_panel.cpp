@@ -60,7 +60,6 @@ void WorkLine::OnClickColonist() {
     if (!colonist) return;
     GoToColonist(*colonist);
     WorkPanel::Get()->Hide();
-    TheUI::NoteOpened(BottomBar::None);
 }
 
 void WorkLine::OnStart() {

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "core/ui/line_list.h"
 #include "core/ui/ui_panel.h"
-#include "interface/overviews/line_list.h"
 #include "platform/scene/registered.h"
 
 namespace Marrowvale {

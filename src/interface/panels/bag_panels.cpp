@@ -4,7 +4,6 @@
 #include "core/ui/item_slots.h"
 #include "interface/panels/object_panel.h"
 #include "platform/resource/fields.h"
-#include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "units/character/character.h"
@@ -37,9 +36,7 @@ void CargoPanel::DropItem(Inventory* from, ItemData* item) {
 
 void CargoPanel::OnUpdate() {
     UIPanel::OnUpdate();
-    if (!visible) return;
-    timer += Time::Delta();
-    if (timer > kRefreshInterval) Refresh();
+    if (visible && timer.IsDue(kRefreshInterval)) Refresh();
 }
 
 void CargoPanel::Open(Colonist* owner) {
@@ -50,7 +47,7 @@ void CargoPanel::Open(Colonist* owner) {
 }
 
 void CargoPanel::Refresh() {
-    timer = 0;
+    timer.Restart();
     if (!Bag()) return;
     cargo->SetText(OutOf(Bag()->GetCargo(), Bag()->GetCargoMax()));
     FillSlots();

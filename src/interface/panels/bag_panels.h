@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/refresh_timer.h"
 #include "core/ui/ui_panel.h"
 #include "platform/scene/registered.h"
 
@@ -36,7 +37,7 @@ protected:
     Ref<Colonist> colonist;
 
 private:
-    float timer = 0;
+    RefreshTimer timer;
 };
 
 /// A colonist's bag and equipment beside the colony's stock. A click uses, puts on or takes off; a right

@@ -43,8 +43,6 @@ void BuildPanel::Show(bool instant) {
 void BuildPanel::Hide(bool instant) {
     UISlotPanel::Hide(instant);
     if (BuildInfoPanel* detail = BuildInfoPanel::Get()) detail->Hide(instant);
-    if (const TheUI* ui = TheUI::Get(); ui && ui->now_bottom_bar == BottomBar::Building)
-        TheUI::NoteOpened(BottomBar::None);
 }
 
 void BuildPanel::Refresh() {

@@ -5,7 +5,6 @@
 #include "core/ui/craft_slot.h"
 #include "core/ui/small_widgets.h"
 #include "platform/resource/fields.h"
-#include "platform/scene/time.h"
 #include "platform/ui/text.h"
 #include "units/character/character.h"
 #include "world/buildings/house.h"
@@ -72,7 +71,7 @@ void FactoryPanel::OnSelectItem(UISlot* slot) {
 }
 
 void FactoryPanel::UpdateWarning() {
-    timer = 0;
+    timer.Restart();
     warning->SetText(factory ? DescribeHoldUp(*factory) : "");
 }
 
@@ -100,8 +99,7 @@ void FactoryPanel::Follow() {
     ShowRecipe(factory->GetSelected());
     SetConstructionHP(select->GetDestructible());
 
-    timer += Time::Delta();
-    if (timer > kWarningInterval) UpdateWarning();
+    if (timer.IsDue(kWarningInterval)) UpdateWarning();
 }
 
 void FactoryPanel::ShowRecipe(CraftData* recipe) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/refresh_timer.h"
 #include "interface/panels/object_panel.h"
 
 namespace Marrowvale {
@@ -44,7 +45,7 @@ private:
 
     Ref<Factory> factory;
     Ref<House> house;
-    float timer = 0;
+    RefreshTimer timer;
 };
 
 }  // namespace Marrowvale

@@ -5,9 +5,9 @@
 #include "core/data/data_tool.h"
 #include "core/save/save_data.h"
 #include "core/ui/craft_slot.h"
+#include "core/ui/line_list.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/resource/fields.h"
-#include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "units/character/character.h"
@@ -92,10 +92,7 @@ void BuyTechPanel::ShowDetails(ItemData* item) {
 
 void BuyTechPanel::ShowPrice() {
     const std::vector<ItemSet>& price = tech->required_items;
-    while (cost_icon_list.size() < price.size()) {
-        cost_icon_list.emplace_back(
-            Scene::Duplicate(*cost_icon_template, *cost_grid).GetComponent<CraftSlot>());
-    }
+    GrowList(cost_icon_list, price.size(), *cost_icon_template, *cost_grid);
     for (CraftSlot* slot : cost_icon_list) slot->Hide();
     for (std::size_t i = 0; i < price.size(); ++i) {
         ShowItemSlot(*cost_icon_list[i], price[i], Inventory::GetGlobal()->CountItem(price[i].item));

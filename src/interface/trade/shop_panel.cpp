@@ -17,6 +17,7 @@ void ShopPanel::Describe(Fields& fields) {
     fields.Check(shop_title, "shop_title", "a text");
     fields.Required("currency", currency);
     fields("CityCommonGroup", CityCommonGroup);
+    fields("buy_factor", buy_factor);
     fields("sell_factor", sell_factor);
 }
 

@@ -19,6 +19,7 @@ public:
     // The terms of every city's market.
     ItemData* currency = nullptr;
     GroupData* CityCommonGroup = nullptr;
+    float buy_factor = 1;  // a market has fixed prices, and does not read it
     float sell_factor = 0.5f;
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/ui/input_field.h"
 
+#include <charconv>
+
 #include "platform/input/input.h"
 #include "platform/resource/fields.h"
 #include "platform/scene/time.h"
@@ -31,6 +33,14 @@ void InputField::Describe(Fields& fields) {
 
 std::string InputField::GetText() const {
     return Utf8::Encode(characters);
+}
+
+std::optional<int> InputField::GetNumber() const {
+    const std::string typed = GetText();
+    const char* const end = typed.data() + typed.size();
+    int number = 0;
+    const auto [stop, error] = std::from_chars(typed.data(), end, number);
+    return error == std::errc{} && stop == end ? std::optional(number) : std::nullopt;
 }
 
 void InputField::SetText(std::string_view value) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,8 @@ public:
     void Describe(Fields& fields) override;
 
     std::string GetText() const;
+    /// Empty unless all of the text is a whole number that fits.
+    std::optional<int> GetNumber() const;
     /// Raises `onValueChanged` if that changes it.
     void SetText(std::string_view value);
     void Focus() { SetFocused(this); }

@@ -1,5 +1,6 @@
 #include "core/data/item_data.h"
 #include "core/game/the_game.h"
+#include "interface/hud/main_bar.h"
 #include "interface/panels/build_menu.h"
 #include "interface/panels/factory_panel.h"
 #include "interface/panels/info_panel.h"
@@ -7,6 +8,7 @@
 #include "interface/panels/upgrade_menu.h"
 #include "interface/panels/zone_panel.h"
 #include "platform/ui/ui_probe.h"
+#include "platform/ui/widget.h"
 #include "play/interface/interface_playtest.h"
 #include "units/combat/destructible.h"
 #include "world/construction/construction.h"
@@ -219,6 +221,9 @@ TEST_F(Interface, EveryBuildingFitsItsWindowsAndCanBeDemolished) {
         Click(Named(kind->id).In(*BuildPanel::Get()));
         Wait(0.2f);
         EXPECT_EQ(UiProbe::Audit(), std::vector<std::string>{});
+        EXPECT_GT(Widget::Of(BuildInfoPanel::Get()->Object()).ScreenRect().min.y,
+                  Widget::Of(MainBar::Get()->Object()).ScreenRect().max.y);
+        if (kind->GetCraftCost().items.size() > 4) Shot(kind->id);
         Close(*BuildPanel::Get());
 
         const Ref<Construction> building = &Raise(kind->id, kClearing);

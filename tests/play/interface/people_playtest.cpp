@@ -1,9 +1,15 @@
 #include "army/soldiers/soldier.h"
 #include "army/soldiers/soldier_attribute.h"
 #include "core/data/item_data.h"
+#include "core/data/spawn_data.h"
 #include "core/game/the_game.h"
+#include "interface/hud/hp_bar.h"
+#include "interface/overviews/work_panel.h"
 #include "interface/panels/bag_panels.h"
+#include "interface/panels/info_panel.h"
 #include "interface/panels/person_panels.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "play/interface/interface_playtest.h"
 #include "units/character/character.h"
 #include "units/character/character_equip.h"
@@ -67,6 +73,50 @@ TEST_F(Interface, AColonistIsEquippedAndFed) {
                  LevelsPanel::Get()->IsVisible());
 }
 
+TEST_F(Interface, OrdersToEatRestAndHealAreCarriedOut) {
+    Colonist& colonist = SelectColonist();
+    ColonistAttribute& needs = *colonist.GetAttributes();
+    const auto order = [&](const Label& button, AttributeType need) {
+        needs.SetAttribute(need, 45);
+        Click(button);
+        WaitUntil(
+            "the effect of " + button.Describe(), [&] { return needs.GetAttributeValue(need) > 49; }, 6);
+    };
+    const ColonistPanel& panel = *ColonistPanel::Get();
+    order(Label("Eat", "进食").In(panel), AttributeType::Hunger);
+    order(Label("Rest", "休息").In(panel), AttributeType::Happiness);
+    order(Label("Sleep", "睡觉").In(panel), AttributeType::Health);
+
+    Click({"Work", "工作"});
+    const WorkPanel& everybody = *WorkPanel::Get();
+    const int herbs = Held("food_herb");
+    order(Label("Cure", "治疗").In(everybody), AttributeType::Health);
+    WaitUntil(
+        "a herb to be taken", [&] { return Held("food_herb") < herbs; }, 3);
+    order(Label("Eat", "进食").In(everybody), AttributeType::Hunger);
+    order(Label("Sleep", "睡觉").In(everybody), AttributeType::Energy);
+}
+
+TEST_F(Interface, AnimalsRaidersAndVisitorsHaveAPanel) {
+    const Vector3 spot = Standing("pioneer_flag").Position() + Vector3{-4, 0, -15};
+    Press(Key::Space);
+    const auto look_at = [&](auto* kind) {
+        SceneObject& stranger = *MVObject::Create(kind, spot);
+        WaitFrames(2);
+        ClickAt(stranger.Position());
+        WaitFor(Label::Exactly(kind->GetTitle()).In(*InfoPanel::Get()), 1);
+        Wait(0.3f);
+        EXPECT_FALSE(Sees({"Demolish", "拆除"}));
+        Shot(kind->id);
+        stranger.Destroy();
+        Wait(0.3f);
+        EXPECT_FALSE(InfoPanel::Get()->IsVisible());
+    };
+    look_at(SpawnData::Get("gazelle"));
+    look_at(SpawnData::Get("bandit"));
+    look_at(CraftData::Get("merchant"));
+}
+
 TEST_F(Interface, AFlagCallsTheIdleTogether) {
     const Vector3 flag = Raise("pioneer_flag", {-4, 0, -15}).Position();
     ClickAt(flag);
@@ -89,6 +139,10 @@ TEST_F(Interface, ASoldierIsHealedFromHisPanel) {
 
     Grant("remedy", 1);
     Shot("soldier");
+    const HPBar* bar = soldier.Object().GetComponentInChildren<HPBar>();
+    ASSERT_TRUE(bar);
+    EXPECT_GT(bar->GetComponent<CanvasGroup>()->Alpha(), 0);
+    EXPECT_LT(bar->fill->fill_amount, 0.9f);
     Click(heal);
     WaitUntil(
         "the remedy to be taken", [] { return Held("remedy") == 0; }, 3);

@@ -1,4 +1,4 @@
-#include "interface/front/choose_start_city_panel.h"
+#include "interface/front/city_map_panel.h"
 
 #include "army/map/army_manager.h"
 #include "core/data/city_data.h"
@@ -9,42 +9,42 @@
 
 namespace Marrowvale {
 
-void ChooseStartCityPanel::Describe(Fields& fields) {
+void CityMapPanel::Describe(Fields& fields) {
     UIPanel::Describe(fields);
     fields.Required("desc_group", desc_group);
     fields.Required("prompt", prompt);
-    fields.Operation("OnClickChooseOrigin", this, &ChooseStartCityPanel::OnClickChooseOrigin);
+    fields.Operation("OnClickChooseOrigin", this, &CityMapPanel::OnClickChooseOrigin);
 }
 
-void ChooseStartCityPanel::Show(bool instant) {
+void CityMapPanel::Show(bool instant) {
     UIPanel::Show(instant);
     HideDesc();
 }
 
-void ChooseStartCityPanel::Toggle(bool instant) {
+void CityMapPanel::Toggle(bool instant) {
     UIPanel::Toggle(instant);
     TheUI::NoteOpened(BottomBar::Map);
 }
 
-void ChooseStartCityPanel::OnClickSlot(CitySlot* slot) {
+void CityMapPanel::OnClickSlot(CitySlot* slot) {
     city_selected = slot->GetCity();
     RefreshDesc();
 }
 
-void ChooseStartCityPanel::OnClickChooseOrigin() {
+void CityMapPanel::OnClickChooseOrigin() {
     if (city_selected && Loading::Open(city_selected->ColonySceneName))
         ArmyManager::originCity = city_selected;
 }
 
-void ChooseStartCityPanel::OnCreate() {
+void CityMapPanel::OnCreate() {
     UIPanel::OnCreate();
     for (CitySlotButton* button : Object().GetComponentsInChildren<CitySlotButton>()) {
         city_slots.emplace_back(button);
-        button->onClick.Connect(this, &ChooseStartCityPanel::OnClickSlot);
+        button->onClick.Connect(this, &CityMapPanel::OnClickSlot);
     }
 }
 
-void ChooseStartCityPanel::ShowCity(const CityData* city) {
+void CityMapPanel::ShowCity(const CityData* city) {
     desc_group->Show(city);
     prompt->SetActive(!city);
     for (const CitySlotButton* button : city_slots)

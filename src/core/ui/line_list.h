@@ -7,6 +7,12 @@
 
 namespace Marrowvale {
 
+/// Adds copies of `model` under `parent` until `list` holds the `Part` of at least `count`.
+template <class Part>
+void GrowList(std::vector<Ref<Part>>& list, std::size_t count, SceneObject& model, SceneObject& parent) {
+    while (list.size() < count) list.emplace_back(Scene::Duplicate(model, parent).GetComponent<Part>());
+}
+
 /// The lines of an overview. Content gives at least one, and the list makes more like it as the colony grows,
 /// so a small colony does not pay for the lines of a large one.
 template <class Line>
@@ -20,8 +26,7 @@ public:
     /// Gives each entry a line, in order, and hides the rest.
     template <class Entries>
     void Fill(const Entries& entries) {
-        while (lines.size() < entries.size())
-            lines.emplace_back(Scene::Duplicate(lines[0]->Object(), *content).template GetComponent<Line>());
+        GrowList(lines, entries.size(), lines[0]->Object(), *content);
         used = 0;
         for (const auto& entry : entries) lines[used++]->SetLine(entry);
         for (std::size_t i = used; i < lines.size(); ++i) lines[i]->Hide();

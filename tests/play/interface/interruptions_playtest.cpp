@@ -1,0 +1,80 @@
+#include "core/data/city_data.h"
+#include "core/data/custom_datas.h"
+#include "core/data/item_data.h"
+#include "core/game/the_game.h"
+#include "core/save/save_data.h"
+#include "core/services/the_camera.h"
+#include "core/ui/item_slots.h"
+#include "core/ui/the_ui.h"
+#include "events/event_trigger.h"
+#include "interface/army/map_panel.h"
+#include "interface/front/paged_panels.h"
+#include "interface/hud/pause_menu.h"
+#include "interface/trade/shop_panel.h"
+#include "play/interface/interface_playtest.h"
+#include "world/construction/construction.h"
+#include "world/research/tech_manager.h"
+
+namespace Marrowvale {
+namespace {
+
+bool IsWalking() {
+    return !TheUI::Get()->Object().IsActive();
+}
+
+TEST_F(Interface, WindowsPiledOnACityMarketComeOffOneByOne) {
+    const ShopPanel& market = *ShopPanel::Get();
+    for (const ItemData* item : ItemData::GetAll()) Grant(item->id, 1);
+    Click({"World", "地图"});
+    Click(Label::Icon("cities/cairo").In(*MapPanel::Get()->Object().FindChild("Map")).Nth(0));
+    Click({"Trade", "贸易"});
+    const ItemData& ware = *market.buy_slots[0]->GetItem();
+    const int held = Held(ware.id);
+    const int coins = Held("coin");
+    Click(Label::Icon("items/" + ware.id).In(*market.Object().FindChild("Wares")));
+    Click({"BUY", "购买"});
+    EXPECT_EQ(Held(ware.id), held + 1);
+    EXPECT_EQ(Held("coin"), coins - ware.trade_cost * 5 / 4);
+    EXPECT_GE(market.sell_slots.size(), ItemData::GetAll().size());
+
+    Press(Key::V);
+    EXPECT_FALSE(IsWalking());
+    Press(Key::Escape);  // the map behind it
+    Press(Key::Escape);
+    Click({"How to play", "游戏指南"});
+    Wait(0.3f);
+    Shot("help_over_market");
+    CloseHelp();
+    EXPECT_TRUE(TheGame::Get()->IsPaused());
+    Close(market);
+    EXPECT_FALSE(TheGame::Get()->IsPaused());
+    Press(Key::Escape);
+    EXPECT_TRUE(PauseMenu::Get()->IsVisible());
+}
+
+TEST_F(Interface, TheColonyGoesOnDuringAWalkAndCallsThePlayerBack) {
+    Press(Key::V);
+    ASSERT_TRUE(IsWalking());
+    TechManager::Get()->CompleteTech(TechData::Get("tech_masonry"));
+    Grant("food_water", 2000);
+    WaitFrames(2);
+    EXPECT_EQ(SaveData::Get()->GetCustomInt(CustomDatas::ENVIRONMENT_VALUE), 100);
+
+    reads_dialogue = true;
+    EventTrigger::Get("weary_pilgrim")->TriggerImmediately();
+    WaitFor(Label::Containing("a stranger at the gate", "来了个生人"), 2);
+    EXPECT_FALSE(IsWalking());
+    WaitFor(Label::Containing("successfully developed", "研制成功"), 1);
+    Shot("called_back");
+}
+
+TEST_F(Interface, HomeFindsTheColonyWhereverItLies) {
+    Start("Colony_Cairo");
+    const Vector3 diwan = Standing("diwan").Position();
+    PanTo(diwan + Vector3{-40, 0, -30});
+    Click({"Home", "主城"});
+    EXPECT_LT(Distance(TheCamera::Get()->GetTargetPos(), diwan), 1);
+}
+
+}  // namespace
+}  // namespace Marrowvale
