@@ -7,6 +7,7 @@
 #include "platform/ui/control.h"
 #include "platform/ui/font.h"
 #include "platform/ui/image.h"
+#include "platform/ui/pointer.h"
 #include "platform/ui/pointer_router.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -80,6 +81,8 @@ bool IsClipped(const Text& text) {
     bool across = true;
     bool down = true;
     for (const ScrollView* list : ListsAround(widget)) (list->IsHorizontal() ? across : down) = false;
+    // Outside a list, what can be dragged into view is not lost either.
+    if (across && down && widget.Object().GetComponentInParents<DragListener>()) across = down = false;
     const Rect ink = text.InkRect();
     return text.GetParagraph().SplitsAWord() || SticksOut(ink, widget.GetAppearance().rect) ||
            SticksOut(ink, widget.GetAppearance().clip, across, down);

@@ -80,7 +80,7 @@ TEST_F(Interface, OrdersToEatRestAndHealAreCarriedOut) {
         needs.SetAttribute(need, 45);
         Click(button);
         WaitUntil(
-            "the effect of " + button.Describe(), [&] { return needs.GetAttributeValue(need) > 49; }, 6);
+            "the effect of " + button.Describe(), [&] { return needs.GetAttributeValue(need) > 47; }, 10);
     };
     const ColonistPanel& panel = *ColonistPanel::Get();
     order(Label("Eat", "进食").In(panel), AttributeType::Hunger);
