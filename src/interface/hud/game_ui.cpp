@@ -90,6 +90,7 @@ void GameUI::SetSpeedButtonImage() {
 
 void GameUI::UpdateTowerPattern() {
     const int today = SaveData::Get()->day;
+    if (today > kFinalBattleDay) return tower_pattern->SetActive(false);
     if (today >= kFirstAttackDay && today < kFinalBattleDay) {
         text->SetText(Localize("Remaining attacks:", "剩余进攻次数："));
         time_name->SetText(Localize("Wave", "次"));

@@ -16,7 +16,6 @@
 #include "interface/panels/factory_panel.h"
 #include "interface/panels/info_panel.h"
 #include "interface/panels/place_panels.h"
-#include "interface/panels/upgrade_menu.h"
 #include "interface/panels/zone_panel.h"
 #include "interface/trade/exchange_panel.h"
 #include "interface/trade/shop_panel.h"
@@ -220,13 +219,6 @@ Construction& Player::Found(std::string_view kind, Vector3 wish) {
     }
     if (ghost.IsBuildMode()) GiveUp(fmt::format("There is no room for a {}", kind));
     return ghost;
-}
-
-void Player::Upgrade(const Construction& building, std::string_view kind) {
-    Select(*building.GetComponent<Selectable>());
-    Click(Named(*ConstructionData::Get(kind)).In(*UpgradePanel::Get()));
-    Click({"Upgrade", "升级"});
-    Unselect();
 }
 
 void Player::SetWorkers(const Workable& place, int workers) {

@@ -42,7 +42,6 @@ protected:
 
     /// Lays a site on the free plot nearest to `wish`; a mine, on the deposit there.
     Construction& Found(std::string_view kind, Vector3 wish);
-    void Upgrade(const Construction& building, std::string_view kind);
     /// Of a workshop, a well, a node or a zone.
     void SetWorkers(const Workable& place, int workers);
     void SetRecipe(const Factory& workshop, const CraftData& recipe);

@@ -132,14 +132,16 @@ TEST_F(Interface, TheCountdownRunsOnlyInTowerDefence) {
                                               {15, during, "17"},
                                               {16, during, "17"},
                                               {49, during, "0"},
-                                              {50, last, ""},
-                                              {51, before, ""}}) {
+                                              {50, last, ""}}) {
         SaveData::Get()->day = day;
         WaitFrames(2);
         EXPECT_TRUE(Sees(caption)) << day;
         EXPECT_EQ(number.Object().IsActive() ? number.GetText() : "", count) << day;
         if (day == 14) Shot("countdown");
     }
+    SaveData::Get()->day = 51;
+    WaitFrames(2);
+    EXPECT_FALSE(Sees(before) || Sees(last)) << "nothing is left to count down to";
 }
 
 TEST_F(Interface, TheEnvironmentMeterLimitsTheWells) {
