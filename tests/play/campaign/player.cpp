@@ -302,13 +302,8 @@ const WarePanel& Player::OpenMarket() {
 
 void Player::Trade(std::span<const ItemSet> sales, std::span<const ItemSet> purchases) {
     const WarePanel& window = OpenMarket();
-    for (const auto& [good, wanted] : sales) {
-        const int held = Survey::Held(good->id);
-        const int steps = wanted >= held ? (held + kTradeStep - 2) / kTradeStep : (wanted - 1) / kTradeStep;
-        if (held > 0) Deal(window, "Stock", *good, steps, {"SELL", "售卖"});
-    }
-    for (const auto& [good, wanted] : purchases)
-        Deal(window, "Wares", *good, (wanted + kTradeStep - 2) / kTradeStep, {"BUY", "购买"});
+    for (const ItemSet& goods : sales) Deal(window, "Stock", goods, {"SELL", "售卖"});
+    for (const ItemSet& goods : purchases) Deal(window, "Wares", goods, {"BUY", "购买"});
     LeaveMarket(window);
 }
 
@@ -321,14 +316,13 @@ void Player::LeaveMarket(const WarePanel& window) {
     Unselect();
 }
 
-void Player::Deal(const Component& window, const char* shelf, const ItemData& good, int steps,
-                  const Label& button) {
-    const Label ware = Label::Icon("items/" + good.id).In(*window.Object().FindChild(shelf));
+void Player::Deal(const Component& window, const char* shelf, const ItemSet& goods, const Label& button) {
+    const Label ware = Label::Icon("items/" + goods.item->id).In(*window.Object().FindChild(shelf));
     Wait(kWindowFade);
     if (!Sees(ware)) return;
     Click(ware);
     const Label more = Label::Icon("ui/plus").In(window);
-    for (int step = 0; step < steps && CanClick(more); ++step) Click(more);
+    for (int amount = 1; amount < goods.quantity && CanClick(more); amount += kTradeStep) Click(more);
     Wait(kWindowFade);
     if (CanClick(button)) Click(button);
 }

@@ -51,7 +51,7 @@ protected:
 
     void Research(std::string_view tech);
     /// At the bazaar, or else the trading post, where a colonist has to walk. Amounts go up in tens, so a
-    /// sale may fall short and a purchase run over.
+    /// deal may run a little over.
     void Trade(std::span<const ItemSet> sales, std::span<const ItemSet> purchases = {});
     void Recruit(std::string_view unit, int count);
 
@@ -75,8 +75,7 @@ private:
     void LeaveMarket(const WarePanel& window);
     void LeaveUnwantedTrade();
     void PickOnTheMap(const CityData& city);
-    void Deal(const Component& window, const char* shelf, const ItemData& good, int steps,
-              const Label& button);
+    void Deal(const Component& window, const char* shelf, const ItemSet& goods, const Label& button);
     void OnPassingMessage() override;
 };
 

@@ -26,24 +26,27 @@ namespace Marrowvale::Survey {
 namespace {
 
 constexpr float kSafeWalk = 82;  // wolves live beyond
-constexpr float kLane = 2.4f;
 constexpr float kSquareRoundFlag = 4;
 constexpr float kRoomForAMine = 3;
 constexpr float kSoldiersRation = 200;  // in hunger a day
-constexpr float kSteepestRise = 0.6f;
 constexpr float kGoldenAngle = 137.5f;
 constexpr int kPlotsTried = 6000;
+
+/// What a plot should offer, and what will do where there is no such plot.
+constexpr struct {
+    float lane;
+    float rise;
+} kStandards[] = {{2.4f, 0.6f}, {1, 1}};
 
 float SquareDistance(Vector3 a, Vector3 b) {
     return std::max(std::abs(a.x - b.x), std::abs(a.z - b.z));
 }
 
-bool IsLevelLand(Vector3 centre, float half) {
+bool IsLevelLand(Vector3 centre, float half, float rise) {
     for (const float x : {-half, 0.0f, half}) {
         for (const float z : {-half, 0.0f, half}) {
             const Vector3 point = Terrain::Get()->OnGround(centre + Vector3{x, 0, z});
-            if (!Buildable::IsBuildingLand(point) || std::abs(point.y - centre.y) > kSteepestRise)
-                return false;
+            if (!Buildable::IsBuildingLand(point) || std::abs(point.y - centre.y) > rise) return false;
         }
     }
     return true;
@@ -163,12 +166,14 @@ Zone* ZoneOf(const ItemData* good) {
 }
 
 std::optional<Vector3> FindPlot(Vector3 wish, float side) {
-    for (int index = 0; index < kPlotsTried; ++index) {
-        const auto turn = static_cast<float>(index);
-        const Vector3 outward = Quaternion::Yaw(turn * kGoldenAngle) * Vector3::Forward();
-        const Vector3 spot = Terrain::Get()->OnGround(wish + outward * std::sqrt(turn));
-        if (IsOpen(spot, side / 2 + kLane) && IsLevelLand(spot, side / 2 + 1) && IsWalkedTo(spot))
-            return spot;
+    for (const auto [lane, rise] : kStandards) {
+        for (int index = 0; index < kPlotsTried; ++index) {
+            const auto turn = static_cast<float>(index);
+            const Vector3 outward = Quaternion::Yaw(turn * kGoldenAngle) * Vector3::Forward();
+            const Vector3 spot = Terrain::Get()->OnGround(wish + outward * std::sqrt(turn));
+            if (IsLevelLand(spot, side / 2 + 1, rise) && IsOpen(spot, side / 2 + lane) && IsWalkedTo(spot))
+                return spot;
+        }
     }
     return std::nullopt;
 }
