@@ -23,3 +23,8 @@ add_fuzzer(packet-fuzz tests/fuzz/packet_fuzz.cpp
     src/platform/math/quaternion.cpp
     src/platform/math/vector.cpp
     src/platform/net/packets.cpp)
+
+file(GLOB loader_sources CONFIGURE_DEPENDS
+    src/platform/base/*.cpp src/platform/math/*.cpp src/platform/resource/*.cpp src/platform/scene/*.cpp)
+add_fuzzer(content-fuzz tests/fuzz/content_fuzz.cpp ${loader_sources})
+target_link_libraries(content-fuzz PRIVATE yaml-cpp)

@@ -56,7 +56,11 @@ void Invalidate(const std::string& path) {
 }
 
 const ResetHook reset([] {
-    for (const auto& [path, text] : std::exchange(provided, {})) Invalidate(path);
+    for (const auto& [path, text] : std::exchange(provided, {})) {
+        // What was made from these goes with this reset too.
+        if (path.starts_with("templates/") || path.starts_with(kDefinitionFolder)) documents.erase(path);
+        Invalidate(path);
+    }
 });
 
 Node ReadLibrary(std::string_view folder) {

@@ -1,8 +1,12 @@
 #include "core/save/save_system.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/save/save_data.h"
+#include "platform/math/random.h"
 #include "platform/storage/files.h"
 #include "support/full_disk.h"
 #include "support/scene_fixture.h"
@@ -65,6 +69,72 @@ TEST_F(SaveFiles, AFailedWriteLosesNothing) {
     EXPECT_EQ(SaveData::GetLastSave(), "mine");
     EXPECT_THAT(SaveSystem::GetAllSave(), UnorderedElementsAre("mine"));
     EXPECT_EQ(SaveSystem::LoadFile("mine")->day, 1);
+}
+
+TEST_F(SaveFiles, AReadOnlyFolderLosesNothing) {
+    constexpr uid_t kNobody = 65534;
+    SaveData& game = SaveData::NewGame("mine");
+    SaveData::Save();
+    game.day = 2;
+
+    const bool is_root = geteuid() == 0;  // whom no permission stops
+    ASSERT_EQ(chmod(UserFolder::Path().c_str(), 0555), 0);
+    if (is_root && seteuid(kNobody) != 0) GTEST_SKIP() << "there is no other user to be";
+    EXPECT_FALSE(SaveData::Save("mine"));
+    EXPECT_FALSE(SaveData::Save("other"));
+    ASSERT_TRUE(!is_root || seteuid(0) == 0);
+    ASSERT_EQ(chmod(UserFolder::Path().c_str(), 0700), 0);
+
+    EXPECT_TRUE(Logged("Error Saving Data "));
+    EXPECT_EQ(SaveData::GetLastSave(), "mine");
+    EXPECT_EQ(SaveSystem::LoadFile("mine")->day, 1);
+    EXPECT_TRUE(SaveData::Save());
+    EXPECT_EQ(SaveSystem::LoadFile("mine")->day, 2);
+}
+
+/// Saves one day after another, each of a different size, and tells `reports` of each day as it begins.
+[[noreturn]] void SaveUntilKilled(SaveData& game, int reports) {
+    for (;;) {
+        ++game.day;
+        game.SetCustomString("diary", std::string(static_cast<std::size_t>(1 + game.day % 5) * 20'000, 'x'));
+        if (write(reports, &game.day, sizeof game.day) < 0 || !SaveData::Save()) _exit(EXIT_FAILURE);
+    }
+}
+
+TEST_F(SaveFiles, AKillAtAnyMomentLeavesTheOldSaveOrTheNew) {
+    SaveData& game = SaveData::NewGame("mine");
+    SaveData::Save();
+    Random chance(1);
+    int caught_writing = 0;
+    for (int kills = 0; kills < 200; ++kills) {
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const std::string staged_before = Files::Stamp(UserFolder::PathOf(".partial"));
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) SaveUntilKilled(game, reports[1]);
+        close(reports[1]);
+
+        int begun = 0;
+        EXPECT_GT(read(reports[0], &begun, sizeof begun), 0);
+        usleep(static_cast<useconds_t>(chance.Range(0, 6000)));
+        kill(saver, SIGKILL);
+        int status = 0;
+        waitpid(saver, &status, 0);
+        while (read(reports[0], &begun, sizeof begun) > 0) continue;
+        close(reports[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "what the last kill left made a save fail";
+
+        const std::unique_ptr<SaveData> found = SaveSystem::LoadFile("mine");
+        ASSERT_TRUE(found);
+        ASSERT_THAT(found->day, testing::AnyOf(begun - 1, begun));
+        ASSERT_THAT(Files::List(UserFolder::Path()),
+                    testing::IsSubsetOf({"mine.colony", "preferences.txt", ".partial"}));
+        const std::string staged = Files::Stamp(UserFolder::PathOf(".partial"));
+        caught_writing += !staged.empty() && staged != staged_before;
+        game.day = found->day;
+    }
+    RecordProperty("caught_writing", caught_writing);
 }
 
 TEST_F(SaveFiles, AnUnreadableSaveIsLoggedListedAndLeftAlone) {

@@ -15,7 +15,14 @@ constexpr const char* kUsage = R"(Usage: playtests [GoogleTest flags] [flags]
   --user-dir=DIR  keep each test's saves in a folder of its own under DIR
   --shots=DIR     write a 1920x1080 PNG at each named step
   --diary         print the state of the colony on each day of a campaign
+  --minutes=N     how long the tests that play at random go on
 )";
+
+template <class Number>
+bool ReadNumber(std::string_view text, Number& number) {
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    return error == std::errc{} && end == text.end();
+}
 
 bool ReadFlag(std::string_view flag, PlayOptions& options) {
     if (flag == "--diary") return options.diary = true;
@@ -24,10 +31,8 @@ bool ReadFlag(std::string_view flag, PlayOptions& options) {
     const std::string_view name = flag.substr(0, equals);
     const std::string_view value = flag.substr(equals + 1);
 
-    if (name == "--seed") {
-        const auto [end, error] = std::from_chars(value.begin(), value.end(), options.seed);
-        return error == std::errc{} && end == value.end();
-    }
+    if (name == "--seed") return ReadNumber(value, options.seed);
+    if (name == "--minutes") return ReadNumber(value, options.minutes);
     if (name == "--lang" && (value == "en" || value == "zh")) {
         options.language = value;
     } else if (name == "--user-dir") {

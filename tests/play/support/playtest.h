@@ -22,6 +22,7 @@ struct PlayOptions {
     std::string user_dir;
     std::string shots;
     bool diary = false;
+    float minutes = 2;
 };
 
 /// Plays the shipped game as a player does (docs/playtests.md). A test may read any state, but acts only
