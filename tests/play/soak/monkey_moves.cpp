@@ -18,14 +18,17 @@ namespace {
 
 namespace Inject = Input::Inject;
 
-constexpr Key kCommonKeys[] = {Key::Escape, Key::Escape, Key::Space,  Key::Return, Key::Tab, Key::V,  Key::E,
-                               Key::F,      Key::Q,      Key::R,      Key::F1,     Key::F2,  Key::F3, Key::F4,
-                               Key::Digit0, Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit3};
-constexpr Key kHeldKeys[] = {Key::W, Key::W, Key::A, Key::S, Key::D, Key::Q, Key::LeftShift, Key::LeftControl};
-constexpr MouseButton kButtons[] = {MouseButton::Left, MouseButton::Left, MouseButton::Left,
+constexpr Key kCommonKeys[] = {Key::Escape, Key::Escape, Key::Space,  Key::Return, Key::Tab,
+                               Key::V,      Key::E,      Key::F,      Key::Q,      Key::R,
+                               Key::F1,     Key::F2,     Key::F3,     Key::F4,     Key::Digit0,
+                               Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit3};
+constexpr Key kHeldKeys[] = {Key::W, Key::W, Key::A,         Key::S,
+                             Key::D, Key::Q, Key::LeftShift, Key::LeftControl};
+constexpr MouseButton kButtons[] = {MouseButton::Left,  MouseButton::Left,  MouseButton::Left,
                                     MouseButton::Right, MouseButton::Right, MouseButton::Middle};
-constexpr const char* kNonsense[] = {"0",    "7",   "-1",    "2147483647",  "-99999999999", "wood", "spearman",
-                                     "coin", "绿洲", "../a",  "<icon=none>", "<b>{}%s",      " ",    "1e9"};
+constexpr const char* kNonsense[] = {"0",           "7",        "-1",   "2147483647", "-99999999999",
+                                     "wood",        "spearman", "coin", "绿洲",       "../a",
+                                     "<icon=none>", "<b>{}%s",  " ",    "1e9"};
 constexpr Resolution kSizes[] = {{1920, 1080}, {1280, 720}, {1280, 1024}, {2560, 1080}};
 constexpr float kFrameTimes[] = {1.0f / 60, 1.0f / 30, 1.0f / 30, Time::kLongestFrame};
 constexpr int kFingers = 3;
@@ -38,11 +41,11 @@ bool TakesPresses(const Widget& widget) {
 
 void Monkey::Fidget() {
     static constexpr Move kMoves[] = {
-        {45, &Monkey::ClickWidget},  {6, &Monkey::ClickWidgetsInHaste}, {10, &Monkey::ClickObject},
-        {3, &Monkey::SendColonist},  {10, &Monkey::ClickAnywhere},      {3, &Monkey::DragAnywhere},
-        {2, &Monkey::DragWidget},    {9, &Monkey::PressAnyKey},         {3, &Monkey::HoldAnyKey},
-        {2, &Monkey::Scroll},        {3, &Monkey::UseFingers},          {2, &Monkey::LookAbout},
-        {4, &Monkey::Linger},        {1, &Monkey::DisturbWindow},       {2, &Monkey::LetGo}};
+        {45, &Monkey::ClickWidget}, {6, &Monkey::ClickWidgetsInHaste}, {10, &Monkey::ClickObject},
+        {3, &Monkey::SendColonist}, {10, &Monkey::ClickAnywhere},      {3, &Monkey::DragAnywhere},
+        {2, &Monkey::DragWidget},   {9, &Monkey::PressAnyKey},         {3, &Monkey::HoldAnyKey},
+        {2, &Monkey::Scroll},       {3, &Monkey::UseFingers},          {2, &Monkey::LookAbout},
+        {4, &Monkey::Linger},       {1, &Monkey::DisturbWindow},       {2, &Monkey::LetGo}};
     if (Input::IsTyping() && OneIn(2)) TypeNonsense();
     MakeOneOf(kMoves);
 }

@@ -18,8 +18,7 @@ constexpr float kSavesPerMinute = 4;
 constexpr int kMovesInEach = 12;
 constexpr int kOddCounts[] = {
     0, -1, 1, 1000, 1'000'000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
-constexpr float kOddAmounts[] = {
-    0, -1, 1e-30f, 500, -1e4f, 3e9f, -1e20f, std::numeric_limits<float>::max()};
+constexpr float kOddAmounts[] = {0, -1, 1e-30f, 500, -1e4f, 3e9f, -1e20f, std::numeric_limits<float>::max()};
 
 /// Gives some of a game's values an absurd one in their place. Ids and names are mixed up among themselves.
 struct Spoiler {

@@ -29,8 +29,8 @@ constexpr float kElbowRoom = 8;
 constexpr int kSpotsTried = 50;
 
 Vector3 FreeSpot(Random& chance) {
-    const Vector3 centre =
-        PioneerFlag::GetAll().empty() ? TheCamera::Get()->GetTargetPos() : PioneerFlag::GetAll()[0]->Position();
+    const Vector3 centre = PioneerFlag::GetAll().empty() ? TheCamera::Get()->GetTargetPos()
+                                                         : PioneerFlag::GetAll()[0]->Position();
     Vector3 spot;
     for (int attempt = 0; attempt < kSpotsTried; ++attempt) {
         const Vector2 offset = chance.InsideCircle(kTownRadius);
