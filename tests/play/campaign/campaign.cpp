@@ -42,6 +42,7 @@ void Campaign::FollowTheOpening(GamePattern mode, std::string_view city) {
     Raise("house");
     Raise("well");
     SetWorkers(*Raise("orchard").GetComponent<Workable>(), 1);
+    GatherUpTo(*ItemData::Get("wood"), 120);  // for the workshop, and for its first planks
     SetWorkers(*Raise("carpenter").GetComponent<Workable>(), 1);
     FinishLesson("saw_planks");
     const ItemSet planks{ItemData::Get("plank"), 21};
@@ -98,7 +99,9 @@ void Campaign::GatherUpTo(const ItemData& good, int quantity) {
     const auto enough = [&] { return Survey::Held(good.id) >= quantity; };
     while (!enough()) {
         while (const Zone* spent = Survey::ZoneOf(nullptr)) RemoveZone(*spent);
-        if (!Survey::ZoneOf(&good)) SetWorkers(*LayZone(good).GetWorkable(), 2);
+        if (!Survey::ZoneOf(&good)) LayZone(good);
+        for (const Zone* zone : Zone::GetAll())
+            SetWorkers(*zone->GetWorkable(), zone->GetPriority() == &good ? 2 : 0);
         LookOn(kLastDayOfLessons, [&] { return enough() || !Survey::ZoneOf(&good); });
     }
 }

@@ -206,17 +206,15 @@ Construction& Player::Found(std::string_view kind, Vector3 wish) {
     Construction& ghost = ChooseBuilding(kind);
     const Buildable& placing = *ghost.GetBuildable();
     const Vector3 size = ghost.GetComponent<Collider>()->GetBounds().Size();
-    for (int attempt = 0; attempt < kAttempts * kAttempts && ghost.IsBuildMode(); ++attempt) {
-        // Rocks and ruins show only in the ghost's colour, so look a little further after a refusal.
-        const auto further = static_cast<float>(attempt);
-        const Vector3 from = wish + Quaternion::Yaw(100 * further) * Vector3{0, 0, further};
-        const std::optional<Vector3> plot =
-            placing.IsSnap() ? wish : Survey::FindPlot(from, std::max(size.x, size.z));
-        if (!plot) break;
-        MoveMouse(Reveal(*plot));
+    // The last word is the ghost's, held over the spot.
+    const auto fits = [&](Vector3 spot) {
+        MoveMouse(Reveal(spot));
         WaitFrames(2);
-        if (placing.CheckIfCanBuild()) ClickAt(*plot);
-    }
+        return placing.CheckIfCanBuild();
+    };
+    const std::optional<Vector3> plot =
+        placing.IsSnap() ? wish : Survey::FindPlot(wish, std::max(size.x, size.z), fits);
+    if (plot && fits(*plot)) ClickAt(*plot);
     if (ghost.IsBuildMode()) GiveUp(fmt::format("There is no room for a {}", kind));
     return ghost;
 }

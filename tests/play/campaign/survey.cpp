@@ -165,13 +165,14 @@ Zone* ZoneOf(const ItemData* good) {
     });
 }
 
-std::optional<Vector3> FindPlot(Vector3 wish, float side) {
+std::optional<Vector3> FindPlot(Vector3 wish, float side, const std::function<bool(Vector3)>& will_do) {
     for (const auto [lane, rise] : kStandards) {
         for (int index = 0; index < kPlotsTried; ++index) {
             const auto turn = static_cast<float>(index);
             const Vector3 outward = Quaternion::Yaw(turn * kGoldenAngle) * Vector3::Forward();
             const Vector3 spot = Terrain::Get()->OnGround(wish + outward * std::sqrt(turn));
-            if (IsLevelLand(spot, side / 2 + 1, rise) && IsOpen(spot, side / 2 + lane) && IsWalkedTo(spot))
+            if (IsLevelLand(spot, side / 2 + 1, rise) && IsOpen(spot, side / 2 + lane) && IsWalkedTo(spot) &&
+                (!will_do || will_do(spot)))
                 return spot;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -48,7 +49,7 @@ std::vector<Gatherable*> WildSources(const ItemData* good);
 /// The zone that puts this good first, if any.
 Zone* ZoneOf(const ItemData* good);
 /// The open, dry spot nearest to `wish` that leaves a lane round a square of that side, and can be walked to.
-std::optional<Vector3> FindPlot(Vector3 wish, float side);
+std::optional<Vector3> FindPlot(Vector3 wish, float side, const std::function<bool(Vector3)>& will_do = {});
 
 /// The foreign city that a raid would find with the fewest defenders, of those that are worth one.
 const CityData& WeakestCity();
