@@ -62,28 +62,30 @@ void Substitute(Node& node, const Scope* scope, const Node* defining, int depth)
     node.Replace(node.MakeScalar(std::move(text)));
 }
 
-Node Finish(const Node& object, const Scope* outer);
+Node Finish(const Node& object, const Scope* outer, int most_copies = kMostCopies);
 
-void AddFinished(Node& children, const Node& child, const Scope* scope) {
+/// Counts within counts multiply, and share one limit.
+void AddFinished(Node& children, const Node& child, const Scope* scope, int most_copies) {
     const Node* written_count = child.Find("count");
     if (!written_count) {
-        children.Set(child.Key(), Finish(child, scope));
+        children.Set(child.Key(), Finish(child, scope, most_copies));
         return;
     }
     Node count = *written_count;
     Substitute(count, scope);
-    if (count.AsInt() < 0 || count.AsInt() > kMostCopies)
-        count.Expected(fmt::format("0 to {} copies", kMostCopies));
+    if (count.AsInt() < 0 || count.AsInt() > most_copies)
+        count.Expected(fmt::format("0 to {} copies", most_copies));
     for (int index = 0; index < count.AsInt(); ++index) {
         Node values;
         values.Set("index", count.MakeScalar(std::to_string(index)));
         const Scope numbered{&values, scope};
-        children.Set(child.Key() + std::to_string(index), Finish(child, &numbered));
+        children.Set(child.Key() + std::to_string(index),
+                     Finish(child, &numbered, most_copies / count.AsInt()));
     }
 }
 
 /// Works in `with`, `count` and `none`, once inheritance has had its say.
-Node Finish(const Node& object, const Scope* outer) {
+Node Finish(const Node& object, const Scope* outer, int most_copies) {
     const Scope own{object.Find("with"), outer};
     const Scope* scope = own.values ? &own : outer;
     Node finished = object.MakeMap();
@@ -92,7 +94,7 @@ Node Finish(const Node& object, const Scope* outer) {
         if (entry.Key() == "children" && !entry.IsNone()) {
             Node children = entry.MakeMap();
             for (const Node& child : entry.AsMap()) {
-                if (!child.IsNone()) AddFinished(children, child, scope);
+                if (!child.IsNone()) AddFinished(children, child, scope, most_copies);
             }
             finished.Set("children", std::move(children));
             continue;

@@ -153,6 +153,7 @@ TEST_F(ContentTest, MistakesAreReportedWithFileLineAndExpectation) {
         {"Pot: {lid: Lid}", "lid: expected the name of an object"},
         {"Pot: {onFill: Pot.Shrink}", "onFill: expected one of the operations SetEnabled, Grow"},
         {"Pot: {onFill: Pot.SetEnabled}", "onFill: expected an argument in brackets"},
+        {"children: {A: {count: 100, children: {B: {count: 11}}}}", "count: expected 0 to 10 copies"},
         {"Pot: {size: 1]", "illegal flow end"},
         {"extends: loop", "extends: expected a template that does not contain or extend this one"},
     };

@@ -39,6 +39,9 @@ TEST_F(Soak, LongRoundTripsLeaveTheHeapFlat) {
     constexpr int kTrips = 50;
     constexpr long kMostGrowth = 64 << 10;
 
+    // The fixture would keep every line.
+    Log::Redirect(
+        [](Log::Level level, std::string_view line) { EXPECT_NE(level, Log::Level::Error) << line; });
     Start("Colony_Bagdad");
     MakeProsperous(chance);
     Wait(1);
