@@ -1,5 +1,6 @@
 #include "events/custom_events.h"
 
+#include "core/game/colony_music.h"
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
 #include "core/save/save_system.h"
@@ -98,6 +99,7 @@ void EventsCustomEffects::DoEffect() {
         case CustomEffectType::GatherColonists: Rally(); break;
         case CustomEffectType::AssignColonists: Reassign(); break;
         case CustomEffectType::ColonistEnemyVictory: Celebrate(); break;
+        case CustomEffectType::ResumeColonyMusic: PlayColonyMusic(); break;
     }
 }
 
