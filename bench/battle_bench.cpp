@@ -101,7 +101,7 @@ void RenderBattle(benchmark::State& state) {
     state.counters["draws"] = renderer.LastFrame().draw_calls;
     Engine::Reset();
 }
-BENCHMARK(RenderBattle)->Name("Render/Battle")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RenderBattle)->Name("Render/Battle")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 }  // namespace Marrowvale

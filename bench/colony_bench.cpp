@@ -65,7 +65,7 @@ void RenderColony(benchmark::State& state) {
     state.counters["draws"] = renderer.LastFrame().draw_calls;
     Engine::Reset();
 }
-BENCHMARK(RenderColony)->Name("Render/Colony")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RenderColony)->Name("Render/Colony")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 }  // namespace Marrowvale

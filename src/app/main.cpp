@@ -30,6 +30,7 @@ struct Options {
     std::string user_dir;
     std::string window_size;
     std::string scene = "StartGame";
+    std::optional<int> frames;
     NetSettings net;
 };
 
@@ -60,6 +61,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
             return ParseSize(text) ? "" : "expected a size from 640x360 to 8192x8192, found " + text;
         });
     app.add_option("--scene", options.scene, "Start in this scene instead of the menu")->option_text("NAME");
+    app.add_option("--frames", options.frames, "Quit after this many frames, to time the start")
+        ->option_text("N")
+        ->check(CLI::PositiveNumber);
     app.add_option("--net-address", options.net.address,
                    "Where the scene Network_Test meets (default: this machine alone)")
         ->option_text("HOST");
@@ -90,7 +94,7 @@ struct SceneGuard {
     ~SceneGuard() { Scene::Clear(); }
 };
 
-void Play() {
+void Play(std::optional<int> frames_left) {
     using Clock = std::chrono::steady_clock;
 
     const std::unique_ptr<Window> window = Window::Open(kTitle);
@@ -107,6 +111,7 @@ void Play() {
         if (window->IsHidden()) continue;
         renderer.DrawToWindow();
         window->Present();
+        if (frames_left && --*frames_left == 0) break;
     }
 }
 
@@ -117,7 +122,7 @@ int Run(int argc, char** argv) {
         Configure(options);
         if (Scene::Exists(options.scene)) {
             Scene::Load(options.scene);
-            Play();
+            Play(options.frames);
             return EXIT_SUCCESS;
         }
         Log::Error("There is no scene named \"" + options.scene + "\"");
