@@ -92,9 +92,10 @@ void Renderer::Passes::DrawWorld(const Camera& camera) {
     world->target->Bind();
     stage.SetView(view, size);
     Stage::Clear(stage.GetLighting().haze);
-    world->models.DrawSolid();
     world->landscape.DrawGround();
     world->landscape.DrawSky();
+    glFlush();  // a software driver fills those pixels while this thread works through the models' vertices
+    world->models.DrawSolid();
     world->models.DrawOutlined();
     DrawSeeThrough();
     world->target->Resolve(*frame);

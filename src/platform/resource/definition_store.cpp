@@ -21,6 +21,7 @@ public:
     };
 
     void Load(bool provided_only) {
+        if (!provided_only) Resources::ParseAhead(Resources::kDefinitionFolder);
         for (const std::string& file : Resources::List(Resources::kDefinitionFolder, ".yaml")) {
             const std::string path = fmt::format("{}/{}.yaml", Resources::kDefinitionFolder, file);
             if (provided_only && !Resources::IsProvided(path)) continue;

@@ -3,6 +3,7 @@
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
+#include <mutex>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -16,6 +17,8 @@ class NodeParser final : public YAML::EventHandler {
 public:
     explicit NodeParser(std::string_view name) {
         static std::set<std::string, std::less<>> names;
+        static std::mutex guard;  // files are parsed on several threads at once
+        const std::scoped_lock lock(guard);
         root.file = *names.emplace(name).first;
         root.line = 1;
     }

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/base/parallel.h"
 #include "platform/base/reset.h"
 #include "platform/resource/inheritance.h"
 
@@ -63,7 +64,12 @@ const ResetHook reset([] {
     }
 });
 
+Node ReadDocument(std::string_view path) {
+    return Node::Parse(ReadText(path), fmt::format("data/{}", path));
+}
+
 Node ReadLibrary(std::string_view folder) {
+    ParseAhead(folder);
     Node written;
     for (const std::string& file : List(folder, ".yaml")) {
         for (const Node& entry : Document(fmt::format("{}/{}.yaml", folder, file)).AsMap()) {
@@ -127,8 +133,23 @@ std::string ReadText(std::string_view path) {
 }
 
 const Node& Document(std::string_view path) {
-    return Cached(documents, path,
-                  [path] { return Node::Parse(ReadText(path), fmt::format("data/{}", path)); });
+    return Cached(documents, path, [path] { return ReadDocument(path); });
+}
+
+void ParseAhead(std::string_view folder) {
+    std::vector<decltype(documents)::value_type*> wanted;
+    for (const std::string& file : List(folder, ".yaml")) {
+        auto& slot = *documents.try_emplace(fmt::format("{}/{}.yaml", folder, file)).first;
+        if (!slot.second) wanted.push_back(&slot);
+    }
+    ParallelFor(static_cast<int>(wanted.size()), [&](int index) {
+        auto& [path, node] = *wanted[static_cast<std::size_t>(index)];
+        try {
+            node = std::make_unique<Node>(ReadDocument(path));
+        } catch (const ContentError&) {
+            // Whoever asks for the file meets the mistake again, on the main thread.
+        }
+    });
 }
 
 const Node& Library(std::string_view folder) {

@@ -23,6 +23,8 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
 /// Throws a `ContentError` when the file cannot be read.
 std::string ReadText(std::string_view path);
 const Node& Document(std::string_view path);
+/// Parses the YAML files under `folder` on all cores, for a caller that is about to ask for each of them.
+void ParseAhead(std::string_view folder);
 
 /// All top-level entries of all YAML files under `folder` as one map. A name may occur only once, and an
 /// entry that `extends` another comes merged with it.

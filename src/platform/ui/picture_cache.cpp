@@ -7,7 +7,8 @@
 namespace Marrowvale {
 namespace {
 
-constexpr int kAtlasSize = 2048;
+constexpr int kFirstAtlasSize = 1024;
+constexpr int kLargestAtlasSize = 2048;
 /// Small enough that a screen full of icons never overflows the atlas, which would redraw them every frame.
 constexpr int kLargestPacked = 112;
 constexpr int kLargestRaster = 4096;
@@ -39,7 +40,7 @@ std::size_t PictureCache::KeyHash::operator()(const Key& key) const {
 }
 
 PictureCache::PictureCache(std::function<void()> before_reuse)
-    : before_reuse(std::move(before_reuse)), atlas(kAtlasSize, kAtlasSize) {}
+    : before_reuse(std::move(before_reuse)), atlas(kFirstAtlasSize, kFirstAtlasSize) {}
 
 PictureCache::Picture PictureCache::Find(const DrawItem& item, int phase) {
     if (item.bitmap) return FindLarge({item.bitmap, item.bitmap->width, item.bitmap->height, 0}, item);
@@ -88,26 +89,30 @@ PictureCache::Picture PictureCache::FindLarge(const Key& key, const DrawItem& it
 }
 
 PictureCache::Picture PictureCache::Pack(const Bitmap& bitmap) {
-    if (bitmap.IsEmpty() || std::max(bitmap.width, bitmap.height) > kAtlasSize / 2) return {};
+    if (bitmap.IsEmpty() || std::max(bitmap.width, bitmap.height) > kLargestAtlasSize / 2) return {};
     const Bitmap padded = WithApron(bitmap);
     const int height = (padded.height + kShelfStep - 1) / kShelfStep * kShelfStep;
 
-    if (!shelves.contains(height) || shelves[height].used + padded.width > kAtlasSize) {
-        if (shelved_height + height > kAtlasSize) {
-            before_reuse();
-            packed.clear();
-            shelves.clear();
-            shelved_height = 0;
-        }
+    if (!shelves.contains(height) || shelves[height].used + padded.width > atlas.Width()) {
+        if (shelved_height + height > atlas.Height() || padded.width > atlas.Width()) RenewAtlas();
         shelves[height] = {.top = shelved_height};
         shelved_height += height;
     }
     Shelf& shelf = shelves[height];
     const int left = std::exchange(shelf.used, shelf.used + padded.width);
     atlas.Update(left, shelf.top, padded.width, padded.height, padded.pixels.data());
+    const auto side = static_cast<float>(atlas.Width());
     return {.texture = &atlas,
-            .uv = {Point(left + 1, shelf.top + 1 + bitmap.height) / kAtlasSize,
-                   Point(left + 1 + bitmap.width, shelf.top + 1) / kAtlasSize}};
+            .uv = {Point(left + 1, shelf.top + 1 + bitmap.height) / side,
+                   Point(left + 1 + bitmap.width, shelf.top + 1) / side}};
+}
+
+void PictureCache::RenewAtlas() {
+    before_reuse();
+    if (atlas.Width() < kLargestAtlasSize) atlas = Gl::Texture(kLargestAtlasSize, kLargestAtlasSize);
+    packed.clear();
+    shelves.clear();
+    shelved_height = 0;
 }
 
 void PictureCache::EndFrame() {

@@ -13,7 +13,7 @@ namespace Marrowvale {
 struct DrawItem;
 
 /// The pixels behind a draw list, on the graphics card. Glyphs and small sprites share one atlas, which
-/// starts afresh when it is full; large sprites and bitmaps have textures of their own while they are in use.
+/// starts afresh when it is full, the first time at a larger size; large sprites and bitmaps have textures of their own while they are in use.
 class PictureCache {
 public:
     struct Picture {
@@ -52,6 +52,7 @@ private:
 
     Picture FindLarge(const Key& key, const DrawItem& item);
     Picture Pack(const Bitmap& bitmap);
+    void RenewAtlas();
 
     std::function<void()> before_reuse;
     Gl::Texture atlas;

@@ -12,7 +12,12 @@ namespace {
 constexpr int kChunkCells = 16;
 constexpr int kGroundPictureSide = 1024;
 constexpr float kDetailLevelDistance = 110;
+constexpr float kGrainReach = 84;  // as in the shader
 constexpr float kNoWaterLevel = -1000;
+
+float DistanceTo(const Bounds& bounds, const View& view) {
+    return Distance(bounds.ClosestPoint(view.Eye()), view.Eye());
+}
 
 }  // namespace
 
@@ -29,7 +34,6 @@ LandscapePainter::LandscapePainter(Stage& stage)
     : stage(stage),
       ground_program(Stage::MakeProgram(kGroundVertexSource, kGroundFragmentSource)),
       water_program(Stage::MakeProgram(kWaterVertexSource, kWaterFragmentSource)),
-      sky_program(Stage::MakeProgram(kSkyVertexSource, kSkyFragmentSource)),
       detail(PaintDetailPicture()) {
     detail.Repeat();
 }
@@ -58,35 +62,40 @@ void LandscapePainter::Prepare(const Terrain* current) {
 
 void LandscapePainter::DrawGround() {
     if (!terrain) return;
-    ground_program.Use();
-    const Bounds land = terrain->Heights().GetBounds();
-    ground_program.Set("picture_origin", Vector2{land.min.x, land.min.z});
-    ground_program.Set("picture_scale", 1 / land.Size().x);
-    ground_program.Set("water_level", terrain->WaterLevel().value_or(kNoWaterLevel));
     BindTexture(*ground_picture, TextureUnit::Picture);
     BindTexture(detail, TextureUnit::Detail);
 
-    const View& view = stage.GetView();
+    UseForGround(ground_program);
+    std::vector<Chunk*> plain;
     for (Chunk& chunk : chunks) {
-        if (!view.Sees(chunk.bounds)) continue;
-        // A coarser bank would no longer meet its water.
-        const float distance = chunk.wet ? 0 : Distance(chunk.bounds.ClosestPoint(view.Eye()), view.Eye());
-        const auto level =
-            std::min(static_cast<std::size_t>(distance / kDetailLevelDistance), kDetailLevels - 1);
-        std::optional<Surface>& surface = chunk.ground[level];
-        if (!surface) surface.emplace(BuildGround(terrain->Heights(), chunk.patch, 1 << level));
-        Draw(*surface);
+        if (!stage.GetView().Sees(chunk.bounds)) continue;
+        if (IsPlain(chunk)) {
+            plain.push_back(&chunk);
+        } else {
+            DrawGround(chunk);
+        }
     }
+    if (plain.empty()) return;
+    if (!plain_ground_program)
+        plain_ground_program = Stage::MakeProgram(kGroundVertexSource, kGroundFragmentSource, "#define PLAIN\n");
+    UseForGround(*plain_ground_program);
+    for (Chunk* chunk : plain) DrawGround(*chunk);
 }
 
 void LandscapePainter::DrawSky() {
     // Below the horizon there is only haze, which the picture was cleared to.
     const View& view = stage.GetView();
-    if (std::max(view.RayThrough({-1, 1}).direction.y, view.RayThrough({1, 1}).direction.y) <= 0) return;
-    sky_program.Use();
-    sky_program.Set("forward", view.Forward());
-    sky_program.Set("right", view.Right() * view.Spread().x);
-    sky_program.Set("up", view.Up() * view.Spread().y);
+    const Vector3 right = view.Right() * view.Spread().x;
+    const Vector3 up = view.Up() * view.Spread().y;
+    const float side_rise = view.Forward().y + std::abs(right.y);
+    if (side_rise + std::abs(up.y) <= 0) return;
+
+    if (!sky_program) sky_program = Stage::MakeProgram(kSkyVertexSource, kSkyFragmentSource);
+    sky_program->Use();
+    sky_program->Set("forward", view.Forward());
+    sky_program->Set("right", right);
+    sky_program->Set("up", up);
+    sky_program->Set("horizon", up.y > 0 ? std::max(-side_rise / up.y, -1.0f) : -1.0f);
     BindTexture(detail, TextureUnit::Detail);
     no_vertices.Bind();
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -105,6 +114,48 @@ void LandscapePainter::DrawWater() {
         if (!chunk.wet || !stage.GetView().Sees(chunk.bounds)) continue;
         if (!chunk.water) chunk.water.emplace(BuildWaterBed(terrain->Heights(), chunk.patch, *level));
         Draw(*chunk.water);
+    }
+}
+
+std::size_t LandscapePainter::LevelOf(const Chunk& chunk) const {
+    if (chunk.wet) return 0;  // a coarser bank would no longer meet its water
+    const float distance = DistanceTo(chunk.bounds, stage.GetView());
+    return std::min(static_cast<std::size_t>(distance / kDetailLevelDistance), kDetailLevels - 1);
+}
+
+const LandscapePainter::Chunk* LandscapePainter::Neighbour(const Chunk& chunk, PatchSide side) const {
+    const int across = (terrain->Heights().Cells() + kChunkCells - 1) / kChunkCells;
+    const int column = chunk.patch.column / kChunkCells + side.columns;
+    const int row = chunk.patch.row / kChunkCells + side.rows;
+    if (std::min(column, row) < 0 || std::max(column, row) >= across) return nullptr;
+    return &chunks[static_cast<std::size_t>(row * across + column)];
+}
+
+bool LandscapePainter::IsPlain(const Chunk& chunk) const {
+    return DistanceTo(chunk.bounds, stage.GetView()) > kGrainReach && !stage.ShadowView().Sees(chunk.bounds);
+}
+
+void LandscapePainter::UseForGround(const Gl::Program& program) const {
+    const Bounds land = terrain->Heights().GetBounds();
+    program.Use();
+    program.Set("picture_origin", Vector2{land.min.x, land.min.z});
+    program.Set("picture_scale", 1 / land.Size().x);
+    program.Set("water_level", terrain->WaterLevel().value_or(kNoWaterLevel));
+}
+
+void LandscapePainter::DrawGround(Chunk& chunk) {
+    const std::size_t index = LevelOf(chunk);
+    const int step = 1 << index;
+    Level& level = chunk.levels[index];
+    if (!level.ground) level.ground.emplace(BuildGround(terrain->Heights(), chunk.patch, step));
+    Draw(*level.ground);
+
+    for (std::size_t i = 0; i < kPatchSides.size(); ++i) {
+        const Chunk* neighbour = Neighbour(chunk, kPatchSides[i]);
+        if (!neighbour || LevelOf(*neighbour) == index) continue;
+        std::optional<Surface>& skirt = level.skirts[i];
+        if (!skirt) skirt.emplace(BuildSkirt(terrain->Heights(), chunk.patch, step, kPatchSides[i]));
+        Draw(*skirt);
     }
 }
 

@@ -33,26 +33,38 @@ private:
         Gl::Buffer indices{Gl::Buffer::Kind::Indices};
         std::size_t index_count;
     };
+    /// A chunk's ground at one level of detail.
+    struct Level {
+        std::optional<Surface> ground;
+        std::array<std::optional<Surface>, kPatchSides.size()> skirts;
+    };
     struct Chunk {
         TerrainPatch patch;
         Bounds bounds;
         bool wet = false;
-        std::array<std::optional<Surface>, kDetailLevels> ground;
+        std::array<Level, kDetailLevels> levels;
         std::optional<Surface> water;
     };
 
+    std::size_t LevelOf(const Chunk& chunk) const;
+    const Chunk* Neighbour(const Chunk& chunk, PatchSide side) const;
+    /// Whether it lies beyond the reach of both the grain and the shadows.
+    bool IsPlain(const Chunk& chunk) const;
+    void UseForGround(const Gl::Program& program) const;
+    void DrawGround(Chunk& chunk);
     void Draw(const Surface& surface);
 
     Stage& stage;
     Gl::Program ground_program;
+    std::optional<Gl::Program> plain_ground_program;
     Gl::Program water_program;
-    Gl::Program sky_program;
+    std::optional<Gl::Program> sky_program;
     Gl::VertexArray no_vertices;
     Gl::Texture detail;
 
     Ref<const Terrain> terrain;
     std::optional<Gl::Texture> ground_picture;
-    std::vector<Chunk> chunks;
+    std::vector<Chunk> chunks;  // row by row
 };
 
 }  // namespace Marrowvale

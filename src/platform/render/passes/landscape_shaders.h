@@ -35,7 +35,13 @@ in vec3 light;
 in vec4 shadow_place;
 
 void main() {
+#ifdef PLAIN
+    const vec4 grain = vec4(0.0);
+    const float sunlit = 1.0;
+#else
     vec4 grain = (texture(detail, ground.xy / 19.0) - 0.5) * light.z;
+    float sunlit = SoftlySunlit(shadow_place);
+#endif
     // The picture is coarse; looking it up a little astray frays its edges.
     vec2 astray = grain.ba * 1.1 + grain.g * 0.4;
     vec3 paint = texture(picture, (ground.xy + astray - picture_origin) * picture_scale).rgb;
@@ -43,7 +49,7 @@ void main() {
     paint *= 1.0 + mix(vec3(0.10, 0.12, 0.15) * grain.r, vec3(0.17, 0.12, 0.06) * grain.g, grassy);
     paint *= 0.88 + 0.12 * clamp(ground.z * 7.0, 0.0, 1.0);
 
-    vec3 lit = NightSight(paint) * (sky.rgb * light.x + sun.rgb * (light.y * Sunlit(shadow_place)));
+    vec3 lit = NightSight(paint) * (sky.rgb * light.x + sun.rgb * (light.y * sunlit));
     result = vec4(mix(lit, haze.rgb, ground.w), 1.0);
 }
 )";
@@ -76,7 +82,7 @@ void main() {
     vec2 second = texture(detail, water.yx / vec2(9.0, 14.0) + first * 0.03 - clock * vec2(0.02, 0.005)).ab - 0.5;
     float wave = first.x + second.x;
     float depth = water.z;
-    float lit = mix(1.0, texture(shadow, shadow_place.xyz + vec3(second * shadow_texel * 9.0, 0.0)), shadow_place.w);
+    float lit = Sunlit(shadow_place + vec4(second * shadow_texel * 9.0, 0.0, 0.0));
 
     vec3 shallow = mix(water_color.rgb, vec3(0.42, 0.86, 0.80), 0.6);
     vec3 deep = water_color.rgb * vec3(0.62, 0.84, 0.98);
@@ -103,10 +109,11 @@ inline constexpr std::string_view kSkyVertexSource = R"(
 uniform vec3 forward;
 uniform vec3 right;
 uniform vec3 up;
+uniform float horizon;  // in clip space
 out vec3 heading;
 
 void main() {
-    vec2 corner = vec2(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0);
+    vec2 corner = vec2(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 2.0 - horizon : horizon);
     heading = forward + right * corner.x + up * corner.y;
     gl_Position = vec4(corner, 1.0, 1.0);
 }

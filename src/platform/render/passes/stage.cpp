@@ -89,8 +89,12 @@ constexpr std::string_view kFragmentSource = R"(
 uniform sampler2DShadow shadow;
 out vec4 result;
 
-// Three filtered looks soften an edge well enough, and they are the dearest part of a pixel in software.
 float Sunlit(vec4 place) {
+    return mix(1.0, texture(shadow, place.xyz), place.w);
+}
+
+// For the open ground, where edges are long. These looks are the dearest part of a pixel in software.
+float SoftlySunlit(vec4 place) {
     float lit = texture(shadow, place.xyz + vec3(0.8, 0.2, 0.0) * shadow_texel) +
                 texture(shadow, place.xyz + vec3(-0.6, 0.6, 0.0) * shadow_texel) +
                 texture(shadow, place.xyz + vec3(-0.2, -0.8, 0.0) * shadow_texel);

@@ -35,6 +35,7 @@ public:
     void SetShadows(const View& sun_view, int map_side);
 
     const View& GetView() const { return view; }
+    const View& ShadowView() const { return shadow_view; }
     const Lighting& GetLighting() const { return lighting; }
 
     void CountDraw(std::size_t triangles);

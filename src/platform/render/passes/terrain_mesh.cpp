@@ -7,19 +7,17 @@ namespace {
 
 constexpr float kSkirtDepth = 3;
 
-/// A lattice of vertices, row by row, from line `first` to line `last` of the patch in both directions.
-/// Lines outside the patch repeat its rim, lower down.
-Mesh Lattice(const HeightField& heights, TerrainPatch patch, int step, int first, int last) {
+MeshVertex VertexAt(const HeightField& heights, TerrainPatch patch, int x, int z) {
+    const int column = std::min(patch.column + x, heights.Cells());
+    const int row = std::min(patch.row + z, heights.Cells());
+    return {heights.Point(column, row), heights.SmoothNormal(column, row)};
+}
+
+/// A square lattice of vertices, row by row.
+Mesh Lattice(const HeightField& heights, TerrainPatch patch, int step) {
     Mesh mesh;
-    for (int z = first; z <= last; z += step) {
-        for (int x = first; x <= last; x += step) {
-            const int column = std::min(patch.column + Clamp(x, 0, patch.cells), heights.Cells());
-            const int row = std::min(patch.row + Clamp(z, 0, patch.cells), heights.Cells());
-            const bool is_skirt = std::min(x, z) < 0 || std::max(x, z) > patch.cells;
-            mesh.vertices.push_back(
-                {heights.Point(column, row) + Vector3::Down() * (is_skirt ? kSkirtDepth : 0),
-                 heights.SmoothNormal(column, row)});
-        }
+    for (int z = 0; z <= patch.cells; z += step) {
+        for (int x = 0; x <= patch.cells; x += step) mesh.vertices.push_back(VertexAt(heights, patch, x, z));
     }
     return mesh;
 }
@@ -52,13 +50,29 @@ Bounds BoundsOf(const HeightField& heights, TerrainPatch patch) {
 }
 
 Mesh BuildGround(const HeightField& heights, TerrainPatch patch, int step) {
-    Mesh mesh = Lattice(heights, patch, step, -step, patch.cells + step);
+    Mesh mesh = Lattice(heights, patch, step);
     Triangulate(mesh, kInfinity);
     return mesh;
 }
 
+Mesh BuildSkirt(const HeightField& heights, TerrainPatch patch, int step, PatchSide side) {
+    const int half = patch.cells / 2;
+    Mesh mesh;
+    // From left to right, as the neighbour sees it.
+    for (int along = -half; along <= half; along += step) {
+        MeshVertex vertex = VertexAt(heights, patch, half + side.columns * half - side.rows * along,
+                                     half + side.rows * half + side.columns * along);
+        mesh.vertices.push_back(vertex);
+        vertex.position.y -= kSkirtDepth;
+        mesh.vertices.push_back(vertex);
+    }
+    for (std::uint32_t top = 0; top + 2 < mesh.vertices.size(); top += 2)
+        mesh.indices.insert(mesh.indices.end(), {top + 1, top, top + 2, top + 1, top + 2, top + 3});
+    return mesh;
+}
+
 Mesh BuildWaterBed(const HeightField& heights, TerrainPatch patch, float level) {
-    Mesh mesh = Lattice(heights, patch, 1, 0, patch.cells);
+    Mesh mesh = Lattice(heights, patch, 1);
     Triangulate(mesh, level);
     return mesh;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/render/mesh.h"
 
 namespace Marrowvale {
@@ -15,9 +17,18 @@ struct TerrainPatch {
 
 Bounds BoundsOf(const HeightField& heights, TerrainPatch patch);
 
-/// The ground with a vertex at every `step` cells. A skirt hangs from its rim to hide the cracks between
-/// patches of different steps.
+/// The ground with a vertex at every `step` cells.
 Mesh BuildGround(const HeightField& heights, TerrainPatch patch, int step);
+
+/// One side of a patch, as the step toward the neighbour there.
+struct PatchSide {
+    int columns;
+    int rows;
+};
+inline constexpr std::array<PatchSide, 4> kPatchSides{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
+
+/// A strip that hangs from one side of that ground, to hide the crack toward a patch of another step.
+Mesh BuildSkirt(const HeightField& heights, TerrainPatch patch, int step, PatchSide side);
 
 /// The cells of the ground that have a corner below `level`. They keep the height of the bed, from which the
 /// water's shader takes its depth.
