@@ -7,10 +7,12 @@
 #include "army/battle/soldier_item_data.h"
 #include "army/command/soldier_agent.h"
 #include "platform/engine.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/resource/resources.h"
 #include "platform/resource/template.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/user_folder.h"
 #include "platform/window/window.h"
 
 namespace Marrowvale {
@@ -83,25 +85,52 @@ void Battle(benchmark::State& state) {
 }
 BENCHMARK(Battle)->Arg(250)->Arg(1000)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
-/// One drawn frame of 250 soldiers, from behind the player's line once the two have met.
+int CountSoldiersInView() {
+    const Rect screen{{}, Screen::Size()};
+    return static_cast<int>(
+        std::ranges::count_if(SoldierAgent::SoldierAgents, [&](const SoldierAgent* agent) {
+            const Vector3 point = Camera::Main()->WorldToScreenPoint(agent->Position());
+            return point.z > 0 && screen.Contains({point.x, point.y});
+        }));
+}
+
+/// Whole frames of 250 soldiers who close in before the walls of Baghdad, interface included.
 void RenderBattle(benchmark::State& state) {
     constexpr Resolution kSize{1280, 720};
-    constexpr int kFramesToContact = 6 * 60;
-    BeginBattle(250);
-    Screen::ReportSize(kSize.width, kSize.height);
-    for (int i = 0; i < kFramesToContact; ++i) Engine::Step(kFrame);
+    constexpr int kFramesOfCharge = 4 * 60;
+    constexpr Vector3 kEye{0, 13, -52};  // from where both armies are in view
+    constexpr Vector3 kGaze{19, 0, 0};
+
+    const TemporaryUserFolder folder;
     const std::unique_ptr<Window> window = Window::OpenOffscreen(kSize);
+    RegisterClasses();
+    Engine::Reset();
+    Screen::ReportSize(kSize.width, kSize.height);
     Renderer renderer;
-    renderer.DrawOffScreen();
-    while (state.KeepRunning()) {
+    Scene::Load("Battle_Bagdad");
+    for (int i = 0; i < 2; ++i) Engine::Step(kFrame);
+    Muster(Teams::Team1, 125, 0);
+    Muster(Teams::Team2, 125, 180);
+    for (int i = 0; i < kFramesOfCharge; ++i) Engine::Step(kFrame);
+
+    const auto play_frame = [&] {
         Engine::Step(kFrame);
+        Camera::Main()->Object().SetPose(kEye, Quaternion::Euler(kGaze));
         renderer.DrawOffScreen();
-    }
+    };
+    play_frame();
+    while (state.KeepRunning()) play_frame();
+    state.counters["in_view"] = CountSoldiersInView();
     state.counters["triangles"] = renderer.LastFrame().triangles;
     state.counters["draws"] = renderer.LastFrame().draw_calls;
     Engine::Reset();
 }
-BENCHMARK(RenderBattle)->Name("Render/Battle")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(RenderBattle)
+    ->Name("Render/Battle")
+    ->Iterations(60)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace Marrowvale

@@ -13,7 +13,8 @@ namespace Marrowvale {
 struct DrawItem;
 
 /// The pixels behind a draw list, on the graphics card. Glyphs and small sprites share one atlas, which
-/// starts afresh when it is full, the first time at a larger size; large sprites and bitmaps have textures of their own while they are in use.
+/// starts afresh when it is full, the first time at a larger size; large sprites and bitmaps have textures of
+/// their own while they are in use.
 class PictureCache {
 public:
     struct Picture {

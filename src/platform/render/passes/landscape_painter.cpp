@@ -77,7 +77,8 @@ void LandscapePainter::DrawGround() {
     }
     if (plain.empty()) return;
     if (!plain_ground_program)
-        plain_ground_program = Stage::MakeProgram(kGroundVertexSource, kGroundFragmentSource, "#define PLAIN\n");
+        plain_ground_program =
+            Stage::MakeProgram(kGroundVertexSource, kGroundFragmentSource, "#define PLAIN\n");
     UseForGround(*plain_ground_program);
     for (Chunk* chunk : plain) DrawGround(*chunk);
 }
