@@ -1,6 +1,5 @@
 #include "events/custom_events.h"
 
-#include "core/game/colony_music.h"
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
 #include "core/save/save_system.h"
@@ -99,7 +98,6 @@ void EventsCustomEffects::DoEffect() {
         case CustomEffectType::GatherColonists: Rally(); break;
         case CustomEffectType::AssignColonists: Reassign(); break;
         case CustomEffectType::ColonistEnemyVictory: Celebrate(); break;
-        case CustomEffectType::ResumeColonyMusic: PlayColonyMusic(); break;
     }
 }
 

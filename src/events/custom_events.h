@@ -45,14 +45,13 @@ public:
     CustomConditionType custom_condition_type = CustomConditionType::None;
 };
 
-/// The stages of an attack on the colony, and the return to everyday life.
+/// The stages of an attack on the colony.
 enum class CustomEffectType {
     None = 0,
     GatherColonistsDelay = 1,   // saves a snapshot of who does what
     GatherColonists = 10,       // closes the zones and calls everybody to a flag
     AssignColonists = 11,       // opens the zones and gives everybody the work of the snapshot
     ColonistEnemyVictory = 20,  // cheers everybody
-    ResumeColonyMusic = 30,     // brings the playlist back after a story's own music
 };
 
 /// The game's own effects.

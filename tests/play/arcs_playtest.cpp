@@ -8,12 +8,10 @@
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
 #include "core/save/unique_id.h"
-#include "core/services/the_audio.h"
 #include "events/dialogue/dialogue_message.h"
 #include "events/dialogue/dialogue_panel.h"
 #include "events/event_manager.h"
 #include "events/event_trigger.h"
-#include "platform/audio/audio_source.h"
 #include "platform/resource/resources.h"
 #include "platform/scene/time.h"
 #include "platform/terrain/terrain.h"
@@ -60,19 +58,10 @@ protected:
     void ExpectCelebration(std::string_view ending) {
         WaitUntil("the celebration", [] { return Runs("celebration") == 1; });
         Shot(ending);
-        AwaitPlaylist();
         SaveAndLoad();
         EXPECT_EQ(Runs(ending), 1);
         EXPECT_TRUE(QuestData::GetAllActive().empty());
         EXPECT_FALSE(TheGame::Get()->IsPaused());
-    }
-
-    /// A story's own music loops, whereas each piece of the playlist ends and makes way for the next.
-    void AwaitPlaylist() {
-        WaitUntil("the colony's playlist", [] {
-            const AudioSource* music = TheAudio::Get()->GetMusicChannel("music");
-            return music->IsPlaying() && !music->IsLooping();
-        });
     }
 
     static const QuestData& Quest(std::string_view id) { return *QuestData::Get(id); }
@@ -174,7 +163,6 @@ TEST_F(Arcs, LongSiegeIsLostWithTheDiwanAndNoWaveFollows) {
     AwaitWave(14);
     UniqueID::GetByID("start_diwan")->GetComponent<Selectable>()->Kill();
     WaitUntil("the defeat", [] { return Quest("hold_out").IsFailed(); });
-    AwaitPlaylist();
     SetClock(50, 9);
     Wait(5);
     EXPECT_TRUE(Group("raider").empty());

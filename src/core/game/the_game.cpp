@@ -2,12 +2,12 @@
 
 #include "army/map/army_manager.h"
 #include "core/data/settings_data.h"
-#include "core/game/colony_music.h"
 #include "core/game/game_pattern.h"
 #include "core/game/saved_objects.h"
 #include "core/game/scene_nav.h"
 #include "core/save/save_data.h"
 #include "core/save/save_system.h"
+#include "core/services/the_audio.h"
 #include "core/services/the_camera.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
@@ -21,6 +21,7 @@ constexpr float kDawn = 6;
 constexpr float kDusk = 18;
 constexpr float kStartedPlayTime = 0.01f;  // enough that the game never counts as new again
 constexpr float kFadeSeconds = 1;
+constexpr int kRepeatsPerPiece = 3;
 
 bool BeginGame(const std::string& filename, const std::string& scene, std::optional<int> mode) {
     if (!SaveSystem::IsValidFilename(filename) || !SceneNav::CheckSceneExists(scene)) return false;
@@ -148,7 +149,12 @@ void TheGame::AfterStart() {
         onStartLoad.Emit();
     }
     if (ArmyManager* army = ArmyManager::Get()) army->OnBackColony();
-    PlayColonyMusic();
+
+    const std::vector<AudioClip*>& playlist = GameData::Get()->music_playlist;
+    if (TheAudio* audio = TheAudio::Get(); audio && !playlist.empty()) {
+        audio->PlayMusic("music", playlist, false, TheAudio::kMusicVolume, TheAudio::kForever,
+                         kRepeatsPerPiece, false);
+    }
 }
 
 void TheGame::AdvanceClock() {
