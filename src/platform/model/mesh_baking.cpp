@@ -209,6 +209,8 @@ void DropHiddenFaces(std::vector<Piece>& pieces, bool grounded) {
 Mesh Bake(const std::vector<Piece>& pieces, bool grounded) {
     Mesh mesh;
     for (const Piece& piece : pieces) PieceBaker(piece, grounded, mesh).Bake();
+    mesh.vertices.shrink_to_fit();
+    mesh.indices.shrink_to_fit();
     mesh.bounds = BoundsOf(pieces);
     return mesh;
 }

@@ -96,6 +96,7 @@ Node Finish(const Node& object, const Scope* outer, int most_copies) {
             for (const Node& child : entry.AsMap()) {
                 if (!child.IsNone()) AddFinished(children, child, scope, most_copies);
             }
+            children.Entries().shrink_to_fit();
             finished.Set("children", std::move(children));
             continue;
         }
@@ -103,6 +104,7 @@ Node Finish(const Node& object, const Scope* outer, int most_copies) {
         Substitute(value, scope);
         if (!value.IsNone()) finished.Set(entry.Key(), std::move(value));
     }
+    finished.Entries().shrink_to_fit();
     return finished;
 }
 
@@ -210,6 +212,8 @@ const Node& Template::Blueprint() {
     if (blueprint) return *blueprint;
     Node root = Finish(TemplateResolver::Inherited(*this), nullptr);
     if (!root.Find("name")) root.Set("name", root.MakeScalar(AssetName().substr(AssetName().rfind('/') + 1)));
+    // The half-made trees outweigh the blueprints, and are quickly made again from the documents.
+    for (const auto& [name, each] : templates) each->inherited.reset();
     return blueprint.emplace(std::move(root));
 }
 
