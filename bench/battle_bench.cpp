@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "app/registration.h"
+#include "army/battle/battle_manager.h"
 #include "army/battle/soldier_item_data.h"
 #include "army/command/soldier_agent.h"
 #include "platform/engine.h"
@@ -98,7 +99,7 @@ int CountSoldiersInView() {
 void RenderBattle(benchmark::State& state) {
     constexpr Resolution kSize{1280, 720};
     constexpr int kFramesOfCharge = 4 * 60;
-    constexpr Vector3 kEye{0, 13, -52};  // from where both armies are in view
+    constexpr Vector3 kEye{0, 17, -63};  // from where both armies are in view
     constexpr Vector3 kGaze{19, 0, 0};
 
     const TemporaryUserFolder folder;
@@ -108,7 +109,9 @@ void RenderBattle(benchmark::State& state) {
     Screen::ReportSize(kSize.width, kSize.height);
     Renderer renderer;
     Scene::Load("Battle_Bagdad");
-    for (int i = 0; i < 2; ++i) Engine::Step(kFrame);
+    Engine::Step(kFrame);
+    BattleManager::Get()->SetEnabled(false);  // it knows nothing of these armies, and would declare a victory
+    Engine::Step(kFrame);
     Muster(Teams::Team1, 125, 0);
     Muster(Teams::Team2, 125, 180);
     for (int i = 0; i < kFramesOfCharge; ++i) Engine::Step(kFrame);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -68,11 +69,34 @@ Node ReadDocument(std::string_view path) {
     return Node::Parse(ReadText(path), fmt::format("data/{}", path));
 }
 
+std::vector<std::string> DocumentsUnder(std::string_view folder) {
+    std::vector<std::string> paths = List(folder, ".yaml");
+    for (std::string& path : paths) path = fmt::format("{}/{}.yaml", folder, path);
+    return paths;
+}
+
+/// Parses on all cores. A mistake is thrown on the calling thread.
+std::vector<Node> ReadDocuments(const std::vector<std::string>& paths) {
+    std::vector<Node> nodes(paths.size());
+    std::vector<std::exception_ptr> mistakes(paths.size());
+    ParallelFor(static_cast<int>(paths.size()), [&](int number) {
+        const auto index = static_cast<std::size_t>(number);
+        try {
+            nodes[index] = ReadDocument(paths[index]);
+        } catch (const ContentError&) {
+            mistakes[index] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& mistake : mistakes) {
+        if (mistake) std::rethrow_exception(mistake);
+    }
+    return nodes;
+}
+
 Node ReadLibrary(std::string_view folder) {
-    ParseAhead(folder);
     Node written;
-    for (const std::string& file : List(folder, ".yaml")) {
-        for (const Node& entry : Document(fmt::format("{}/{}.yaml", folder, file)).AsMap()) {
+    for (const Node& document : ReadDocuments(DocumentsUnder(folder))) {
+        for (const Node& entry : document.AsMap()) {
             if (const Node* earlier = written.Find(entry.Key())) {
                 entry.Fail(fmt::format("'{}' is already defined at {}", entry.Key(), earlier->Where()));
             }
@@ -137,19 +161,11 @@ const Node& Document(std::string_view path) {
 }
 
 void ParseAhead(std::string_view folder) {
-    std::vector<decltype(documents)::value_type*> wanted;
-    for (const std::string& file : List(folder, ".yaml")) {
-        auto& slot = *documents.try_emplace(fmt::format("{}/{}.yaml", folder, file)).first;
-        if (!slot.second) wanted.push_back(&slot);
-    }
-    ParallelFor(static_cast<int>(wanted.size()), [&](int index) {
-        auto& [path, node] = *wanted[static_cast<std::size_t>(index)];
-        try {
-            node = std::make_unique<Node>(ReadDocument(path));
-        } catch (const ContentError&) {
-            // Whoever asks for the file meets the mistake again, on the main thread.
-        }
-    });
+    std::vector<std::string> paths = DocumentsUnder(folder);
+    std::erase_if(paths, [](const std::string& path) { return documents[path] != nullptr; });
+    std::vector<Node> nodes = ReadDocuments(paths);
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        documents[paths[i]] = std::make_unique<Node>(std::move(nodes[i]));
 }
 
 const Node& Library(std::string_view folder) {
