@@ -173,7 +173,8 @@ void Monkey::ExpectWayOut() {
         if (in_battle ? !battle : !game || !game->IsPaused()) return;
         if (ClearOneObstacle()) continue;
         const TheGame* still = TheGame::Get();
-        Press(still && !still->paused && still->speed_multiplier == 0 ? Key::Digit1 : Key::Escape);
+        const bool stopped = still && !still->paused && still->speed_multiplier == 0;
+        Press(stopped && !Input::IsTyping() ? Key::Digit1 : Key::Escape);
         Wait(kWindowFade);
     }
     const TheGame* game = TheGame::Get();
