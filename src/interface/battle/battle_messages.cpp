@@ -19,9 +19,15 @@ bool IsPlayer(const SceneObject* object) {
     return object && object->tag == "Player";
 }
 
-bool IsPlayersMount(const DamageDealer* dealer) {
-    const auto* mount = dynamic_cast<const Mount*>(dealer);
-    return mount && mount->GetRider() && mount->GetRider()->GetComponent<Creature>()->IsMainPlayer();
+/// Null unless the wound came from the hooves of a ridden mount.
+const Creature* TramplingRider(const DamageReport& wound) {
+    const auto* mount = dynamic_cast<const Mount*>(wound.dealer);
+    return mount && mount->GetRider() ? mount->GetRider()->GetComponent<Creature>() : nullptr;
+}
+
+std::string KillerName(const DamageReport& wound) {
+    if (const Creature* rider = TramplingRider(wound)) return rider->Object().name;
+    return wound.attacker ? wound.attacker->name : "";
 }
 
 const Team* TeamOf(const Creature& creature) {
@@ -48,8 +54,8 @@ void KillMessagesUI::OnCreate() {
 void KillMessagesUI::Report(const DamageReport& wound) {
     if (!wound.killed || wound.victim->mount) return;
     const std::string text =
-        fmt::format(" {} {} {} ", wound.attacker ? wound.attacker->name : "",
-                    wound.dealer ? "<sprite=1>" : "<sprite=5>", wound.victim->Object().name);
+        fmt::format(" {} {} {} ", KillerName(wound), wound.dealer ? "<sprite=1>" : "<sprite=5>",
+                    wound.victim->Object().name);
     const Team* team = TeamOf(*wound.victim);
     EventInvoke(team && team == Team::PlayerTeam ? OnAllyBeKilled : OnEnemyBeKilled, text);
 }
@@ -74,7 +80,7 @@ void PlayerKillDmageUI::Report(const DamageReport& wound) {
         EventInvoke(OnPlayerDamage, std::to_string(amount));
         if (wound.killed && TeamOf(*wound.victim) != &Teams::Default)
             EventInvoke(OnPlayerKill, fmt::format("  <sprite=7> {} ", victim));
-    } else if (IsPlayersMount(wound.dealer)) {
+    } else if (const Creature* rider = TramplingRider(wound); rider && rider->IsMainPlayer()) {
         EventInvoke(OnPlayerDamage, fmt::format("  <sprite=4> {}", amount));
         if (wound.killed) EventInvoke(OnPlayerKill, fmt::format("  <sprite=3> {} ", victim));
     }
