@@ -21,7 +21,8 @@ void Confine(QuaternionData& rot) {
 
 template <class Record>
 void Confine(const RecordMap<Record>& records) {
-    for (const auto& [uid, record] : records) {
+    for (const auto& entry : records) {
+        Record* record = entry.second.get();
         if constexpr (requires { record->pos; }) Confine(record->pos);
         if constexpr (requires { record->rot; }) Confine(record->rot);
         if constexpr (requires { record->tpos; }) Confine(record->tpos);

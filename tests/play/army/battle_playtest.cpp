@@ -55,6 +55,7 @@ protected:
 
     /// Raids Basra, where each three points of `defence` are a spearman and a skirmisher.
     void Raid(const char* unit, int count, int defence) {
+        CloseHelp();  // it greets every arrival on the first day
         for (int index = 0; index < count; ++index)
             MVObject::Create(SoldierData::Get(unit), {static_cast<float>(index), 0, -12});
         Click({"World", "地图"});
@@ -70,7 +71,6 @@ protected:
         Click(button);
         WaitForScene("Colony_Bagdad");
         Wait(1);
-        CloseHelp();  // it greets every arrival on the first day
         EXPECT_FALSE(Cursor::IsLocked());
     }
     void Equip(const std::vector<const char*>& items) {
