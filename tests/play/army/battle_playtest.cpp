@@ -131,6 +131,7 @@ TEST_F(Battle, LongVictoryThenRetreatBringHomeSurvivorsAndLoot) {
     Wait(0.5f);
     Shot("chest");
     ASSERT_EQ(ArmyManager::loots.size(), 1U);
+    const auto [found, found_amount] = *ArmyManager::loots.begin();
     LookAt(NearestEnemy());
     WaitFor(kHome, 120);
     Shot("victory");
@@ -138,8 +139,10 @@ TEST_F(Battle, LongVictoryThenRetreatBringHomeSurvivorsAndLoot) {
     ComeHome(kHome);
     Shot("loot");
     const Tally<ItemData> loot = ArmyManager::loots;
-    ASSERT_EQ(loot.size(), 2U);
-    const auto [spoils, amount] = *std::next(loot.begin());
+    ASSERT_FALSE(loot.empty());
+    // The city may yield the same good as the chest did.
+    const auto [spoils, amount] = *std::prev(loot.end());
+    EXPECT_GE(amount - (spoils == found ? found_amount : 0), 10);
     const int before = Held(spoils->id);
     Click(kCollect);
     EXPECT_EQ(Held(spoils->id), before + amount);

@@ -7,6 +7,7 @@
 #include "interface/trade/tech_panel.h"
 #include "play/interface/interface_playtest.h"
 #include "world/construction/construction.h"
+#include "world/economy/inventory.h"
 #include "world/research/tech_manager.h"
 
 namespace Marrowvale {
@@ -64,9 +65,11 @@ TEST_F(Interface, TheBazaarPaysTripleForSpecialGoodsAndRefreshesForFree) {
     Click({"BUY", "购买"});
     EXPECT_EQ(Held("coin"), coins + 5 * 30 - 2);
 
+    const std::vector<ItemSet> wares = Standing("bazzar").GetComponent<Inventory>()->GetItems();
     Click({"Look for other wares", "刷新货品"});
     Wait(0.2f);
-    EXPECT_FALSE(Sees(Label::Exactly("299").In(bazaar)) && Sees(Label::Exactly("300").In(bazaar)));
+    EXPECT_NE(Standing("bazzar").GetComponent<Inventory>()->GetItems(), wares);
+    EXPECT_EQ(Held("coin"), coins + 5 * 30 - 2);
     Close(bazaar);
     EXPECT_FALSE(TheGame::Get()->IsPaused());
 }
