@@ -125,14 +125,11 @@ void BattleManager::CheckAdvantage() {
 }
 
 void BattleManager::ShowVictoryUI() {
-    // The retreat screen would cover it, and lead home without the spoils.
-    if (retreatUI) retreatUI->SetActive(false);
     Show(victoryUI, true);
     OnVictory.Emit();
 }
 
 void BattleManager::ShowDefeatUI() {
-    if (retreatUI) retreatUI->SetActive(false);
     Show(defeatUI, true);
     OnDefeat.Emit();
 }

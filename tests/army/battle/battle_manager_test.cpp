@@ -86,6 +86,11 @@ TEST_F(BattleFlow, VictoryWaitsOutTheGraceAndLeadsHomeEvenWithoutLoot) {
     EXPECT_EQ(music.PlayingMode, PlayMode::start);
     RunFor(0.4f, kStep);
     EXPECT_EQ(music.PlayingMode, PlayMode::victory);
+    SceneObject& retreat = Spawn("{active: false}");
+    battle.retreatUI = &retreat;
+    battle.ShowRetreatUI();
+    Step();
+    EXPECT_TRUE(retreat.IsActiveSelf()) << "the retreat can still be sounded";
     battle.OnBattleVictory();
     Step();
     EXPECT_TRUE(ArmyManager::loots.empty());
