@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -6,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "platform/storage/user_folder.h"
@@ -17,8 +19,9 @@ constexpr int kLaunches = 5;
 constexpr int kFramesOfPlay = 150;
 constexpr std::chrono::milliseconds kPollPeriod{2};
 
-/// The game itself, off screen and silent, until it has shown `frames` frames. Gives -1 if it cannot start.
-pid_t StartGame(const std::string& scene, int frames) {
+/// The game itself, off screen and silent, until it has shown `frames` frames, with its standard output going
+/// to `output`. Gives -1 if it cannot start.
+pid_t StartGame(const std::string& scene, int frames, int output) {
     const std::filesystem::path game =
         std::filesystem::read_symlink("/proc/self/exe").replace_filename("marrowvale");
     std::vector<std::string> words{"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", game};
@@ -28,8 +31,13 @@ pid_t StartGame(const std::string& scene, int frames) {
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
     pid_t process = 0;
-    return posix_spawnp(&process, "env", nullptr, nullptr, arguments.data(), environ) == 0 ? process : -1;
+    const bool started = posix_spawnp(&process, "env", &actions, nullptr, arguments.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return started ? process : -1;
 }
 
 /// The most that the process has held so far. What `wait4` reports would include this program's own peak.
@@ -42,30 +50,48 @@ double PeakMebibytes(pid_t process) {
     return kibibytes / 1024;
 }
 
-/// From starting the program until it has ended again.
+/// Whether the game has said that it showed its frames, without waiting for it.
+bool HasShownFrames(int output, std::string& heard) {
+    char buffer[256];
+    for (ssize_t count; (count = read(output, buffer, sizeof buffer)) > 0;) heard.append(buffer, count);
+    return heard.find("frames shown") != std::string::npos;
+}
+
+/// From starting the program until it has shown its frames. Quitting is waited for, but not timed.
 void Launch(benchmark::State& state, const char* scene, int frames) {
+    using Clock = std::chrono::steady_clock;
     double peak = 0;
-    while (state.KeepRunning()) {
+    for (auto _ : state) {
         const TemporaryUserFolder folder;
-        const pid_t game = StartGame(scene, frames);
+        int pipe_ends[2];
+        if (pipe2(pipe_ends, O_NONBLOCK | O_CLOEXEC) != 0) return state.SkipWithError("no pipe");
+        const Clock::time_point start = Clock::now();
+        const pid_t game = StartGame(scene, frames, pipe_ends[1]);
+        close(pipe_ends[1]);
+        std::optional<Clock::time_point> shown;
+        std::string heard;
         int status = EXIT_FAILURE;
         while (game > 0 && waitpid(game, &status, WNOHANG) == 0) {
+            if (!shown && HasShownFrames(pipe_ends[0], heard)) shown = Clock::now();
             std::this_thread::sleep_for(kPollPeriod);
             peak = std::max(peak, PeakMebibytes(game));
         }
-        if (status != EXIT_SUCCESS) return state.SkipWithError("the game did not run");
+        if (!shown && HasShownFrames(pipe_ends[0], heard)) shown = Clock::now();
+        close(pipe_ends[0]);
+        if (status != EXIT_SUCCESS || !shown) return state.SkipWithError("the game did not run");
+        state.SetIterationTime(std::chrono::duration<double>(*shown - start).count());
     }
     state.counters["peak_MiB"] = peak;
 }
 
-void InRealTime(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+void TimedByHand(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMillisecond)->UseManualTime();
 }
 
-BENCHMARK_CAPTURE(Launch, FirstFrame, "StartGame", 1)->Iterations(kLaunches)->Apply(InRealTime);
+BENCHMARK_CAPTURE(Launch, FirstFrame, "StartGame", 1)->Iterations(kLaunches)->Apply(TimedByHand);
 // The first frame loads the scene, and the second has the land scattered and the paths ready.
-BENCHMARK_CAPTURE(Launch, Colony, "Colony_Bagdad", 2)->Iterations(kLaunches)->Apply(InRealTime);
-BENCHMARK_CAPTURE(Launch, ColonyMemory, "Colony_Bagdad", kFramesOfPlay)->Iterations(1)->Apply(InRealTime);
+BENCHMARK_CAPTURE(Launch, Colony, "Colony_Bagdad", 2)->Iterations(kLaunches)->Apply(TimedByHand);
+BENCHMARK_CAPTURE(Launch, ColonyMemory, "Colony_Bagdad", kFramesOfPlay)->Iterations(1)->Apply(TimedByHand);
 
 }  // namespace
 }  // namespace Marrowvale

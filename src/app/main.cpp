@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <optional>
 
 #include "app/registration.h"
@@ -61,7 +62,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
             return ParseSize(text) ? "" : "expected a size from 640x360 to 8192x8192, found " + text;
         });
     app.add_option("--scene", options.scene, "Start in this scene instead of the menu")->option_text("NAME");
-    app.add_option("--frames", options.frames, "Quit after this many frames, to time the start")
+    app.add_option("--frames", options.frames, "Quit after this many frames, saying so, to time the start")
         ->option_text("N")
         ->check(CLI::PositiveNumber);
     app.add_option("--net-address", options.net.address,
@@ -111,7 +112,12 @@ void Play(std::optional<int> frames_left) {
         if (window->IsHidden()) continue;
         renderer.DrawToWindow();
         window->Present();
-        if (frames_left && --*frames_left == 0) break;
+        if (frames_left && --*frames_left == 0) {
+            // Whoever times the start reads this line; what quitting costs is not part of it.
+            std::fputs("frames shown\n", stdout);
+            std::fflush(stdout);
+            break;
+        }
     }
 }
 
