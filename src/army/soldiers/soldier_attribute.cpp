@@ -8,10 +8,6 @@
 
 namespace Marrowvale {
 
-SaveSoldierData& SoldierAttribute::GetCharacterData() const {
-    return soldier->SData();
-}
-
 void SoldierAttribute::OnCreate() {
     Needs::OnCreate();
     soldier = GetComponent<Soldier>();

@@ -5,14 +5,12 @@
 namespace Marrowvale {
 
 class Soldier;
-struct SaveSoldierData;
 
 /// A soldier's needs and skills. They move at fixed rates whatever the game mode, he never rests, and his
 /// health comes back only through what he eats or is given.
 class SoldierAttribute : public Needs {
 public:
     Soldier* GetSoldier() const { return soldier; }
-    SaveSoldierData& GetCharacterData() const;
 
 private:
     void OnCreate() override;

@@ -1,7 +1,5 @@
 #include "platform/base/signal.h"
 
-#include <algorithm>
-
 namespace Marrowvale {
 
 struct SignalBase::Connections {
@@ -30,11 +28,6 @@ void SignalBase::Disconnect(const Tracked* listener) {
     for (const auto& entry : connections->entries) {
         if (entry->listener == listener->GetLifeline()) entry->listener = {};
     }
-}
-
-bool SignalBase::HasListeners() const {
-    return connections && std::ranges::any_of(connections->entries,
-                                              [](const auto& entry) { return entry->listener.IsAlive(); });
 }
 
 void SignalBase::Add(const Tracked* listener, Handler handler) {

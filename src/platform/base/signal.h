@@ -20,7 +20,6 @@ public:
 
     /// Ends every connection of `listener`.
     void Disconnect(const Tracked* listener);
-    bool HasListeners() const;
 
 protected:
     /// Takes the addresses of the emitted values.

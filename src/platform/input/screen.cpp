@@ -9,7 +9,6 @@ struct DisplayState {
     DisplayMode mode;
     int mode_requests = 0;
     Resolution size = mode.size;
-    std::vector<Resolution> resolutions;
 
     std::shared_ptr<const Bitmap> cursor_picture;
     Vector2 hot_spot;
@@ -47,15 +46,8 @@ void Screen::SetResolution(int width, int height, bool full_screen, int refresh_
     ++display.mode_requests;
 }
 
-const std::vector<Resolution>& Screen::Resolutions() {
-    return display.resolutions;
-}
-
 void Screen::ReportSize(int width, int height) {
     display.size = {std::max(width, 1), std::max(height, 1)};
-}
-void Screen::ReportResolutions(std::vector<Resolution> resolutions) {
-    display.resolutions = std::move(resolutions);
 }
 int Screen::ModeRequests() {
     return display.mode_requests;

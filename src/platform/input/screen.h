@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "platform/math/vector.h"
 
@@ -37,12 +36,9 @@ const DisplayMode& Mode();
 bool IsFullScreen();
 /// The window follows before the next frame.
 void SetResolution(int width, int height, bool full_screen, int refresh_rate = 60);
-/// What the display offers, largest first; empty with no window.
-const std::vector<Resolution>& Resolutions();
 
 // The window, or a test, reports what is really there.
 void ReportSize(int width, int height);
-void ReportResolutions(std::vector<Resolution> resolutions);
 /// Goes up with every `SetResolution`.
 int ModeRequests();
 

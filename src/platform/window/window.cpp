@@ -50,17 +50,6 @@ Owned<SDL_Surface, SDL_FreeSurface> SurfaceOf(const Bitmap& bitmap) {
         pixels, bitmap.width, bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
 }
 
-std::vector<Resolution> OfferedResolutions(int display) {
-    std::vector<Resolution> sizes;
-    for (int index = 0; index < SDL_GetNumDisplayModes(display); ++index) {
-        SDL_DisplayMode mode{};
-        SDL_GetDisplayMode(display, index, &mode);
-        const Resolution size{mode.w, mode.h};
-        if (std::find(sizes.begin(), sizes.end(), size) == sizes.end()) sizes.push_back(size);
-    }
-    return sizes;
-}
-
 Resolution DesktopSize(int display) {
     SDL_DisplayMode mode{};
     return SDL_GetDesktopDisplayMode(display, &mode) == 0 ? Resolution{mode.w, mode.h} : Screen::Mode().size;
@@ -164,7 +153,6 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
     auto state = std::make_unique<State>(title, Screen::Mode().size, flags);
     SDL_SetWindowMinimumSize(state->window.get(), kSmallest.width, kSmallest.height);
     SDL_GL_SetSwapInterval(1);
-    Screen::ReportResolutions(OfferedResolutions(state->Display()));
     state->ReportSize();
     return std::unique_ptr<Window>(new Window(std::move(state)));
 }
