@@ -12,6 +12,7 @@
 #include "platform/math/random.h"
 #include "platform/net/net_settings.h"
 #include "platform/render/renderer.h"
+#include "platform/resource/resources.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/app_version.h"
 #include "platform/storage/user_folder.h"
@@ -128,6 +129,8 @@ int Run(int argc, char** argv) {
         Configure(options);
         if (Scene::Exists(options.scene)) {
             Scene::Load(options.scene);
+            // Every scene wants these, and they parse while the window opens.
+            Resources::ReadAhead({std::string(Resources::kDefinitionFolder), "models", "animations"});
             Play(options.frames);
             return EXIT_SUCCESS;
         }

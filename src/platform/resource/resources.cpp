@@ -6,6 +6,8 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -26,6 +28,24 @@ ByPath<std::string> provided;
 ByPath<std::unique_ptr<Node>> documents;
 ByPath<std::unique_ptr<Node>> libraries;
 std::vector<std::unique_ptr<Node>> outdated;  // cached assets may still point into these
+
+// Files parsed on other threads before anybody asked, and given out once each.
+std::future<std::vector<std::pair<std::string, Node>>> reading_ahead;
+ByPath<Node> read_ahead;
+
+/// Waits for the reading ahead, so that only this thread touches the store from here on.
+void Settle() {
+    if (!reading_ahead.valid()) return;
+    for (auto& [path, node] : reading_ahead.get()) read_ahead.emplace(std::move(path), std::move(node));
+}
+
+std::optional<Node> TakeReadAhead(const std::string& path) {
+    const auto found = read_ahead.find(path);
+    if (found == read_ahead.end()) return std::nullopt;
+    Node node = std::move(found->second);
+    read_ahead.erase(found);
+    return node;
+}
 
 /// Beside the program in a build folder, under share/ once installed.
 std::string Locate(std::string_view folder) {
@@ -50,6 +70,10 @@ const std::set<std::string, std::less<>>& Shipped() {
 }
 
 void Invalidate(const std::string& path) {
+    Settle();
+    std::erase_if(read_ahead, [&](const auto& entry) {
+        return entry.first == path || entry.first.starts_with(path + "/");
+    });
     for (auto* cache : {&documents, &libraries}) {
         for (auto& [name, node] : *cache) {
             if (node && (path == name || path.starts_with(name + "/"))) outdated.push_back(std::move(node));
@@ -58,6 +82,8 @@ void Invalidate(const std::string& path) {
 }
 
 const ResetHook reset([] {
+    Settle();
+    read_ahead.clear();
     for (const auto& [path, text] : std::exchange(provided, {})) {
         // What was made from these goes with this reset too.
         if (path.starts_with("templates/") || path.starts_with(kDefinitionFolder)) documents.erase(path);
@@ -69,6 +95,16 @@ Node ReadDocument(std::string_view path) {
     return Node::Parse(ReadText(path), fmt::format("data/{}", path));
 }
 
+/// The file in the data folder, whatever was provided.
+std::string ReadShippedText(std::string_view path) {
+    std::ifstream file;
+    if (Shipped().contains(path)) file.open(fs::path(DataFolder()) / path, std::ios::binary);
+    if (!file.is_open()) throw ContentError(fmt::format("data/{}: expected a readable file", path));
+    std::ostringstream text;
+    text << file.rdbuf();
+    return std::move(text).str();
+}
+
 std::vector<std::string> DocumentsUnder(std::string_view folder) {
     std::vector<std::string> paths = List(folder, ".yaml");
     for (std::string& path : paths) path = fmt::format("{}/{}.yaml", folder, path);
@@ -77,10 +113,19 @@ std::vector<std::string> DocumentsUnder(std::string_view folder) {
 
 /// Parses on all cores. A mistake is thrown on the calling thread.
 std::vector<Node> ReadDocuments(const std::vector<std::string>& paths) {
+    Settle();
     std::vector<Node> nodes(paths.size());
+    std::vector<std::size_t> unread;
+    for (std::size_t index = 0; index < paths.size(); ++index) {
+        if (std::optional<Node> node = TakeReadAhead(paths[index])) {
+            nodes[index] = std::move(*node);
+        } else {
+            unread.push_back(index);
+        }
+    }
     std::vector<std::exception_ptr> mistakes(paths.size());
-    ParallelFor(static_cast<int>(paths.size()), [&](int number) {
-        const auto index = static_cast<std::size_t>(number);
+    ParallelFor(static_cast<int>(unread.size()), [&](int number) {
+        const std::size_t index = unread[static_cast<std::size_t>(number)];
         try {
             nodes[index] = ReadDocument(paths[index]);
         } catch (const ContentError&) {
@@ -148,19 +193,51 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
 
 std::string ReadText(std::string_view path) {
     if (const auto found = provided.find(path); found != provided.end()) return found->second;
-    std::ifstream file;
-    if (Exists(path)) file.open(fs::path(DataFolder()) / path, std::ios::binary);
-    if (!file.is_open()) throw ContentError(fmt::format("data/{}: expected a readable file", path));
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+    return ReadShippedText(path);
 }
 
 const Node& Document(std::string_view path) {
-    return Cached(documents, path, [path] { return ReadDocument(path); });
+    Settle();
+    return Cached(documents, path, [path] {
+        std::optional<Node> node = TakeReadAhead(std::string(path));
+        return node ? std::move(*node) : ReadDocument(path);
+    });
+}
+
+void ReadAhead(const std::vector<std::string>& folders) {
+    Settle();
+    // The other threads get copies of what was provided, and leave the store alone.
+    std::vector<std::pair<std::string, std::optional<std::string>>> files;
+    for (const std::string& folder : folders) {
+        for (std::string& path : DocumentsUnder(folder)) {
+            if (documents[path] || read_ahead.contains(path)) continue;
+            const auto found = provided.find(path);
+            files.emplace_back(std::move(path),
+                               found == provided.end() ? std::nullopt : std::optional(found->second));
+        }
+    }
+    reading_ahead = std::async(std::launch::async, [files = std::move(files)] {
+        std::vector<std::pair<std::string, Node>> read(files.size());
+        std::vector<std::exception_ptr> mistakes(files.size());
+        ParallelFor(static_cast<int>(files.size()), [&](int number) {
+            const auto index = static_cast<std::size_t>(number);
+            const auto& [path, text] = files[index];
+            try {
+                read[index] = {
+                    path, Node::Parse(text ? *text : ReadShippedText(path), fmt::format("data/{}", path))};
+            } catch (const ContentError&) {
+                mistakes[index] = std::current_exception();
+            }
+        });
+        for (const std::exception_ptr& mistake : mistakes) {
+            if (mistake) std::rethrow_exception(mistake);
+        }
+        return read;
+    });
 }
 
 void ParseAhead(std::string_view folder) {
+    Settle();
     std::vector<std::string> paths = DocumentsUnder(folder);
     std::erase_if(paths, [](const std::string& path) { return documents[path] != nullptr; });
     std::vector<Node> nodes = ReadDocuments(paths);
@@ -169,6 +246,7 @@ void ParseAhead(std::string_view folder) {
 }
 
 const Node& Library(std::string_view folder) {
+    Settle();
     return Cached(libraries, folder, [folder] { return ReadLibrary(folder); });
 }
 

@@ -165,6 +165,23 @@ TEST_F(ContentTest, MistakesAreReportedWithFileLineAndExpectation) {
     EXPECT_TRUE(Scene::Roots().empty());
 }
 
+TEST_F(ContentTest, FilesReadAheadAreGivenOutOnceAndTheirMistakesOnThisThread) {
+    Resources::Provide("jars/amphora.yaml", "amphora: {handles: 2}");
+    Resources::Provide("jars/flask.yaml", "flask: {extends: amphora, neck: long}");
+    Resources::Provide("lamps/oil.yaml", "oil: {wick: 1");
+    Resources::ReadAhead({"jars"});
+    Resources::Provide("jars/flask.yaml",
+                       "flask: {extends: amphora, neck: short}");  // newer than what was read
+    const Node& jars = Resources::Library("jars");
+    EXPECT_EQ(jars.Require("flask").Require("handles").AsInt(), 2);
+    EXPECT_EQ(jars.Require("flask").Require("neck").AsString(), "short");
+    EXPECT_EQ(Resources::Document("jars/amphora.yaml").Require("amphora").Require("handles").AsInt(), 2);
+
+    Resources::ReadAhead({"lamps"});
+    EXPECT_THAT([] { Resources::Document("jars/flask.yaml"); },
+                ThrowsMessage<ContentError>(HasSubstr("data/lamps/oil.yaml:1")));
+}
+
 TEST_F(ContentTest, DefinitionsThatExtendEachOtherAreRefused) {
     Define("Clay: {a: {extends: b}, b: {extends: a}}");
     EXPECT_THAT([] { Resources::Definitions(); },
