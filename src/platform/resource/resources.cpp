@@ -111,7 +111,23 @@ std::vector<std::string> DocumentsUnder(std::string_view folder) {
     return paths;
 }
 
-/// Parses on all cores. A mistake is thrown on the calling thread.
+/// Calls `parse` with every index up to `count`, on all cores. A mistake is thrown on the calling thread.
+template <class Parse>
+void ParseEach(std::size_t count, const Parse& parse) {
+    std::vector<std::exception_ptr> mistakes(count);
+    ParallelFor(static_cast<int>(count), [&](int number) {
+        const auto index = static_cast<std::size_t>(number);
+        try {
+            parse(index);
+        } catch (const ContentError&) {
+            mistakes[index] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& mistake : mistakes) {
+        if (mistake) std::rethrow_exception(mistake);
+    }
+}
+
 std::vector<Node> ReadDocuments(const std::vector<std::string>& paths) {
     Settle();
     std::vector<Node> nodes(paths.size());
@@ -123,18 +139,10 @@ std::vector<Node> ReadDocuments(const std::vector<std::string>& paths) {
             unread.push_back(index);
         }
     }
-    std::vector<std::exception_ptr> mistakes(paths.size());
-    ParallelFor(static_cast<int>(unread.size()), [&](int number) {
-        const std::size_t index = unread[static_cast<std::size_t>(number)];
-        try {
-            nodes[index] = ReadDocument(paths[index]);
-        } catch (const ContentError&) {
-            mistakes[index] = std::current_exception();
-        }
+    ParseEach(unread.size(), [&](std::size_t number) {
+        const std::size_t index = unread[number];
+        nodes[index] = ReadDocument(paths[index]);
     });
-    for (const std::exception_ptr& mistake : mistakes) {
-        if (mistake) std::rethrow_exception(mistake);
-    }
     return nodes;
 }
 
@@ -218,20 +226,11 @@ void ReadAhead(const std::vector<std::string>& folders) {
     }
     reading_ahead = std::async(std::launch::async, [files = std::move(files)] {
         std::vector<std::pair<std::string, Node>> read(files.size());
-        std::vector<std::exception_ptr> mistakes(files.size());
-        ParallelFor(static_cast<int>(files.size()), [&](int number) {
-            const auto index = static_cast<std::size_t>(number);
+        ParseEach(files.size(), [&](std::size_t index) {
             const auto& [path, text] = files[index];
-            try {
-                read[index] = {
-                    path, Node::Parse(text ? *text : ReadShippedText(path), fmt::format("data/{}", path))};
-            } catch (const ContentError&) {
-                mistakes[index] = std::current_exception();
-            }
+            read[index] = {path,
+                           Node::Parse(text ? *text : ReadShippedText(path), fmt::format("data/{}", path))};
         });
-        for (const std::exception_ptr& mistake : mistakes) {
-            if (mistake) std::rethrow_exception(mistake);
-        }
         return read;
     });
 }
