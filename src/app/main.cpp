@@ -130,7 +130,8 @@ int Run(int argc, char** argv) {
         if (Scene::Exists(options.scene)) {
             Scene::Load(options.scene);
             // Every scene wants these, and they parse while the window opens.
-            Resources::ReadAhead({std::string(Resources::kDefinitionFolder), "models", "animations"});
+            const Resources::ReadingAhead reading(
+                {std::string(Resources::kDefinitionFolder), "models", "animations"});
             Play(options.frames);
             return EXIT_SUCCESS;
         }

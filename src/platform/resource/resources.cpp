@@ -82,7 +82,8 @@ void Invalidate(const std::string& path) {
 }
 
 const ResetHook reset([] {
-    Settle();
+    if (reading_ahead.valid()) reading_ahead.wait();
+    reading_ahead = {};  // a mistake in it is nobody's now
     read_ahead.clear();
     for (const auto& [path, text] : std::exchange(provided, {})) {
         // What was made from these goes with this reset too.
@@ -212,7 +213,7 @@ const Node& Document(std::string_view path) {
     });
 }
 
-void ReadAhead(const std::vector<std::string>& folders) {
+ReadingAhead::ReadingAhead(const std::vector<std::string>& folders) {
     Settle();
     // The other threads get copies of what was provided, and leave the store alone.
     std::vector<std::pair<std::string, std::optional<std::string>>> files;
@@ -233,6 +234,10 @@ void ReadAhead(const std::vector<std::string>& folders) {
         });
         return read;
     });
+}
+
+ReadingAhead::~ReadingAhead() {
+    if (reading_ahead.valid()) reading_ahead.wait();
 }
 
 void ParseAhead(std::string_view folder) {

@@ -25,11 +25,17 @@ std::string ReadText(std::string_view path);
 const Node& Document(std::string_view path);
 /// Parses the YAML files under `folder` on all cores, for a caller that is about to ask for each of them.
 void ParseAhead(std::string_view folder);
-/// Starts parsing the YAML files under `folders` on other threads and returns at once, so that the parsing
-/// overlaps with other work. Each file is given out once, to the first `Document`, `ParseAhead` or `Library`
-/// that wants it; whichever asks the store anything first waits for the reading to end, and a mistake in a
-/// file is thrown there.
-void ReadAhead(const std::vector<std::string>& folders);
+/// Parses the YAML files under `folders` on other threads, so that the parsing overlaps with other work. Each
+/// file is given out once, to the first `Document`, `ParseAhead` or `Library` that wants it; whichever asks
+/// the store anything first waits for the reading to end, and a mistake in a file is thrown there. The
+/// reading must be over before the process ends, so the end of this object's life waits for it too.
+class ReadingAhead {
+public:
+    explicit ReadingAhead(const std::vector<std::string>& folders);
+    ~ReadingAhead();
+    ReadingAhead(const ReadingAhead&) = delete;
+    ReadingAhead& operator=(const ReadingAhead&) = delete;
+};
 
 /// All top-level entries of all YAML files under `folder` as one map. A name may occur only once, and an
 /// entry that `extends` another comes merged with it.

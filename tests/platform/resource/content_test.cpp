@@ -169,17 +169,22 @@ TEST_F(ContentTest, FilesReadAheadAreGivenOutOnceAndTheirMistakesOnThisThread) {
     Resources::Provide("jars/amphora.yaml", "amphora: {handles: 2}");
     Resources::Provide("jars/flask.yaml", "flask: {extends: amphora, neck: long}");
     Resources::Provide("lamps/oil.yaml", "oil: {wick: 1");
-    Resources::ReadAhead({"jars"});
-    Resources::Provide("jars/flask.yaml",
-                       "flask: {extends: amphora, neck: short}");  // newer than what was read
-    const Node& jars = Resources::Library("jars");
-    EXPECT_EQ(jars.Require("flask").Require("handles").AsInt(), 2);
-    EXPECT_EQ(jars.Require("flask").Require("neck").AsString(), "short");
-    EXPECT_EQ(Resources::Document("jars/amphora.yaml").Require("amphora").Require("handles").AsInt(), 2);
-
-    Resources::ReadAhead({"lamps"});
-    EXPECT_THAT([] { Resources::Document("jars/flask.yaml"); },
-                ThrowsMessage<ContentError>(HasSubstr("data/lamps/oil.yaml:1")));
+    {
+        const Resources::ReadingAhead reading({"jars"});
+        // Newer than what is being read.
+        Resources::Provide("jars/flask.yaml", "flask: {extends: amphora, neck: short}");
+        const Node& jars = Resources::Library("jars");
+        EXPECT_EQ(jars.Require("flask").Require("handles").AsInt(), 2);
+        EXPECT_EQ(jars.Require("flask").Require("neck").AsString(), "short");
+        EXPECT_EQ(Resources::Document("jars/amphora.yaml").Require("amphora").Require("handles").AsInt(), 2);
+    }
+    {
+        const Resources::ReadingAhead reading({"lamps"});
+        EXPECT_THAT([] { Resources::Document("jars/flask.yaml"); },
+                    ThrowsMessage<ContentError>(HasSubstr("data/lamps/oil.yaml:1")));
+    }
+    // Nobody asks for this one before the reset, which drops it with its mistake.
+    const Resources::ReadingAhead unasked({"lamps"});
 }
 
 TEST_F(ContentTest, DefinitionsThatExtendEachOtherAreRefused) {
