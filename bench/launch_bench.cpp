@@ -57,29 +57,46 @@ bool HasShownFrames(int output, std::string& heard) {
     return heard.find("frames shown") != std::string::npos;
 }
 
-/// From starting the program until it has shown its frames. Quitting is waited for, but not timed.
-void Launch(benchmark::State& state, const char* scene, int frames) {
+struct Run {
+    double seconds = 0;  // until the game said that it had shown its frames
+    double peak_mebibytes = 0;
+};
+
+/// Starts the game and waits for it to quit. Empty when it failed.
+std::optional<Run> RunGame(const char* scene, int frames) {
     using Clock = std::chrono::steady_clock;
+    const TemporaryUserFolder folder;
+    int pipe_ends[2];
+    if (pipe2(pipe_ends, O_NONBLOCK | O_CLOEXEC) != 0) return std::nullopt;
+    const Clock::time_point start = Clock::now();
+    const pid_t game = StartGame(scene, frames, pipe_ends[1]);
+    close(pipe_ends[1]);
+    std::optional<Clock::time_point> shown;
+    std::string heard;
+    Run run;
+    int status = EXIT_FAILURE;
+    while (game > 0 && waitpid(game, &status, WNOHANG) == 0) {
+        if (!shown && HasShownFrames(pipe_ends[0], heard)) shown = Clock::now();
+        std::this_thread::sleep_for(kPollPeriod);
+        run.peak_mebibytes = std::max(run.peak_mebibytes, PeakMebibytes(game));
+    }
+    if (!shown && HasShownFrames(pipe_ends[0], heard)) shown = Clock::now();
+    close(pipe_ends[0]);
+    if (status != EXIT_SUCCESS || !shown) return std::nullopt;
+    run.seconds = std::chrono::duration<double>(*shown - start).count();
+    return run;
+}
+
+/// From starting the program until it has shown its frames. Quitting is waited for, but not timed. The very
+/// first launch on a machine also fills the driver's shader cache, so one launch goes before the timed ones.
+void Launch(benchmark::State& state, const char* scene, int frames) {
+    if (!RunGame(scene, frames)) return state.SkipWithError("the game did not run");
     double peak = 0;
     for (auto _ : state) {
-        const TemporaryUserFolder folder;
-        int pipe_ends[2];
-        if (pipe2(pipe_ends, O_NONBLOCK | O_CLOEXEC) != 0) return state.SkipWithError("no pipe");
-        const Clock::time_point start = Clock::now();
-        const pid_t game = StartGame(scene, frames, pipe_ends[1]);
-        close(pipe_ends[1]);
-        std::optional<Clock::time_point> shown;
-        std::string heard;
-        int status = EXIT_FAILURE;
-        while (game > 0 && waitpid(game, &status, WNOHANG) == 0) {
-            if (!shown && HasShownFrames(pipe_ends[0], heard)) shown = Clock::now();
-            std::this_thread::sleep_for(kPollPeriod);
-            peak = std::max(peak, PeakMebibytes(game));
-        }
-        if (!shown && HasShownFrames(pipe_ends[0], heard)) shown = Clock::now();
-        close(pipe_ends[0]);
-        if (status != EXIT_SUCCESS || !shown) return state.SkipWithError("the game did not run");
-        state.SetIterationTime(std::chrono::duration<double>(*shown - start).count());
+        const std::optional<Run> run = RunGame(scene, frames);
+        if (!run) return state.SkipWithError("the game did not run");
+        state.SetIterationTime(run->seconds);
+        peak = std::max(peak, run->peak_mebibytes);
     }
     state.counters["peak_MiB"] = peak;
 }
