@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <mutex>
+#include <unordered_set>
 
 namespace Marrowvale {
 
@@ -17,7 +20,28 @@ bool ParseNumber(const std::string& text, Number& value) {
     return error == std::errc{} && stop == end;
 }
 
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 }  // namespace
+
+const std::string* Node::Intern(std::string_view name) {
+    if (name.empty()) return &kNoKey;
+    // Files are parsed on several threads at once; shards keep them from queueing for one lock.
+    struct Shard {
+        std::mutex guard;
+        std::unordered_set<std::string, NameHash, std::equal_to<>> names;  // its elements never move
+    };
+    static std::array<Shard, 32> shards;
+    const std::size_t hash = NameHash{}(name);
+    Shard& shard = shards[hash % shards.size()];
+    const std::scoped_lock lock(shard.guard);
+    auto found = shard.names.find(name);
+    if (found == shard.names.end()) found = shard.names.emplace(name).first;
+    return &*found;
+}
 
 Node Node::Make(Kind new_kind) const {
     Node node;
@@ -74,7 +98,7 @@ const std::vector<Node>& Node::AsMap() const {
 }
 
 const Node* Node::Find(std::string_view name) const {
-    const auto found = std::ranges::find(AsMap(), name, &Node::key);
+    const auto found = std::ranges::find(AsMap(), name, &Node::Key);
     return found == entries.end() ? nullptr : &*found;
 }
 
@@ -86,31 +110,32 @@ const Node& Node::Require(std::string_view name) const {
 
 void Node::AllowOnly(std::initializer_list<std::string_view> names) const {
     for (const Node& entry : AsMap()) {
-        if (std::ranges::find(names, entry.key) != names.end()) continue;
-        entry.Fail(fmt::format("unknown field '{}'; expected one of: {}", entry.key, fmt::join(names, ", ")));
+        if (std::ranges::find(names, entry.Key()) != names.end()) continue;
+        entry.Fail(
+            fmt::format("unknown field '{}'; expected one of: {}", entry.Key(), fmt::join(names, ", ")));
     }
 }
 
 Node& Node::Set(std::string name, Node value) {
-    value.key = std::move(name);
+    value.key = Intern(name);
     const auto place = std::ranges::find(AsMap(), value.key, &Node::key) - entries.cbegin();
     return place == std::ssize(entries) ? entries.emplace_back(std::move(value))
                                         : entries[place] = std::move(value);
 }
 
 void Node::Erase(std::string_view name) {
-    const auto found = std::ranges::find(AsMap(), name, &Node::key);
+    const auto found = std::ranges::find(AsMap(), name, &Node::Key);
     if (found != entries.end()) entries.erase(found);
 }
 
 Node& Node::Append(Node value) {
     if (!IsList()) Expected("a list");
-    value.key.clear();
+    value.key = &kNoKey;
     return entries.emplace_back(std::move(value));
 }
 
 void Node::Replace(Node value) {
-    value.key = std::move(key);
+    value.key = key;
     *this = std::move(value);
 }
 
@@ -142,7 +167,7 @@ void Node::Fail(std::string_view message) const {
 
 void Node::Expected(std::string_view what) const {
     const std::string found = IsScalar() ? fmt::format("'{}'", text) : (IsList() ? "a list" : "a map");
-    Fail(fmt::format("{}{}expected {}, found {}", key, key.empty() ? "" : ": ", what, found));
+    Fail(fmt::format("{}{}expected {}, found {}", *key, key->empty() ? "" : ": ", what, found));
 }
 
 }  // namespace Marrowvale

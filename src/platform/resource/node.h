@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -18,7 +19,7 @@ public:
 /// `ContentError` rather than guess.
 class Node {
 public:
-    enum class Kind { Scalar, List, Map };
+    enum class Kind : std::uint8_t { Scalar, List, Map };
 
     /// Parses YAML. Duplicate keys, missing values and aliases are refused.
     static Node Parse(std::string_view text, std::string_view file);
@@ -44,7 +45,7 @@ public:
     const std::vector<Node>& AsMap() const;
 
     /// What this node is called in the map that holds it.
-    const std::string& Key() const { return key; }
+    const std::string& Key() const { return *key; }
     const Node* Find(std::string_view name) const;
     const Node& Require(std::string_view name) const;
     /// Refuses a map that has any other key.
@@ -71,12 +72,17 @@ private:
     friend class NodeParser;
 
     Node Make(Kind new_kind) const;
+    /// The one copy of `name` that every key of that name points to. Keys repeat endlessly in content, and
+    /// two keys are the same name exactly when they are the same pointer.
+    static const std::string* Intern(std::string_view name);
+
+    inline static const std::string kNoKey;
 
     Kind kind = Kind::Map;
     bool quoted = false;
     int line = 0;
     std::string_view file;  // interned for the life of the process
-    std::string key;
+    const std::string* key = &kNoKey;
     std::string text;
     std::vector<Node> entries;
 };

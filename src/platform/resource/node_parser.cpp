@@ -106,7 +106,7 @@ private:
             return;
         }
         if (key) {
-            node.key = std::move(key->text);
+            node.key = Node::Intern(key->text);
             node.line = key->line;
             key.reset();
         }
