@@ -116,7 +116,7 @@ void Node::AllowOnly(std::initializer_list<std::string_view> names) const {
     }
 }
 
-Node& Node::Set(std::string name, Node value) {
+Node& Node::Set(std::string_view name, Node value) {
     value.key = Intern(name);
     const auto place = std::ranges::find(AsMap(), value.key, &Node::key) - entries.cbegin();
     return place == std::ssize(entries) ? entries.emplace_back(std::move(value))

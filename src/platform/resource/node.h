@@ -52,7 +52,7 @@ public:
     void AllowOnly(std::initializer_list<std::string_view> names) const;
 
     /// Replaces the entry, or adds it at the end.
-    Node& Set(std::string name, Node value);
+    Node& Set(std::string_view name, Node value);
     void Erase(std::string_view name);
     Node& Append(Node value);
     /// Becomes `value`, under the same key.
@@ -72,8 +72,9 @@ private:
     friend class NodeParser;
 
     Node Make(Kind new_kind) const;
-    /// The one copy of `name` that every key of that name points to. Keys repeat endlessly in content, and
-    /// two keys are the same name exactly when they are the same pointer.
+    /// The one copy of `name`, for the life of the process, that every key and file name of that text points
+    /// to. Keys repeat endlessly in content, and two keys are the same name exactly when they are the same
+    /// pointer.
     static const std::string* Intern(std::string_view name);
 
     inline static const std::string kNoKey;

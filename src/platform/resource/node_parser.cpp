@@ -3,9 +3,7 @@
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
-#include <mutex>
 #include <optional>
-#include <set>
 #include <sstream>
 
 #include "platform/resource/node.h"
@@ -16,10 +14,7 @@ namespace Marrowvale {
 class NodeParser final : public YAML::EventHandler {
 public:
     explicit NodeParser(std::string_view name) {
-        static std::set<std::string, std::less<>> names;
-        static std::mutex guard;  // files are parsed on several threads at once
-        const std::scoped_lock lock(guard);
-        root.file = *names.emplace(name).first;
+        root.file = *Node::Intern(name);
         root.line = 1;
     }
 
