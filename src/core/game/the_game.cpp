@@ -56,10 +56,11 @@ bool TheGame::NewGame(const std::string& filename, const std::string& scene) {
     return BeginGame(filename, scene, std::nullopt);
 }
 
+// The game that is left may be the one in the last-used file, which a save of the new one must not replace.
 bool TheGame::NewGame() {
     const SaveData* old = SaveData::Get();
     const auto mode = old ? std::optional(old->GetCustomInt(kGamePatternKey)) : std::nullopt;
-    return BeginGame(SaveData::GetLastSave(), SceneNav::GetCurrentScene(), mode);
+    return BeginGame(SaveData::UnusedName(), SceneNav::GetCurrentScene(), mode);
 }
 
 void TheGame::DeleteGame(const std::string& filename) {

@@ -22,7 +22,7 @@ public:
     static bool Load();
     /// Starts afresh in `scene`, likewise at the end of the frame. Writes no file.
     static bool NewGame(const std::string& filename, const std::string& scene);
-    /// Begins this scene again, in the same game mode.
+    /// Begins this scene again, in the same game mode, as a game with a name that no save has yet.
     static bool NewGame();
     static void DeleteGame(const std::string& filename);
     static void GoToScene(const std::string& scene);

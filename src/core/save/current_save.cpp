@@ -1,5 +1,7 @@
 // The static side of `SaveData`: which game is current, and its way to and from a file.
 
+#include <fmt/core.h>
+
 #include "core/game/game_pattern.h"
 #include "core/save/save_data.h"
 #include "core/save/save_system.h"
@@ -19,21 +21,41 @@ void LogGameMode(const SaveData& data) {
     Log::Message(name.empty() ? std::to_string(mode) : std::string(name));
 }
 
+constexpr std::string_view kNumberedName = "save_{:03}";
+
 }  // namespace
 
 std::string SaveData::file_loaded;
+std::string SaveData::file_read;
+std::string SaveData::file_written;
 std::shared_ptr<SaveData> SaveData::player_data;
 
 SaveData& SaveData::NewGame() {
-    return NewGame(GetLastSave());
+    return NewGame(UnusedName());
 }
 
 SaveData& SaveData::NewGame(std::string filename) {
     auto fresh = std::make_shared<SaveData>(filename);
-    return MakeCurrent(std::move(filename), std::move(fresh));
+    SaveData& game = MakeCurrent(std::move(filename), std::move(fresh));
+    file_read.clear();
+    return game;
+}
+
+std::string SaveData::UnusedName() {
+    for (int number = 1;; ++number) {
+        std::string name = fmt::format(fmt::runtime(kNumberedName), number);
+        if (!SaveSystem::DoesFileExist(name)) return name;
+    }
 }
 
 SaveData& SaveData::MakeCurrent(std::string filename, std::shared_ptr<SaveData> data) {
+    // Either another game comes from that file, or the current one has just gone to it.
+    if (data == player_data) {
+        file_written = filename;
+    } else {
+        file_read = filename;
+        file_written.clear();
+    }
     file_loaded = std::move(filename);
     player_data = std::move(data);
     return *player_data;
@@ -41,9 +63,12 @@ SaveData& SaveData::MakeCurrent(std::string filename, std::shared_ptr<SaveData> 
 
 SaveData* SaveData::Load(std::string filename) {
     if (player_data && file_loaded == filename) return Get();
-    player_data = SaveSystem::LoadFile(filename);
-    if (player_data) file_loaded = std::move(filename);
-    return Get();
+    std::shared_ptr<SaveData> read = SaveSystem::LoadFile(filename);
+    if (!read) {
+        player_data.reset();
+        return nullptr;
+    }
+    return &MakeCurrent(std::move(filename), std::move(read));
 }
 
 SaveData& SaveData::AutoLoad(const std::string& filename) {
@@ -56,6 +81,8 @@ SaveData& SaveData::LoadLast() {
 
 void SaveData::Unload() {
     file_loaded.clear();
+    file_read.clear();
+    file_written.clear();
     player_data.reset();
 }
 
@@ -101,6 +128,10 @@ bool SaveData::HasLastSave() {
 
 bool SaveData::HasSave(std::string_view filename) {
     return SaveSystem::DoesFileExist(filename);
+}
+
+bool SaveData::IsCurrentFile(std::string_view filename) {
+    return player_data && !filename.empty() && (filename == file_read || filename == file_written);
 }
 
 }  // namespace Marrowvale

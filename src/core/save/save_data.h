@@ -32,9 +32,13 @@ public:
     static SaveData* Get() { return player_data.get(); }
     static bool IsLoaded() { return player_data && !file_loaded.empty(); }
 
-    /// Makes a fresh game current, under the last-used name or the given one. Writes no file.
+    /// Makes a fresh game current, under a name that no save has yet (`UnusedName`) or the given one.
+    /// Writes no file.
     static SaveData& NewGame();
     static SaveData& NewGame(std::string filename);
+    /// The lowest of "save_001", "save_002", ... that no file in the user folder has, so that a new game
+    /// never writes over an earlier one.
+    static std::string UnusedName();
     /// Makes `data` current. To look at a file first, read it with `SaveSystem::LoadFile` and pass it here.
     static SaveData& MakeCurrent(std::string filename, std::shared_ptr<SaveData> data);
     /// Reads the file unless it is the current game's. No game is current after a failure.
@@ -55,6 +59,9 @@ public:
     static std::string GetLastSave();
     static bool HasLastSave();
     static bool HasSave(std::string_view filename);
+    /// Whether that file holds the current game: the one it was read from, or the one it was last written
+    /// to. A fresh game has no file of its own until it is saved.
+    static bool IsCurrentFile(std::string_view filename);
 
     explicit SaveData(std::string filename = {});
     ~SaveData();
@@ -199,6 +206,12 @@ public:
     RecordMap<SaveCityData> citys;
     std::vector<std::optional<SaveEquipItemData>> item_equips;  // the avatar's; at least `kEquipSlots`
     std::vector<std::optional<SaveRandomTechData>> techRandom;  // on offer; at least `kTechOffers`
+
+private:
+    // The files that hold the current game: the one it was read from and the one it was last written to,
+    // each empty when there is none.
+    static std::string file_read;
+    static std::string file_written;
 };
 
 }  // namespace Marrowvale

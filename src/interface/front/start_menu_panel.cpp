@@ -50,10 +50,9 @@ void StartMenuPanel::Describe(Fields& fields) {
     fields.Operation("OnButtonExit", this, &StartMenuPanel::OnButtonExit);
 }
 
+// Always from the file: the game still in memory may have been left without saving, or never had a scene.
 void StartMenuPanel::OnButtonContinue() {
-    // A mode that was chosen and then abandoned leaves a game in memory that has no scene yet.
-    const bool game_in_memory = SaveData::Get() && !SaveData::Get()->current_scene.empty();
-    if (game_in_memory || TakeUpLastSave()) {
+    if (TakeUpLastSave()) {
         Loading::Open(SaveData::Get()->current_scene);
     } else {
         Log::Warning("There is no game to continue in " + SaveData::GetLastSave());

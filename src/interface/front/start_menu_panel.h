@@ -10,7 +10,7 @@ class StartMenuPanel final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// Takes up the game in memory, or else the last save. With neither, it stays on the menu.
+    /// Takes up the game as it was last saved. Without a playable save, it stays on the menu.
     void OnButtonContinue();
     void OnButtonNewGame() { GamePatternPanel->Show(false); }
     void OnButtonLoad() {}

@@ -54,6 +54,33 @@ TEST_F(SaveFiles, TheSnapshotLeavesThePlayersSaveCurrent) {
     EXPECT_EQ(SaveSystem::LoadFile(kSnapshot)->day, 3);
 }
 
+TEST_F(SaveFiles, ANewGameTakesTheLowestNumberThatNoFileHas) {
+    for (const char* name : {"save_001", "save_003"}) {
+        SaveData::NewGame(name);
+        ASSERT_TRUE(SaveData::Save());
+    }
+    Files::Replace(SaveSystem::GetPath("save_002"), "unreadable, but somebody's");
+    const std::string earlier = Files::Read(SaveSystem::GetPath("save_003"));
+
+    SaveData::NewGame().day = 6;
+    EXPECT_EQ(SaveData::file_loaded, "save_004");
+    EXPECT_FALSE(SaveData::IsCurrentFile("save_004")) << "it has no file of its own yet";
+    EXPECT_FALSE(SaveData::IsCurrentFile("save_003"));
+    EXPECT_EQ(SaveData::GetLastSave(), "save_003") << "until it is saved";
+
+    ASSERT_TRUE(SaveData::Save());
+    EXPECT_TRUE(SaveData::IsCurrentFile("save_004"));
+    EXPECT_EQ(SaveData::GetLastSave(), "save_004");
+    EXPECT_EQ(Files::Read(SaveSystem::GetPath("save_003")), earlier);
+
+    SaveData::Unload();
+    EXPECT_EQ(SaveData::LoadLast().day, 6);
+    ASSERT_TRUE(SaveData::Save("copy"));
+    ASSERT_TRUE(SaveData::Save("second copy"));
+    for (const char* name : {"save_004", "second copy"}) EXPECT_TRUE(SaveData::IsCurrentFile(name)) << name;
+    EXPECT_FALSE(SaveData::IsCurrentFile("copy")) << "neither where it came from nor where it went last";
+}
+
 TEST_F(SaveFiles, AFailedWriteLosesNothing) {
     SaveData& game = SaveData::NewGame("mine");
     SaveData::Save();
@@ -149,6 +176,7 @@ TEST_F(SaveFiles, AnUnreadableSaveIsLoggedListedAndLeftAlone) {
     EXPECT_FALSE(Logged("Error"));
 
     EXPECT_EQ(SaveData::LoadLast().day, 1);
+    EXPECT_FALSE(SaveData::IsCurrentFile("cut")) << "the fresh game is not the one in the file";
     EXPECT_TRUE(Logged("Error Loading Data "));
     EXPECT_THAT(SaveSystem::GetAllSave(), UnorderedElementsAre("cut"));
     EXPECT_EQ(Files::Read(SaveSystem::GetPath("cut")), cut);
