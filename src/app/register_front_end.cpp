@@ -39,6 +39,7 @@ void RegisterFrontEndClasses() {
     Classes::Register<OptionPanel>();
     Classes::Register<SaveLoadLine>();
     Classes::Register<SaveLoadPanel>();
+    Classes::Register<SaveQuestion>();
     Classes::Register<SettingPanel>();
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "army/map/army_manager.h"
 #include "core/data/city_data.h"
 #include "core/data/item_data.h"
@@ -27,6 +29,10 @@ const LocalText kLoad{"Load", "读取"};
 const LocalText kLeave{"Leave the colony", "离开聚落"};
 const LocalText kSaveAndLeave{"Save and leave", "保存并离开"};
 const LocalText kSaveFailed{"The game could not be saved.", "游戏未能保存。"};
+const LocalText kLeaveUnsaved{"Leave without saving", "不保存，直接离开"};
+const LocalText kAreYouSure{"Are you sure?", "请确认"};
+const LocalText kConfirm{"Confirm", "确定"};
+const LocalText kKeep{"Keep it", "保留"};
 const Label kClose = Label::Icon("ui/close");
 
 class FrontEnd : public Playtest {
@@ -43,8 +49,26 @@ protected:
         WaitForScene(scene);
     }
 
+    void Found(std::string_view city = "bagdad", std::string_view scene = "Colony_Bagdad") {
+        Click({"New game", "新游戏"});
+        Click(Label::Icon("modes/free"));
+        Click(Label::Icon(fmt::format("cities/{}", city)).Nth(0));
+        Click({"Settle here", "在此定居"});
+        EnterThroughLoadingScreen(scene);
+        WaitFor({"A new settlement", "新的家园"});
+        CloseHelp();
+    }
+
+    void Leave(const LocalText& how) {
+        if (!PauseMenu::Get()->IsVisible()) Click(Label::Icon("bar/menu"));
+        Click(kLeave);
+        Click(how);
+        WaitForScene("StartGame");
+    }
+
     static std::string Bytes(std::string_view save) { return Files::Read(SaveSystem::GetPath(save)); }
     static int Wood() { return Inventory::GetGlobal()->CountItem(ItemData::Get("wood")); }
+    static int Silk() { return Inventory::GetGlobal()->CountItem(ItemData::Get("silk")); }
 };
 
 TEST_F(FrontEnd, NewGameIsSavedAndContinuedAfterARelaunch) {
@@ -103,6 +127,106 @@ TEST_F(FrontEnd, NewGameIsSavedAndContinuedAfterARelaunch) {
     EXPECT_LT(Distance(TheCamera::Get()->GetTargetPos(), {101.11f, 0, 170}), 0.1f);
 }
 
+TEST_F(FrontEnd, EachNewGameKeepsToAFileOfItsOwn) {
+    StartAtMenu();
+    Found();
+    OpenSaves();
+    EXPECT_TRUE(Sees(Label::Exactly("save_001")));
+    Click(kClose.In(*SaveLoadPanel::Get()));
+    Leave(kSaveAndLeave);
+    const std::string first = Bytes("save_001");
+
+    Found();
+    OpenSaves();
+    WaitFor(Label::Exactly("save_002"));
+    Shot("proposal");
+    Click(kClose.In(*SaveLoadPanel::Get()));
+    Leave(kSaveAndLeave);
+    EXPECT_EQ(Bytes("save_001"), first);
+    EXPECT_TRUE(SaveSystem::DoesFileExist("save_002"));
+    EXPECT_EQ(SaveData::GetLastSave(), "save_002");
+
+    Found("damascus", "Colony_Damascus");
+    Leave(kLeaveUnsaved);
+    EXPECT_EQ(SaveData::GetLastSave(), "save_002") << "only a save moves the last-used name";
+    EXPECT_FALSE(SaveSystem::DoesFileExist("save_003"));
+    Click(kContinue);
+    EnterThroughLoadingScreen("Colony_Bagdad");
+    EXPECT_EQ(SaveData::file_loaded, "save_002");
+    EXPECT_EQ(ArmyManager::originCity, CityData::Get("bagdad"));
+    EXPECT_EQ(SaveData::Get()->start_city_id, "bagdad");
+}
+
+// Continue takes up the game as its file holds it, not as it was abandoned, and a later save writes that.
+TEST_F(FrontEnd, WhatWasLeftUnsavedDoesNotComeBack) {
+    StartAtMenu();
+    Found();
+    SaveGame();
+    Click({"Debug", "调试"});
+    TypeInto({"Item id", "物品代号"}, "silk");
+    TypeInto({"Count", "数量"}, "40");
+    Click({"Add", "添加"});
+    ASSERT_EQ(Silk(), 40);
+    Press(Key::Escape);
+    Leave(kLeaveUnsaved);
+
+    Click(kContinue);
+    EnterThroughLoadingScreen("Colony_Bagdad");
+    EXPECT_EQ(Silk(), 0);
+    SaveGame();
+    EXPECT_EQ(SaveSystem::LoadFile("save_001")->GetGlobalInventory().GetQuantity("silk"), 0);
+}
+
+TEST_F(FrontEnd, TheSaveWindowAsksBeforeAGameIsLost) {
+    Start("Colony_Bagdad");
+    OpenSaves();
+    Click(kSave);
+    WaitFor(Label::Exactly("save_001"));
+    Click(kSave);
+    EXPECT_FALSE(Sees(kAreYouSure)) << "its own file holds no other game";
+    Files::Replace(SaveSystem::GetPath("orchard"), Bytes("save_001"));
+    const std::string orchard = Bytes("orchard");
+
+    TypeInto(Label::Exactly("save_001"), "orchard");
+    Click(kSave);
+    WaitFor(kAreYouSure);
+    Shot("overwrite");
+    Click(kKeep);
+    EXPECT_EQ(Bytes("orchard"), orchard);
+    EXPECT_EQ(SaveData::file_loaded, "save_001");
+    Click(kSave);
+    Click(kConfirm);
+    WaitUntil("the save", [] { return SaveData::file_loaded == "orchard"; });
+    EXPECT_NE(Bytes("orchard"), orchard);
+
+    Click(Label("Delete", "删除").Beside(Label::Exactly("save_001")));
+    WaitFor(kAreYouSure);
+    Shot("delete");
+    Click(kKeep);
+    Wait(1.2f);
+    EXPECT_TRUE(SaveSystem::DoesFileExist("save_001"));
+    Click(Label("Delete", "删除").Beside(Label::Exactly("save_001")));
+    Press(Key::Escape);  // closes the menu and all that it opened
+    OpenSaves();
+    EXPECT_FALSE(Sees(kAreYouSure));
+    Click(Label("Delete", "删除").Beside(Label::Exactly("save_001")));
+    Click(kConfirm);
+    WaitUntil("its row to go", [] { return !Sees(Label::Exactly("save_001")); });
+    EXPECT_FALSE(SaveSystem::DoesFileExist("save_001"));
+
+    // The story keeps a save of its own, which the list hides and the story writes over.
+    for (const char* name : {"event_custom_effect_save", "my_event_custom_effect_save"}) {
+        TypeInto(Label::Exactly(SaveData::file_loaded), name);
+        Click(kSave);
+        WaitFor(
+            {"That name belongs to the game itself. Choose another.", "此名称为游戏保留，请换一个名称。"});
+        Shot("kept name");
+        EXPECT_FALSE(SaveSystem::DoesFileExist(name));
+        TypeInto(Label::Exactly(name), SaveData::file_loaded);
+    }
+    EXPECT_EQ(SaveData::GetLastSave(), "orchard");
+}
+
 TEST_F(FrontEnd, CameraAnswersKeysMouseAndFingers) {
     Start("Colony_Bagdad");
     const TheCamera& camera = *TheCamera::Get();
@@ -138,7 +262,7 @@ TEST_F(FrontEnd, FailedSaveLosesNothing) {
         EXPECT_EQ(Scene::Name(), "Colony_Bagdad");
         EXPECT_TRUE(Logged("Error Saving Data"));
 
-        Click({"Leave without saving", "不保存，直接离开"});
+        Click(kLeaveUnsaved);
         WaitForScene("StartGame");
     }
     EXPECT_EQ(Bytes("save_001"), before);
@@ -163,6 +287,7 @@ TEST_F(FrontEnd, SavesGoByTheirFilesAndABrokenOneHarmsNothing) {
     Shot("warning");
 
     Click(Label("Delete", "删除").Beside(Label::Exactly("torn")));
+    Click(kConfirm);
     WaitUntil(
         "its row to go", [] { return !Sees(Label::Exactly("torn")); }, 1.5f);
     Click(Label(kLoad).Beside(Label::Exactly("copy")));
@@ -178,6 +303,8 @@ TEST_F(FrontEnd, PauseMenuLeadsToTheHelpAndToAFreshStart) {
     CloseHelp();
 
     SaveData::Get()->SetCustomInt(kGamePatternKey, static_cast<int>(GamePattern::TowerDefensePattern));
+    SaveGame();
+    const std::string left = Bytes("save_001");
     const Ref<TheGame> old_game = TheGame::Get();
     Press(Key::Escape);
     Click({"Start again", "重新开始"});
@@ -187,6 +314,12 @@ TEST_F(FrontEnd, PauseMenuLeadsToTheHelpAndToAFreshStart) {
     EXPECT_LT(SaveData::Get()->play_time, 0.5f);
     EXPECT_EQ(PatternManager::Current(), GamePattern::TowerDefensePattern);
     EXPECT_EQ(SaveData::Get()->start_city_id, "bagdad");
+
+    // The game that was left is in the last-used file, and the new one is saved beside it.
+    CloseHelp();
+    Leave(kSaveAndLeave);
+    EXPECT_EQ(Bytes("save_001"), left);
+    EXPECT_EQ(SaveData::GetLastSave(), "save_002");
 }
 
 TEST_F(FrontEnd, ContinueWithoutAReadableSaveStaysOnTheMenu) {

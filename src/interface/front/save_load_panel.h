@@ -30,7 +30,27 @@ private:
     std::string stamp;  // of the file when it was last read
 };
 
-/// The list of saves, and the field for the name of the next.
+/// Asks before a save is deleted, or before a file that holds another game is written over.
+class SaveQuestion final : public UIPanel {
+public:
+    void Describe(Fields& fields) override;
+
+    void AskOverwrite(const std::string& name);
+    void AskDelete(const std::string& name);
+    void Confirm();
+
+    Ref<Text> question;
+
+private:
+    enum class Deed { Overwrite, Delete };
+
+    void Ask(Deed what, const std::string& name, std::string_view en, std::string_view zh);
+
+    Deed deed = Deed::Delete;
+    std::string filename;
+};
+
+/// The list of saves, and the field for the name of the next, which starts as the current game's own.
 class SaveLoadPanel final : public UIPanel, public Singleton<SaveLoadPanel> {
 public:
     /// The player's own saves by name, without the narrative's snapshot.
@@ -39,12 +59,16 @@ public:
     void Describe(Fields& fields) override;
 
     void Show(bool instant = false) override;
+    void Hide(bool instant = false) override;
+    /// Asks first when the name is that of a file holding another game.
     void OnSaveButton();
+    void SaveUnder(const std::string& name);
     void Refresh();
 
     Ref<SceneObject> lines_content;
     Ref<InputField> inputField;
     Ref<SceneObject> empty_note;  // shown while there are no saves
+    Ref<SaveQuestion> question;
 
 private:
     void OnCreate() override;
