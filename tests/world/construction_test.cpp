@@ -99,14 +99,30 @@ TEST_F(Buildings, AnUpgradeReplacesItsBuildingAndCancellingBringsThatBack) {
     EXPECT_TRUE(Kind("house")->HasCraftCost());
 }
 
-TEST_F(Buildings, OnlyFinishedOnesCountTowardLimitsRequirementsAndRoom) {
+TEST_F(Buildings, SitesCountTowardLimitsButOnlyFinishedOnesTowardRequirementsAndRoom) {
+    const Buildable& in_hand = Ghost("diwan", {20, 0, 0});
+    EXPECT_TRUE(Kind("diwan")->HasRequirements() && in_hand.CheckBuildLimit())
+        << "a ghost leaves room for itself";
+    Site("diwan").CancelConstruct();
+    EXPECT_TRUE(Kind("diwan")->HasRequirements()) << "a cancelled site gives its place back at once";
+
     Construction& diwan = Site("diwan");
-    EXPECT_TRUE(Kind("diwan")->HasRequirements());
+    EXPECT_FALSE(diwan.HasPaidCost());
+    EXPECT_FALSE(Kind("diwan")->HasRequirements()) << "an unpaid site takes the only place";
+    EXPECT_FALSE(Ghost("diwan", {20, 0, 0}).CheckBuildLimit());
     EXPECT_EQ(Storage::GetNearestActive({}, 9), nullptr);
     EXPECT_NE(Storage::GetNearestGlobal({}, 9), nullptr);
     diwan.FinishProgress();
     EXPECT_FALSE(Kind("diwan")->HasRequirements());
     EXPECT_NE(Storage::GetNearestActive({}, 9), nullptr);
+
+    // A well that is being turned into a water wheel still counts as a well.
+    Kind("well")->build_limit = 1;
+    Construction& well = Raise("well", {-20, 0, 0});
+    Afford("saqiya");
+    well.Upgrade(Kind("saqiya"));
+    Step();
+    EXPECT_TRUE(Construction::IsAtLimit(*Kind("well")));
 
     Raise("house");
     Raise("mansion");

@@ -24,7 +24,7 @@ public:
     /// The count is white, or else red.
     void SetQuantityValid(bool value);
     void SetHighlight(bool on);
-    /// Tints the icon red once the colony has as many of the building as it may.
+    /// Tints the icon red once the colony has as many of the building, sites included, as it may.
     void SetBuildingIconValid(const ConstructionData* building);
 
     CraftData* GetItem() const { return item; }

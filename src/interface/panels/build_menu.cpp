@@ -62,10 +62,23 @@ void BuildPanel::Refresh() {
         if (!kind->craftable || !kind->HasGroup(filter)) continue;
         CraftSlot& entry = *icon_list[used++];
         entry.SetSlot(kind, 0);
-        entry.SetValid(kind->HasRequirements());
-        entry.SetBuildingIconValid(kind);
+        ShowIfPossible(entry);
     }
     if (auto* list = grid->GetComponent<ScrollView>()) list->ScrollTo(0);
+}
+
+// Sites are laid and cancelled, and the environment moves the well's limit, while the list stays open.
+void BuildPanel::RefreshPanel() {
+    for (CraftSlot* entry : icon_list) {
+        if (entry->Object().IsActive()) ShowIfPossible(*entry);
+    }
+}
+
+void BuildPanel::ShowIfPossible(CraftSlot& entry) {
+    auto* kind = dynamic_cast<ConstructionData*>(entry.GetItem());
+    if (!kind) return;
+    entry.SetValid(kind->HasRequirements());
+    entry.SetBuildingIconValid(kind);
 }
 
 void BuildPanel::OnClickTab(TabFilter* tab) {

@@ -19,6 +19,7 @@ public:
     /// Takes the detail window along.
     void Hide(bool instant = false) override;
     void Refresh();
+    void RefreshPanel() override;
     void OnClickTab(TabFilter* tab);
     void OnClickSlot(UISlot* slot);
     void UnhighlightSlots();
@@ -29,6 +30,8 @@ public:
 
 private:
     void OnStart() override;
+    /// Faded while its requirements or its build limit forbid it, with a red icon at the limit.
+    static void ShowIfPossible(CraftSlot& entry);
 
     std::vector<Ref<CraftSlot>> icon_list;
     GroupData* filter = nullptr;  // none: everything

@@ -22,6 +22,7 @@
 #include "platform/scene/time.h"
 #include "platform/terrain/terrain.h"
 #include "units/combat/destructible.h"
+#include "world/construction/construction.h"
 #include "world/nature/ground_cover.h"
 #include "world/objects/selectable.h"
 
@@ -253,8 +254,13 @@ std::vector<Layer> Buildable::ProbeGround(LayerMask mask) const {
 
 bool Buildable::CheckIfCanBuild() const {
     const TheControls* controls = TheControls::Get();
-    return controls && controls->IsInGameplay() && CheckValidLand() && CheckIfFlatGround() &&
-           CheckValidFloor() && CheckValidSnap() && !CheckIfOverlap();
+    return controls && controls->IsInGameplay() && CheckBuildLimit() && CheckValidLand() &&
+           CheckIfFlatGround() && CheckValidFloor() && CheckValidSnap() && !CheckIfOverlap();
+}
+
+bool Buildable::CheckBuildLimit() const {
+    const auto* building = GetComponent<Construction>();
+    return !building || !building->data || !Construction::IsAtLimit(*building->data);
 }
 
 bool Buildable::CheckIfFlatGround() const {

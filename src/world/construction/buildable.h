@@ -46,6 +46,8 @@ public:
     bool CheckValidSnap() const { return !IsSnap() || FindSnapTarget(Position()); }
     /// Its whole footprint is on building land.
     bool CheckValidLand() const;
+    /// A building whose kind has reached its build limit may not be placed; the ghost itself is not counted.
+    bool CheckBuildLimit() const;
 
     /// Applies the grid or the snap, then sets it on the floor.
     void FindAutoPosition();

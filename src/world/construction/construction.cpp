@@ -51,14 +51,22 @@ void Locate(SaveConstructionData& record, const Construction& building) {
     record.spawned = true;
 }
 
-/// The finished buildings whose definition, or one that it stands in for, `matches` takes.
-template <class Match>
-int CountFinished(Match matches) {
+/// The buildings that `counts` takes and whose definition, or one that it stands in for, `matches` takes.
+template <class Count, class Match>
+int CountWhere(Count counts, Match matches) {
     return static_cast<int>(std::ranges::count_if(Construction::GetAll(), [&](const Construction* building) {
         const ConstructionData* kind = building->data;
         return kind && (matches(kind) || std::ranges::any_of(kind->equivalents, matches)) &&
-               building->IsCompleted();
+               counts(*building);
     }));
+}
+
+bool CountsFinished(const Construction& building) {
+    return building.IsCompleted();
+}
+
+bool CountsPlaced(const Construction& building) {
+    return building.IsPlaced();
 }
 
 }  // namespace
@@ -98,11 +106,16 @@ Construction* Construction::Spawn(const std::string& uid, const SaveConstruction
 }
 
 int Construction::CountConstructions(const ConstructionData* data) {
-    return CountFinished([data](const ConstructionData* kind) { return kind == data; });
+    return CountWhere(CountsFinished, [data](const ConstructionData* kind) { return kind == data; });
 }
 
 int Construction::CountConstructions(const GroupData* group) {
-    return CountFinished([group](const ConstructionData* kind) { return kind && kind->HasGroup(group); });
+    return CountWhere(CountsFinished,
+                      [group](const ConstructionData* kind) { return kind && kind->HasGroup(group); });
+}
+
+int Construction::CountPlaced(const ConstructionData* data) {
+    return CountWhere(CountsPlaced, [data](const ConstructionData* kind) { return kind == data; });
 }
 
 Construction* Construction::GetNearestUnassigned(Vector3 pos, float range) {
@@ -154,7 +167,8 @@ void Construction::StartBuild() {
 
 void Construction::OnPlaced() {
     StartConstruct();
-    if (TheControls::Get() && TheControls::Get()->IsShiftHold()) CreateCopy();
+    // Held Shift lays one after another, as long as the limit leaves room.
+    if (TheControls::Get() && TheControls::Get()->IsShiftHold() && !IsAtLimit(*data)) CreateCopy();
 }
 
 Construction* Construction::CreateCopy() const {

@@ -37,9 +37,12 @@ public:
     /// The finished buildings of that kind, or of one that stands in for it.
     static int CountConstructions(const ConstructionData* data);
     static int CountConstructions(const GroupData* group);
-    /// The kind has a build limit, and that many stand.
+    /// What a build limit weighs: the finished buildings of that kind, or of one that stands in for it, and
+    /// their sites, paid or not. A ghost in hand is not yet among them.
+    static int CountPlaced(const ConstructionData* data);
+    /// The kind has a build limit, and that many are placed.
     static bool IsAtLimit(const ConstructionData& kind) {
-        return kind.build_limit > 0 && CountConstructions(&kind) >= kind.build_limit;
+        return kind.build_limit > 0 && CountPlaced(&kind) >= kind.build_limit;
     }
     /// The nearest site that could be worked on, and that nobody works on.
     static Construction* GetNearestUnassigned(Vector3 pos, float range);
@@ -76,6 +79,8 @@ public:
     bool IsBuildMode() const;
     bool IsConstructing() const { return !IsBuildMode() && !IsCompleted(); }
     bool IsUnassigned() const;
+    /// A site or a finished building that is still in the save: neither a ghost nor on its way out.
+    bool IsPlaced() const { return !IsBuildMode() && !last_record; }
     float GetProgress() const;
     float GetProgressDuration() const { return data ? data->craft_duration : 0; }
 

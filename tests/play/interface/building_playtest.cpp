@@ -1,5 +1,8 @@
 #include "core/data/item_data.h"
 #include "core/game/the_game.h"
+#include "core/save/save_data.h"
+#include "core/services/the_controls.h"
+#include "core/ui/craft_slot.h"
 #include "interface/hud/main_bar.h"
 #include "interface/panels/build_menu.h"
 #include "interface/panels/factory_panel.h"
@@ -7,10 +10,12 @@
 #include "interface/panels/place_panels.h"
 #include "interface/panels/upgrade_menu.h"
 #include "interface/panels/zone_panel.h"
+#include "platform/ui/image.h"
 #include "platform/ui/ui_probe.h"
 #include "platform/ui/widget.h"
 #include "play/interface/interface_playtest.h"
 #include "units/combat/destructible.h"
+#include "world/construction/buildable.h"
 #include "world/construction/construction.h"
 #include "world/economy/inventory.h"
 #include "world/objects/item.h"
@@ -62,6 +67,54 @@ TEST_F(Interface, TheBuildMenuFiltersAndOffersOnlyWhatMayBeBuilt) {
     Click(Named("house").In(menu));
     ClickScreen({200, 300}, MouseButton::Right);
     EXPECT_FALSE(menu.IsVisible() || BuildInfoPanel::Get()->IsVisible());
+}
+
+TEST_F(Interface, SitesCountTowardABuildLimitButTheGhostInHandDoesNot) {
+    StopTheClock();
+    const ConstructionData& flag = *ConstructionData::Get("pioneer_flag");
+    const Label build = Label("Build", "建造").In(*BuildInfoPanel::Get());
+    const Vector3 clearing = Standing("pioneer_flag").Position() + kClearing;
+    const int room = flag.build_limit - Construction::CountPlaced(&flag);
+    ASSERT_GT(room, 2);
+    // Enough for two: Shift lays the rest as sites that wait for their pay.
+    SaveData::Get()->GetGlobalInventory().SetItem("wood", 2 * Cost("pioneer_flag", "wood"));
+
+    std::vector<Ref<Construction>> laid;
+    KeyDown(Key::LeftShift);
+    for (Construction* ghost = &ChooseBuilding("pioneer_flag"); ghost && laid.size() <= 8;) {
+        PlaceGhost(*ghost, clearing + Vector3{5.0f * static_cast<float>(laid.size()), 0, 0});
+        laid.emplace_back(ghost);
+        const Buildable* next = TheControls::Get()->GetGhost();
+        ghost = next ? next->GetComponent<Construction>() : nullptr;
+    }
+    KeyUp(Key::LeftShift);
+    EXPECT_EQ(static_cast<int>(laid.size()), room)
+        << "the last place is the ghost's, and no ghost follows it";
+    EXPECT_FALSE(laid.back()->HasPaidCost());
+    Shot("flags_at_limit");
+
+    const auto entry = [&] {
+        for (const CraftSlot* slot : BuildPanel::Get()->grid->GetComponentsInChildren<CraftSlot>()) {
+            if (slot->GetItem() == &flag) return slot;
+        }
+        return static_cast<const CraftSlot*>(nullptr);
+    };
+    Click(Label::Icon("bar/build"));
+    Click(Named("pioneer_flag").In(*BuildPanel::Get()));
+    Wait(0.3f);
+    Shot("flag_limit_in_menu");
+    ASSERT_NE(entry(), nullptr);
+    EXPECT_TRUE(!entry()->IsValid() && entry()->icon->color == Color(1, 0, 0));
+    EXPECT_TRUE(Sees({"Build limit reached", "已达建造上限"}) && !CanClick(build));
+    Press(Key::Escape);
+
+    ClickAt(laid.back()->Position());
+    Click({"Cancel now", "立即取消"});
+    Wait(0.3f);
+    Grant("wood", Cost("pioneer_flag", "wood"));
+    Click(Label::Icon("bar/build"));
+    Click(Named("pioneer_flag").In(*BuildPanel::Get()));
+    EXPECT_TRUE(entry()->IsValid() && CanClick(build)) << "a cancelled site leaves room again";
 }
 
 TEST_F(Interface, AFingerTurnsPlacesAndDropsAGhost) {

@@ -16,6 +16,7 @@
 #include "interface/hud/quest_ui.h"
 #include "interface/overviews/economy_panel.h"
 #include "interface/overviews/work_panel.h"
+#include "interface/panels/build_menu.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -160,6 +161,17 @@ TEST_F(Interface, TheEnvironmentMeterLimitsTheWells) {
     expect_meter(4000, 100, 5, meter.high_sprite);
     expect_meter(300, 40, 2, meter.MediumSprite);
     EXPECT_FALSE(Construction::IsAtLimit(well));
+    Grant("stone", well.GetItemCost(ItemData::Get("stone")));
+    Grant("wood", well.GetItemCost(ItemData::Get("wood")));
+    const Ref<Construction> dug = &Build("well", Standing("well").Position() + Vector3{0, 0, -12});
+    EXPECT_TRUE(dug->IsConstructing() && Construction::IsAtLimit(well))
+        << "a site is among the wells allowed";
+    Click(Label::Icon("bar/build"));
+    Click(Label::Exactly(well.GetTitle()).In(*BuildPanel::Get()));
+    EXPECT_TRUE(Sees({"Build limit reached", "已达建造上限"}));
+    Shot("wells_at_limit");
+    Press(Key::Escape);
+    dug->CancelConstruct();
     expect_meter(0, 25, 1, meter.MediumSprite);
     EXPECT_TRUE(Construction::IsAtLimit(well));
 

@@ -69,6 +69,8 @@ public:
     Construction& ChooseBuilding(std::string_view id);
     /// Builds it from the menu at `spot` or the nearest place that will do, and gives the new site.
     Construction& Build(std::string_view id, Vector3 spot);
+    /// Lets go of the ghost in hand at `spot` or the nearest place that will do.
+    void PlaceGhost(Construction& ghost, Vector3 spot);
 
     /// Marks a harvest zone from the bar, asks for that many workers, and closes its panel.
     Zone& MarkZone(Vector3 centre, int workers);

@@ -41,15 +41,20 @@ Construction& Playtest::ChooseBuilding(std::string_view id) {
 
 Construction& Playtest::Build(std::string_view id, Vector3 spot) {
     Construction& ghost = ChooseBuilding(id);
+    PlaceGhost(ghost, spot);
+    return ghost;
+}
+
+void Playtest::PlaceGhost(Construction& ghost, Vector3 spot) {
     for (int attempt = 0; attempt < kSpotsTried; ++attempt) {
         const Vector3 point = SpiralAround(spot, attempt);
         if (!Buildable::IsBuildingLand(point)) continue;
         MoveMouse(Reveal(point));
         WaitFrames(2);
         if (ghost.GetBuildable()->CheckIfCanBuild()) ClickAt(point);
-        if (!ghost.IsBuildMode()) return ghost;
+        if (!ghost.IsBuildMode()) return;
     }
-    GiveUp(fmt::format("there is no room for a {} near {:.0f}, {:.0f}", id, spot.x, spot.z));
+    GiveUp(fmt::format("there is no room for a {} near {:.0f}, {:.0f}", ghost.data->id, spot.x, spot.z));
 }
 
 Zone& Playtest::MarkZone(Vector3 centre, int workers) {
