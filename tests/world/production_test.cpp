@@ -252,7 +252,7 @@ TEST_F(Influence, AFinishedTowerShootsFoesWithinItsRange) {
     EXPECT_TRUE(tower.IsRangeShown());
 }
 
-TEST_F(Influence, AnAuraReachesThoseNearItButAGhostsDoesNot) {
+TEST_F(Influence, AnAuraReachesThoseNearItOnceItsBuildingIsFinished) {
     const Colonist& near = Settle({8, 0, 0});
     const Colonist& far = Settle({40, 0, 0});
     const auto lead = [&] {
@@ -261,9 +261,17 @@ TEST_F(Influence, AnAuraReachesThoseNearItButAGhostsDoesNot) {
     };
     Construction::CreateBuildMode(Kind("garden"));
     PassHours(0.1f);
-    EXPECT_EQ(lead(), 0);
+    EXPECT_EQ(lead(), 0) << "a ghost";
+    Construction& site = Site("garden");
+    PassHours(0.1f);
+    EXPECT_EQ(lead(), 0) << "an unpaid site";
+    Afford("garden");
+    site.PayBuildCost();
+    PassHours(0.1f);
+    EXPECT_EQ(lead(), 0) << "a paid site";
 
-    const BonusAura& garden = *Raise("garden").GetBonus();
+    site.FinishProgress();
+    const BonusAura& garden = *site.GetBonus();
     const BonusAura& warehouse = *Raise("warehouse").GetBonus();
     PassHours(0.2f);
     EXPECT_NEAR(lead(), garden.value * 0.2f, 0.05f);

@@ -6,7 +6,7 @@
 #include "units/character/character.h"
 #include "units/colonists/colonist.h"
 #include "units/colonists/colonist_attribute.h"
-#include "world/construction/buildable.h"
+#include "world/construction/construction.h"
 #include "world/objects/selectable.h"
 
 namespace Marrowvale {
@@ -26,7 +26,7 @@ void BonusAura::Describe(Fields& fields) {
 }
 
 void BonusAura::OnCreate() {
-    buildable = GetComponent<Buildable>();
+    construction = GetComponent<Construction>();
     if (auto* select = GetComponent<Selectable>()) {
         select->onSelect.Connect(this, [this] { ShowHappyBonusRange(true); });
         select->onUnselect.Connect(this, [this] { ShowHappyBonusRange(false); });
@@ -35,7 +35,8 @@ void BonusAura::OnCreate() {
 
 void BonusAura::OnUpdate() {
     const TheGame& game = *TheGame::Get();
-    if (game.IsPaused() || (buildable && buildable->IsBuilding())) return;
+    // A ghost and a site, paid or not, give nothing yet.
+    if (game.IsPaused() || !IsStanding(construction)) return;
 
     const Vector3 center = Position();
     const float gain = value * game.GetFrameHours();

@@ -7,9 +7,9 @@
 
 namespace Marrowvale {
 
-class Buildable;
+class Construction;
 
-/// Feeds a need of the colonists near a building, or lends them a bonus while they stay there.
+/// Feeds a need of the colonists near a finished building, or lends them a bonus while they stay there.
 class BonusAura : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -27,7 +27,7 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    Ref<Buildable> buildable;
+    Ref<Construction> construction;  // empty for an aura that is no building's
     RangeRing select_fx;
 };
 

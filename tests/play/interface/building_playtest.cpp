@@ -14,7 +14,10 @@
 #include "platform/ui/ui_probe.h"
 #include "platform/ui/widget.h"
 #include "play/interface/interface_playtest.h"
+#include "units/colonists/colonist.h"
+#include "units/colonists/colonist_attribute.h"
 #include "units/combat/destructible.h"
+#include "world/buildings/bonus_aura.h"
 #include "world/construction/buildable.h"
 #include "world/construction/construction.h"
 #include "world/economy/inventory.h"
@@ -115,6 +118,30 @@ TEST_F(Interface, SitesCountTowardABuildLimitButTheGhostInHandDoesNot) {
     Click(Label::Icon("bar/build"));
     Click(Named("pioneer_flag").In(*BuildPanel::Get()));
     EXPECT_TRUE(entry()->IsValid() && CanClick(build)) << "a cancelled site leaves room again";
+}
+
+TEST_F(Interface, AWellQuenchesThirstOnlyOnceItIsBuilt) {
+    StopTheClock();
+    Construction& well = Build("well", Standing("pioneer_flag").Position() + kClearing + Vector3{0, 0, -40});
+    const BonusAura& aura = *well.GetBonus();
+    ASSERT_GT(Distance(well.Position(), Standing("well").Position()), 2 * aura.range);
+    Colonist& drinker = *Colonist::Create(ColonistData::Get("settler"), well.Position() + Vector3{3, 0, 0});
+    WaitFrames(2);
+    // In points a game hour.
+    const auto thirst_quenched = [&](std::string_view shot) {
+        drinker.GetAttributes()->SetAttribute(AttributeType::Thirst, 50);
+        const float start = TheGame::Get()->GetTimestamp();
+        TheGame::Get()->SetGameSpeedMultiplier(4);
+        Wait(2);
+        StopTheClock();
+        Shot(shot);
+        const float gained = drinker.GetAttributes()->GetAttributeValue(AttributeType::Thirst) - 50;
+        return gained / (TheGame::Get()->GetTimestamp() - start);
+    };
+    const float beside_the_site = thirst_quenched("thirsty_by_a_site");
+    EXPECT_LE(beside_the_site, 0);
+    well.FinishProgress();
+    EXPECT_NEAR(thirst_quenched("quenched_by_a_well") - beside_the_site, aura.value, aura.value / 4);
 }
 
 TEST_F(Interface, AFingerTurnsPlacesAndDropsAGhost) {
