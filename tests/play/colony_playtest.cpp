@@ -174,8 +174,8 @@ protected:
         return arrived;
     }
 
-    void Raid(std::initializer_list<std::string_view> band) {
-        Vector3 camp = FindPlot(35);
+    void Raid(std::initializer_list<std::string_view> band) { Raid(band, FindPlot(35)); }
+    void Raid(std::initializer_list<std::string_view> band, Vector3 camp) {
         for (const std::string_view raider : band) {
             Spawnable::Create(SpawnData::Get(raider), camp);
             camp.x += 1.5f;
@@ -240,6 +240,23 @@ TEST_F(Colony, ARaidIsBeatenOff) {
     EXPECT_GE(Colonist::CountPopulation(), 4);
     EXPECT_LT(ColonistManager::GetAverageAttribute(AttributeType::Health), 100);
     EXPECT_TRUE(Gatherable::GetNearest(ItemData::Get("coin"), Flag(), 60)) << "their purses";
+}
+
+TEST_F(Colony, AGhostHeldOverRaidersDoesNotHoldThemOff) {
+    Found();
+    const Vector3 camp = FindPlot(35);
+    ChooseBuilding("tent");
+    MoveMouse(Reveal(camp));
+    MouseDown();  // the ghost shows, and stands among them
+    Raid({"bandit", "bandit"}, camp);
+    const Ref<Selectable> bandit = Selectable::GetRandom(GroupData::Get("raider"));
+    WaitUntil("the raiders to set out for the colony",
+              [&] { return Distance(bandit->Position(), camp) > 8; });
+    Shot("ghost_among_raiders");
+    MouseDown(MouseButton::Right);
+    MouseUp(MouseButton::Right);
+    MouseUp();
+    EXPECT_EQ(TheControls::Get()->GetGhost(), nullptr);
 }
 
 TEST_F(Colony, TheFallenLeaveTheirLootOnlyOnce) {

@@ -155,7 +155,8 @@ void Enemy::DetectThreat(float range) {
 
 bool Enemy::IsPrey(const Destructible& other) const {
     const bool rival = other.target_team == AttackTeam::Enemy && other.target_group != destruct->target_group;
-    return (other.target_team == AttackTeam::Ally || rival) && !other.IsDead() && &other != destruct;
+    // One that is switched off, as a ghost in the player's hand is, can be neither found nor harmed.
+    return (other.target_team == AttackTeam::Ally || rival) && other.CanBeAttacked() && &other != destruct;
 }
 
 void Enemy::ReactToThreat() {

@@ -2,6 +2,7 @@
 #include "units/combat/destructible.h"
 #include "units/creatures/enemy.h"
 #include "units/creatures/npc.h"
+#include "world/construction/buildable.h"
 
 namespace Marrowvale {
 namespace {
@@ -43,6 +44,21 @@ TEST_F(CreatureTest, NoticesOnlyPreyThatItCanSeeOrFeel) {
         dummy.Destroy();
         Step();
     }
+}
+
+TEST_F(CreatureTest, TakesNoGhostInThePlayersHandForPrey) {
+    const Enemy& beast = Beast("reaction_time: 10");
+    auto& ghost =
+        *Spawn(
+             "{extends: test/walker, position: [0, 0, 5], Destructible: {target_team: Ally}, Buildable: {}}")
+             .GetComponent<Buildable>();
+    ghost.StartBuild();
+    RunFor(2);
+    ASSERT_LT(Distance(ghost.Position(), beast.Position()), beast.detect_range);
+    EXPECT_EQ(beast.GetState(), EnemyState::Wander);
+    ghost.FinishBuild();
+    RunFor(2);
+    EXPECT_EQ(beast.GetState(), EnemyState::Alerted) << "once placed, it is fair game";
 }
 
 TEST_F(CreatureTest, ADefensiveCreatureOnlyStrikesBack) {
