@@ -244,31 +244,42 @@ TEST_F(World, DragsAWall) {
     DragOver(Ground(-8, -11), Building("start_well").Position());
     ASSERT_TRUE(tent && tent->IsBuildMode()) << "a change of mind draws no wall";
 
-    ChooseBuilding("wall");
-    PointAt(Ground(-11, -7));
-    MouseDown();
-    for (float x = -11; x <= 11; ++x) PointAt(Ground(x, -7));
-    MouseUp();
-    WaitFrames();
-
-    ASSERT_EQ(Construction::GetAll().size(), before + 3);
+    // A slow stroke, a pole a unit, and one that crosses the whole line within a frame.
+    const auto draw = [&](float z, float stride) {
+        const int standing = Construction::CountPlaced(Kind("wall"));
+        ChooseBuilding("wall");
+        PointAt(Ground(-11, z));
+        MouseDown();
+        for (float x = -11 + stride; x <= 11; x += stride) PointAt(Ground(x, z));
+        MouseUp();
+        WaitFrames();
+        for (float x = -10; x < 10; ++x)
+            EXPECT_FALSE(NavMesh::Get()->NearestPoint(Ground(x, z), 0.3f)) << "a gap at " << x << ", " << z;
+        return Construction::CountPlaced(Kind("wall")) - standing;
+    };
+    ASSERT_EQ(draw(-7, 1), 3);
     EXPECT_EQ(Count("stone"), stone - 3 * Kind("wall")->GetItemCost(ItemData::Get("stone")));
-    for (float x = -10; x < 10; ++x) EXPECT_FALSE(NavMesh::Get()->NearestPoint(Ground(x, -7), 0.3f)) << x;
     Shot("laid");
 
     DragOver(Ground(-8, -11), Ground(8, -11));
     EXPECT_EQ(Construction::GetAll().size(), before + 3) << "the tool is spent";
 
+    const int fast = draw(-15, 22);
+    EXPECT_GE(fast, 3);
+    Shot("laid_fast");
+
     frame_time = 0.1f;
+    const int walls = 3 + fast;
     WaitUntil(
-        "the builders to finish", [] { return Construction::CountConstructions(Kind("wall")) == 3; }, 90);
+        "the builders to finish", [&] { return Construction::CountConstructions(Kind("wall")) == walls; },
+        90);
     Shot("built");
     Nightfall();
     Shot("night");
 
     CreateWall::Get()->lastPole = Ground(-20, 39);
     CreateWall::Get()->createFenceSegment(Ground(-20, 46));
-    EXPECT_EQ(Construction::GetAll().size(), before + 3) << "no wall stands in the river";
+    EXPECT_EQ(Construction::CountPlaced(Kind("wall")), walls) << "no wall stands in the river";
 }
 
 TEST_F(World, MarksAZone) {

@@ -1,6 +1,7 @@
 #include "world/construction/create_wall.h"
 
 #include "core/services/the_controls.h"
+#include "platform/terrain/terrain.h"
 #include "world/construction/buildable.h"
 #include "world/construction/construction.h"
 
@@ -9,9 +10,18 @@ namespace Marrowvale {
 namespace {
 
 constexpr float kPoleSpacing = 6;
+// The most that a slow stroke lays in one go along an axis, and less than a segment's model spans.
+constexpr float kLongestSegment = 7;
 
 Vector3 PoleAtPointer() {
     return CreateWall::snapPosition(TheControls::Get()->GetMouseWorldPos());
+}
+
+/// A pole on the straight line between two, standing on the ground as the pointer's poles do.
+Vector3 PoleBetween(Vector3 from, Vector3 to, float share) {
+    Vector3 pole = Lerp(from, to, share);
+    if (const Terrain* terrain = Terrain::Get()) pole.y = std::floor(terrain->HeightAt(pole) + 0.5f);
+    return pole;
 }
 
 }  // namespace
@@ -39,7 +49,7 @@ void CreateWall::startFence() {
         if (!building || building->data != data) return Object().SetActive(false);
     }
     creating = true;
-    if (CanPay()) {
+    if (CanLay()) {
         lastPole = PoleAtPointer();
     } else {
         setFence();
@@ -54,13 +64,22 @@ void CreateWall::OnUpdate() {
     }
 }
 
+// The pointer may cross many segments' lengths in one frame, and each of them is laid, or a fast stroke would
+// leave gaps.
 void CreateWall::updateFence() {
-    if (const Vector3 current = PoleAtPointer(); Distance(lastPole, current) > kPoleSpacing)
-        createFenceSegment(current);
+    const Vector3 current = PoleAtPointer();
+    const float distance = Distance(lastPole, current);
+    if (distance <= kPoleSpacing) return;
+    const int segments = CeilToInt(distance / kLongestSegment);
+    const Vector3 from = lastPole;
+    for (int segment = 1; segment < segments && creating; ++segment)
+        createFenceSegment(
+            PoleBetween(from, current, static_cast<float>(segment) / static_cast<float>(segments)));
+    if (creating) createFenceSegment(current);
 }
 
 void CreateWall::createFenceSegment(Vector3 current) {
-    if (!CanPay()) return setFence();
+    if (!CanLay()) return setFence();
     const Vector3 middle = (lastPole + current) / 2;
     if (std::ranges::all_of(std::array{lastPole, middle, current}, Buildable::IsBuildingLand))
         Construction::Place(data, middle, Quaternion::LookRotation(lastPole - middle));
@@ -83,8 +102,8 @@ void CreateWall::Disarm() {
     }
 }
 
-bool CreateWall::CanPay() const {
-    return data && data->HasCraftCost();
+bool CreateWall::CanLay() const {
+    return data && data->HasCraftCost() && !Construction::IsAtLimit(*data);
 }
 
 }  // namespace Marrowvale

@@ -6,7 +6,8 @@ namespace Marrowvale {
 
 class ConstructionData;
 
-/// The tool that draws walls: while the pointer is held, it lays a building site from pole to pole.
+/// The tool that draws walls: while the pointer is held, it lays a building site from pole to pole, as many
+/// as the pointer's way needs however fast it moves.
 /// Its object is active only from the arming to the end of the line.
 class CreateWall : public Component, public Singleton<CreateWall> {
 public:
@@ -33,7 +34,8 @@ private:
     void OnDisable() override;
 
     void Disarm();
-    bool CanPay() const;
+    /// The stock pays for one more segment, and the build limit, if any, leaves room for it.
+    bool CanLay() const;
 };
 
 }  // namespace Marrowvale
