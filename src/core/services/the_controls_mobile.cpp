@@ -9,6 +9,7 @@ namespace Marrowvale {
 namespace {
 
 constexpr float kSharpestTwist = 45;  // degrees in one frame
+constexpr float kNarrowestSpan = 1;   // pixels; fingers closer than this spread by no measurable factor
 
 }  // namespace
 
@@ -27,6 +28,7 @@ void TheControlsMobile::OnUpdate() {
     if (!TheGame::IsMobile()) return;
     pan_value = {};
     zoom_value = rotate_value = 0;
+    spread_value = 1;
 
     const std::vector<Touch>& touches = Input::Touches();
     if (touches.size() != 2) {
@@ -53,6 +55,7 @@ void TheControlsMobile::ReadGesture(Vector2 touch1, Vector2 touch2) {
     const Vector2 span = touch2 - touch1;
     const Vector2 previous_span = prev_touch2 - prev_touch1;
     zoom_value = (span.Length() - previous_span.Length()) / height;
+    if (previous_span.Length() >= kNarrowestSpan) spread_value = span.Length() / previous_span.Length();
     rotate_value = -Radians(Clamp(SignedAngle(previous_span, span), -kSharpestTwist, kSharpestTwist));
 }
 

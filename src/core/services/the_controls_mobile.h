@@ -14,6 +14,8 @@ public:
 
     Vector2 GetTouchMove() const { return pan_value * move_speed; }
     float GetTouchZoom() const { return zoom_value * zoom_speed; }
+    /// How far apart the fingers are now, against the previous frame: above 1 as they spread.
+    float GetTouchSpread() const { return spread_value; }
     float GetTouchRotate() const { return rotate_value * rotate_speed; }
 
     float move_speed = 20;
@@ -28,7 +30,8 @@ private:
     bool is_cam_mode = false;  // two fingers were down in the previous frame
     Vector2 pan_value;         // in screen heights, against the fingers
     float zoom_value = 0;      // in screen heights, positive as they spread
-    float rotate_value = 0;    // in radians, clockwise
+    float spread_value = 1;
+    float rotate_value = 0;  // in radians, clockwise
     Vector2 prev_touch1;
     Vector2 prev_touch2;
 };

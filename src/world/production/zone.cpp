@@ -5,6 +5,7 @@
 #include "core/save/save_data.h"
 #include "core/save/unique_id.h"
 #include "core/services/the_controls.h"
+#include "core/services/the_controls_mobile.h"
 #include "platform/resource/fields.h"
 #include "platform/resource/template.h"
 #include "platform/scene/time.h"
@@ -123,8 +124,11 @@ void Zone::OnUpdate() {
     const bool shown = buildable->IsBuilding() || select->IsSelected();
     if (zone_circle) zone_circle->SetActive(shown);
     if (buildable->IsBuilding()) {
+        // The wheel, or a pinch, whose spreading fingers stretch the ring with them.
         const float wheel = TheControls::Get() ? TheControls::Get()->GetMouseScroll() : 0;
-        Resize(Clamp(zone_size - kWheelRate * size_max * wheel * Time::Delta(), size_min, size_max));
+        const float spread = TheControlsMobile::Get() ? TheControlsMobile::Get()->GetTouchSpread() : 1;
+        const float wanted = zone_size * spread - kWheelRate * size_max * wheel * Time::Delta();
+        Resize(Clamp(wanted, size_min, size_max));
     }
     RefreshOutlines(shown);
 

@@ -164,6 +164,24 @@ TEST_F(Interface, AFingerTurnsPlacesAndDropsAGhost) {
     EXPECT_FALSE(Sees(Label::Icon("ui/turn_right")));
 }
 
+TEST_F(Interface, TwoFingersSizeAZoneWithinTheWheelsBounds) {
+    StopTheClock();
+    PanTo(Standing("pioneer_flag").Position() + kClearing);
+    for (const auto& [notches, spread] : {std::pair{0, 1.8f}, {0, 0.5f}, {-12, 1.8f}}) {
+        SCOPED_TRACE(spread);
+        Click(Label::Icon("bar/zone"));
+        const Ref<Zone> zone = TheControls::Get()->GetGhost()->GetComponent<Zone>();
+        TurnWheel(notches);
+        WaitFrames();
+        const float before = zone->GetSize();
+        Pinch(spread);
+        ASSERT_TRUE(zone && !zone->GetBuildable()->IsBuilding()) << "lifting the fingers places it";
+        EXPECT_NEAR(zone->GetSize(), Clamp(before * spread, zone->size_min, zone->size_max), 0.1f);
+        EXPECT_EQ(zone->SData().size, zone->GetSize());
+        if (spread > 1 && notches == 0) Shot("pinched_zone");
+    }
+}
+
 TEST_F(Interface, ASiteIsCancelledAndABuildingUpgradedOrDemolished) {
     StopTheClock();
     const int wood = Held("wood");
