@@ -3,9 +3,12 @@
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
+#include <unordered_set>
 
+#include "platform/base/stop_request.h"
 #include "platform/resource/node.h"
 
 namespace Marrowvale {
@@ -65,10 +68,14 @@ public:
 
 private:
     static constexpr std::size_t kDeepest = 100;
+    /// A map of more keys than this looks its keys up in a set, so that a long one takes no longer to read
+    /// than its length.
+    static constexpr std::size_t kFewKeys = 16;
 
     struct Container {
         Node node;
-        std::optional<Node> key;  // of the map entry whose value comes next
+        std::optional<Node> key;                      // of the map entry whose value comes next
+        std::unordered_set<const std::string*> keys;  // interned; filled once there are more than a few
     };
 
     Node At(const YAML::Mark& mark, Node::Kind kind) const {
@@ -90,22 +97,34 @@ private:
     }
 
     void Add(Node node) {
+        StopRequest::Honour();  // a long file is read to its end only if the game is to go on
         if (open.empty()) {
             root = std::move(node);
             return;
         }
-        auto& [container, key] = open.back();
+        auto& [container, key, keys] = open.back();
         if (container.IsMap() && !key) {
-            if (container.Find(node.AsString())) node.Fail(fmt::format("'{}' is written twice", node.text));
+            node.key = Node::Intern(node.AsString());
+            if (!IsNewKey(open.back(), node.key)) node.Fail(fmt::format("'{}' is written twice", node.text));
             key = std::move(node);
             return;
         }
         if (key) {
-            node.key = Node::Intern(key->text);
+            node.key = key->key;
             node.line = key->line;
             key.reset();
         }
         container.entries.push_back(std::move(node));
+    }
+
+    /// Keys are interned, so the same name is the same pointer.
+    static bool IsNewKey(Container& map, const std::string* name) {
+        const std::vector<Node>& entries = map.node.entries;
+        if (entries.size() < kFewKeys) return std::ranges::find(entries, name, &Node::key) == entries.end();
+        if (map.keys.empty()) {
+            for (const Node& entry : entries) map.keys.insert(entry.key);
+        }
+        return map.keys.insert(name).second;
     }
 
     Node root;
