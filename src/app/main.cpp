@@ -8,6 +8,7 @@
 #include "platform/audio/audio_device.h"
 #include "platform/base/language.h"
 #include "platform/base/log.h"
+#include "platform/base/stop_request.h"
 #include "platform/engine.h"
 #include "platform/math/random.h"
 #include "platform/net/net_settings.h"
@@ -125,6 +126,7 @@ void Play(std::optional<int> frames_left) {
 int Run(int argc, char** argv) {
     Options options;
     if (const std::optional<int> status = ParseOptions(argc, argv, options)) return *status;
+    StopRequest::HandleSignals();
     try {
         Configure(options);
         if (Scene::Exists(options.scene)) {
@@ -136,6 +138,8 @@ int Run(int argc, char** argv) {
             return EXIT_SUCCESS;
         }
         Log::Error("There is no scene named \"" + options.scene + "\"");
+    } catch (const Stopped&) {
+        return EXIT_SUCCESS;  // asked to end while loading, as the frame loop ends when asked during play
     } catch (const WindowError& error) {
         Log::Error(std::string("Marrowvale cannot open its window: ") + error.what());
     } catch (const std::exception& error) {

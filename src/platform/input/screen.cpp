@@ -1,6 +1,7 @@
 #include "platform/input/screen.h"
 
 #include "platform/base/reset.h"
+#include "platform/base/stop_request.h"
 
 namespace Marrowvale {
 namespace {
@@ -81,7 +82,7 @@ void Application::Quit() {
     display.quitting = true;
 }
 bool Application::IsQuitting() {
-    return display.quitting;
+    return display.quitting || StopRequest::IsRaised();
 }
 
 }  // namespace Marrowvale

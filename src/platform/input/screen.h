@@ -63,6 +63,7 @@ namespace Application {
 
 /// Ends the game after this frame.
 void Quit();
+/// Also once `StopRequest` is raised.
 bool IsQuitting();
 
 }  // namespace Application

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/base/reset.h"
+#include "platform/base/stop_request.h"
 #include "platform/resource/classes.h"
 #include "platform/resource/fields.h"
 #include "platform/resource/inheritance.h"
@@ -30,9 +31,11 @@ public:
             }
         }
         for (const Entry& entry : entries) {
-            if (!entry.definition) continue;
+            StopRequest::Honour();
             const auto find_base = [&](const Node& name) { return FindBase(entry, name); };
-            Fields::Load(Inherit(*entry.node, find_base), *entry.definition);
+            // A mere base is merged too, so that one that leads back to itself is refused though unused.
+            const Node merged = Inherit(*entry.node, find_base);
+            if (entry.definition) Fields::Load(merged, *entry.definition);
         }
         for (const Entry& entry : entries) {
             if (entry.definition) entry.definition->OnLoad();

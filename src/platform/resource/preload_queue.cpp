@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "platform/base/reset.h"
+#include "platform/base/stop_request.h"
 
 namespace Marrowvale {
 
@@ -19,6 +20,7 @@ void PreloadQueue::Add(Asset& asset) {
 }
 
 bool PreloadQueue::RunNext() {
+    StopRequest::Honour();
     if (waiting.empty()) return false;
     Asset* asset = waiting.front();
     waiting.pop_front();

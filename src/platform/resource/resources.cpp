@@ -112,7 +112,8 @@ std::vector<std::string> DocumentsUnder(std::string_view folder) {
     return paths;
 }
 
-/// Calls `parse` with every index up to `count`, on all cores. A mistake is thrown on the calling thread.
+/// Calls `parse` with every index up to `count`, on all cores. A mistake, or the `Stopped` of a request to
+/// end, is thrown on the calling thread.
 template <class Parse>
 void ParseEach(std::size_t count, const Parse& parse) {
     std::vector<std::exception_ptr> mistakes(count);
@@ -120,7 +121,7 @@ void ParseEach(std::size_t count, const Parse& parse) {
         const auto index = static_cast<std::size_t>(number);
         try {
             parse(index);
-        } catch (const ContentError&) {
+        } catch (...) {
             mistakes[index] = std::current_exception();
         }
     });

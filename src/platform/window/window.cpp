@@ -148,6 +148,7 @@ void Window::State::ReportSize() {
 std::unique_ptr<Window> Window::Open(const std::string& title) {
     // Left to choose, SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // `StopRequest` hears them, also while nothing polls
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (Screen::IsFullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     auto state = std::make_unique<State>(title, Screen::Mode().size, flags);

@@ -1,5 +1,8 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "platform/base/stop_request.h"
+#include "platform/input/screen.h"
 #include "platform/resource/classes.h"
 #include "platform/resource/fields.h"
 #include "platform/resource/resources.h"
@@ -188,9 +191,60 @@ TEST_F(ContentTest, FilesReadAheadAreGivenOutOnceAndTheirMistakesOnThisThread) {
 }
 
 TEST_F(ContentTest, DefinitionsThatExtendEachOtherAreRefused) {
-    Define("Clay: {a: {extends: b}, b: {extends: a}}");
-    EXPECT_THAT([] { Resources::Definitions(); },
-                ThrowsMessage<ContentError>(HasSubstr("does not extend this entry")));
+    // Also mere bases that nothing uses.
+    for (const char* yaml :
+         {"Clay: {a: {extends: b}, b: {extends: a}}", "Clay: {_a: {extends: _b}, _b: {extends: _a}}"}) {
+        Define(yaml);
+        EXPECT_THAT([] { Resources::Definitions(); },
+                    ThrowsMessage<ContentError>(HasSubstr("does not extend this entry")));
+    }
+}
+
+TEST_F(ContentTest, TheInheritanceOfAnUnusedTemplateIsChecked) {
+    Resources::Provide("templates/pots/odd.yaml", "extends: pots/even\nPot: {size: $size}");
+    Resources::Provide("templates/pots/even.yaml", "extends: pots/odd");
+    Resources::Provide("templates/pots/part.yaml", "Pot: {size: $size}");
+    EXPECT_THAT([] { Template::Get("pots/odd").CheckInheritance(); },
+                ThrowsMessage<ContentError>(HasSubstr("does not contain or extend this one")));
+    // A base that is not complete by itself is no mistake.
+    Template::Get("pots/part").CheckInheritance();
+    EXPECT_THROW(Template::Get("pots/part").Blueprint(), ContentError);
+}
+
+/// Many keys in one map: each is found, and a repeat of any, however far back, is refused.
+std::string ManyClays(int count) {
+    std::string yaml = "Clay:\n";
+    for (int index = 0; index < count; ++index)
+        yaml += fmt::format("  clay{}: {{weight: {}}}\n", index, index);
+    return yaml;
+}
+
+TEST_F(ContentTest, AFileOfManyDefinitionsIsReadWhole) {
+    constexpr int kMany = 5000;
+    Define(ManyClays(kMany));
+    const std::vector<Definition*> all = Resources::Definitions();
+    ASSERT_EQ(all.size(), kMany + 0u);
+    EXPECT_EQ(all.back()->AssetName(), fmt::format("clay{}", kMany - 1));
+    EXPECT_EQ(dynamic_cast<Clay&>(*Resources::DefinitionsNamed("clay4321").at(0)).weight, 4321);
+
+    for (const int repeated : {0, 20, kMany - 2}) {
+        const std::string yaml = ManyClays(kMany) + fmt::format("  clay{}: {{}}\n", repeated);
+        EXPECT_THAT([&] { Node::Parse(yaml, "many.yaml"); },
+                    ThrowsMessage<ContentError>(HasSubstr(
+                        fmt::format("many.yaml:{}: 'clay{}' is written twice", kMany + 2, repeated))));
+    }
+}
+
+TEST_F(ContentTest, ARequestToEndStopsTheReading) {
+    Define(ManyClays(100));
+    Resources::Provide("jars/amphora.yaml", "amphora: {handles: 2}");
+    StopRequest::Raise();
+    EXPECT_TRUE(Application::IsQuitting());
+    EXPECT_THROW(Resources::Definitions(), Stopped);
+    {
+        const Resources::ReadingAhead reading({"jars"});
+        EXPECT_THROW(Resources::Library("jars"), Stopped);
+    }
 }
 
 }  // namespace
