@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "app/content_proofs.h"
 #include "app/registration.h"
@@ -31,12 +32,16 @@ void Check(const std::function<void()>& check) {
 
 void CheckTemplates() {
     // A base is checked through its heirs, and only reading them all tells which are bases.
+    std::vector<Template*> unfinished;
     for (Template* source : Template::All()) {
         try {
             source->Blueprint();
         } catch (const ContentError&) {
+            unfinished.push_back(source);
         }
     }
+    // Yet even a base that nothing uses must name bases that exist and that never lead back to it.
+    for (Template* source : unfinished) Check([=] { source->CheckInheritance(); });
     for (Template* source : Template::All()) {
         const bool is_part = source->IsBase() || source->AssetName().starts_with("ui/kit/");
         if (!is_part) PreloadQueue::Add(*source);

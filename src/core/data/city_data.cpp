@@ -10,6 +10,7 @@ void WarriorSet::Describe(Fields& fields) {
     fields("warrior", warrior);
     fields.Required("warriors", warriors);
     fields("quantity", quantity);
+    fields.Check(quantity >= 0, "quantity", "a count of 0 or more");
 }
 
 void CityData::Describe(Fields& fields) {
@@ -18,6 +19,7 @@ void CityData::Describe(Fields& fields) {
     fields("ColonySceneName", ColonySceneName);
     fields("owner", owner);
     fields("maxDefence", maxDefence);
+    fields.Check(maxDefence >= 0, "maxDefence", "a defence of 0 or more");
     fields("defenceWarriors", defenceWarriors);
     fields("loot_items", loot_items);
     fields("loot_items_groups", loot_items_groups);

@@ -34,6 +34,8 @@ void ItemData::Describe(Fields& fields) {
     fields("cargo_size", cargo_size);
     fields("trade_cost", trade_cost);
     fields("CityPosibility", CityPosibility);
+    fields.Check(cargo_size >= 0, "cargo_size", "a size of 0 or more");
+    fields.Check(trade_cost >= 0, "trade_cost", "a price of 0 or more");
 }
 
 ItemEquipData* ItemEquipData::Get(std::string_view id) {
@@ -62,6 +64,7 @@ void ItemProjData::Describe(Fields& fields) {
     fields("damage_bonus", damage_bonus);
     fields("equip_stack", equip_stack);
     fields("projectile_template", projectile_template);
+    fields.Check(equip_stack >= 0, "equip_stack", "a count of 0 or more");
 }
 
 ItemUseData* ItemUseData::Get(std::string_view id) {

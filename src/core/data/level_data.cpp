@@ -15,6 +15,8 @@ void LevelData::Describe(Fields& fields) {
     fields.Text("title", title, optionTitle);
     fields("xp_per_level", xp_per_level);
     fields("level_max", level_max);
+    fields.Check(xp_per_level >= 0, "xp_per_level", "a number of 0 or more");
+    fields.Check(level_max >= 0, "level_max", "a count of 0 or more");
     DescribeBonus(fields);
 }
 

@@ -17,6 +17,7 @@ void ReadSets(const Node& node, std::vector<Set>& sets, Fields& fields) {
         auto& [definition, quantity] = sets.emplace_back();
         fields.Read(entry.MakeScalar(entry.Key()), definition);
         quantity = entry.AsInt();
+        if (quantity < 0) entry.Expected("a quantity of 0 or more");
     }
 }
 

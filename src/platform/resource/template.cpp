@@ -217,6 +217,10 @@ const Node& Template::Blueprint() {
     return blueprint.emplace(std::move(root));
 }
 
+void Template::CheckInheritance() {
+    TemplateResolver::Inherited(*this);
+}
+
 Transform Template::Local() {
     if (!local) Preload();
     return *local;

@@ -42,6 +42,9 @@ public:
 
     /// The root object with inheritance, shorthands, counts and `with` values worked in.
     const Node& Blueprint();
+    /// Works in its bases and shorthands alone, which a base that is not complete by itself survives. Throws
+    /// on a base that is missing or that leads back to this template, whether or not anything uses it.
+    void CheckInheritance();
     /// The transform that its root is written with.
     Transform Local();
     /// Builds it once outside the scene, which throws on any mistake.

@@ -18,6 +18,7 @@ int House::CountMaxPopulation() {
 void House::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("population", population);
+    fields.Check(population >= 0, "population", "a count of 0 or more");
 }
 
 void House::OnCreate() {

@@ -59,8 +59,13 @@ void Inventory::Describe(Fields& fields) {
     fields("event_triger_gap", event_triger_gap);
     fields("OnGroupSumLow", OnGroupSumLow);
     fields.Check(special_gap.size() == 2, "special_gap", "two days");
-    fields.Check(refresh_items_count.size() == 2, "refresh_items_count", "two counts");
-    fields.Check(refresh_item_quantity.size() == 2, "refresh_item_quantity", "two quantities");
+    const auto none_negative = [](const std::vector<int>& numbers) {
+        return std::ranges::none_of(numbers, [](int number) { return number < 0; });
+    };
+    fields.Check(refresh_items_count.size() == 2 && none_negative(refresh_items_count), "refresh_items_count",
+                 "two counts of 0 or more");
+    fields.Check(refresh_item_quantity.size() == 2 && none_negative(refresh_item_quantity),
+                 "refresh_item_quantity", "two quantities of 0 or more");
 }
 
 InventoryData& Inventory::SData() const {

@@ -24,6 +24,8 @@ void Dealer::Describe(Fields& fields) {
     fields("sell_group", sell_group);
     fields("buy_factor", buy_factor);
     fields("sell_factor", sell_factor);
+    fields.Check(buy_factor >= 0, "buy_factor", "a factor of 0 or more");
+    fields.Check(sell_factor >= 0, "sell_factor", "a factor of 0 or more");
 }
 
 void Dealer::OnCreate() {

@@ -47,6 +47,7 @@ void Item::Describe(Fields& fields) {
     MVObject::Describe(fields);
     fields("data", data);
     fields("quantity", quantity);
+    fields.Check(quantity >= 0, "quantity", "a count of 0 or more");
     fields("is_colonist_loot", is_colonist_loot);
     fields("items", items);
     fields("sign", sign);

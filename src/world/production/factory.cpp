@@ -43,6 +43,7 @@ void Factory::Describe(Fields& fields) {
     fields("worker_work_speed", worker_work_speed);
     fields("auto_work_speed", auto_work_speed);
     fields("item_quantity", item_quantity);
+    fields.Check(item_quantity >= 0, "item_quantity", "a count of 0 or more");
     fields("default_item", default_item);
     fields("items", items);
     if (fields.IsReading()) {

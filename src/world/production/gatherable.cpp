@@ -96,6 +96,7 @@ void Gatherable::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("item", item);
     fields("value", value);
+    fields.Check(value >= 0, "value", "a count of 0 or more");
     fields("harvestable", harvestable);
     fields("harvest_speed", harvest_speed);
     fields("harvest_tool", harvest_tool);

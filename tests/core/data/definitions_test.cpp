@@ -94,5 +94,42 @@ TEST_F(RandomGroupTest, AGroupThatContainsItselfIsRefused) {
     }
 }
 
+using ContentCheckTest = SceneFixture;
+
+TEST_F(ContentCheckTest, RefusesANegativePriceOrCount) {
+    const std::pair<const char*, const char*> definitions[] = {
+        {"ItemData: {rock: {trade_cost: -2147483648}}", "trade_cost: expected a price of 0 or more"},
+        {"ItemData: {rock: {cargo_size: -1}}", "cargo_size: expected a size of 0 or more"},
+        {"ItemData: {rock: {craft_items: {rock: -3}}}", "rock: expected a quantity of 0 or more"},
+        {"GroupData: {ore: {}}\nConstructionData: {mine: {craft_items_groups: {ore: -1}}}",
+         "ore: expected a quantity of 0 or more"},
+        {"ItemProjData: {arrow: {equip_stack: -10}}", "equip_stack: expected a count of 0 or more"},
+        {"LevelData: {mining: {xp_per_level: -100}}", "xp_per_level: expected a number of 0 or more"},
+        {"CityData: {ur: {maxDefence: -5}}", "maxDefence: expected a defence of 0 or more"},
+    };
+    for (const auto& [yaml, complaint] : definitions) {
+        Define(yaml);
+        EXPECT_THAT([] { Resources::Definitions(); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(complaint)));
+    }
+    const std::pair<const char*, const char*> components[] = {
+        {"Trader: {buy_factor: -1.25}", "buy_factor: expected a factor of 0 or more"},
+        {"Inventory: {refresh_items_count: [2, -4]}",
+         "refresh_items_count: expected two counts of 0 or more"},
+        {"Gatherable: {value: -1}", "value: expected a count of 0 or more"},
+        {"House: {population: -2}", "population: expected a count of 0 or more"},
+    };
+    for (const auto& [yaml, complaint] : components) {
+        EXPECT_THAT([&] { Spawn(yaml); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(complaint)));
+    }
+
+    // Nothing, or an order or a limit below zero, still makes sense.
+    Define(
+        "ItemData: {rock: {trade_cost: 0, cargo_size: 0, sort_order: -5, craft_items: {rock: 0}}}\n"
+        "ConstructionData: {well: {build_limit: -1}}");
+    EXPECT_EQ(Resources::Definitions().size(), 2u);
+}
+
 }  // namespace
 }  // namespace Marrowvale
