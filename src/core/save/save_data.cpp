@@ -42,8 +42,8 @@ SaveData::SaveData(std::string filename)
 SaveData::~SaveData() = default;
 
 void SaveData::FixData() {
-    item_equips.resize(std::max(item_equips.size(), kEquipSlots));
-    techRandom.resize(std::max(techRandom.size(), kTechOffers));
+    item_equips.resize(kEquipSlots);
+    techRandom.resize(kTechOffers);
     for (const auto& [key, stock] : inventories) stock->FixData();
     for (const auto& [key, stock] : barrack_inventories) stock->FixData();
 

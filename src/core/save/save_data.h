@@ -204,8 +204,8 @@ public:
     StringMap<float> tech_progress;
     StringMap<int> tech_completed;
     RecordMap<SaveCityData> citys;
-    std::vector<std::optional<SaveEquipItemData>> item_equips;  // the avatar's; at least `kEquipSlots`
-    std::vector<std::optional<SaveRandomTechData>> techRandom;  // on offer; at least `kTechOffers`
+    std::vector<std::optional<SaveEquipItemData>> item_equips;  // the avatar's; `kEquipSlots` of them
+    std::vector<std::optional<SaveRandomTechData>> techRandom;  // on offer; `kTechOffers` of them
 
 private:
     // The files that hold the current game: the one it was read from and the one it was last written to,

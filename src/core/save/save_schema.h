@@ -257,8 +257,11 @@ struct Schema<SaveData> : GameSchema {
         member("tech_progress", &SaveData::tech_progress);
         member("tech_completed", &SaveData::tech_completed);
         member("citys", &SaveData::citys);
-        member("item_equips", &SaveData::item_equips);
-        member("techRandom", &SaveData::techRandom);
+        // Slots beyond their number are not read, and so are gone at the next save.
+        member("item_equips", &SaveData::item_equips,
+               ArrayCodec<std::optional<SaveEquipItemData>, SaveData::kEquipSlots>{});
+        member("techRandom", &SaveData::techRandom,
+               ArrayCodec<std::optional<SaveRandomTechData>, SaveData::kTechOffers>{});
     }
 };
 

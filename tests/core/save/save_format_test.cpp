@@ -96,6 +96,25 @@ std::string ForeignValues() {
     return text;
 }
 
+/// A save whose slots and offers share one array of `count` nulls, in a file that ends in junk up to `size`
+/// bytes.
+std::string SharedSlots(std::int32_t count, std::size_t size) {
+    const auto number = [](std::int32_t value) {
+        return std::string(reinterpret_cast<const char*>(&value), 4);
+    };
+    const auto text = [](std::string_view word) {
+        return static_cast<char>(word.size()) + std::string(word);
+    };
+    std::string bytes = "\0"s + number(1) + number(-1) + number(1) + number(0);
+    bytes += "\x0c"s + number(2) + text(Nrbf::GameSchema::kLibrary);
+    bytes += "\x05"s + number(1) + text("Marrowvale.SaveData") + number(2) + text("item_equips") +
+             text("techRandom") + "\2\2"s + number(2);
+    bytes += "\x09"s + number(3) + "\x09"s + number(3);
+    bytes += "\x07"s + number(3) + "\0"s + number(1) + number(count) + "\2\x0e"s + number(count) + "\x0b"s;
+    bytes.resize(std::max(bytes.size(), size), '\0');
+    return bytes;
+}
+
 std::set<std::string_view> Declarations(const std::string& bytes) {
     std::set<std::string_view> declarations;
     const Nrbf::Graph graph(bytes);
@@ -162,6 +181,30 @@ TEST(SaveFormat, CompletesASparseFile) {
     ASSERT_EQ(data->item_equips.size(), 11u);
     EXPECT_EQ(data->item_equips[0]->equipId, "helmet");
     EXPECT_EQ(data->techRandom.size(), 7u);
+}
+
+TEST(SaveFormat, KeepsAsManySlotsAsTheGameHas) {
+    const auto shared = SaveFormat::Decode(SharedSlots(20, 0));
+    EXPECT_EQ(shared->item_equips.size(), SaveData::kEquipSlots);
+    EXPECT_EQ(shared->techRandom.size(), SaveData::kTechOffers);
+
+    SaveData longer;
+    longer.item_equips.assign(30, SaveEquipItemData{"spear"});
+    longer.techRandom = {SaveRandomTechData{"irrigation"}};
+    const std::string bytes = SaveFormat::Encode(*SaveFormat::Decode(SaveFormat::Encode(longer)));
+    const auto data = SaveFormat::Decode(bytes);
+    ASSERT_EQ(data->item_equips.size(), SaveData::kEquipSlots);
+    EXPECT_EQ(data->item_equips.back().value().equipId, "spear");
+    ASSERT_EQ(data->techRandom.size(), SaveData::kTechOffers);
+    EXPECT_EQ(data->techRandom[0]->RandomTechId, "irrigation");
+    EXPECT_FALSE(data->techRandom[1]);
+    EXPECT_LT(bytes.size(), SaveFormat::Encode(longer).size()) << "the slots beyond are not written again";
+}
+
+TEST(SaveFormat, RefusesAFileThatStandsForFarMoreThanItHolds) {
+    constexpr int kMillion = 1'000'000;
+    EXPECT_THAT([] { SaveFormat::Decode(SharedSlots(kMillion, kMillion + 100)); },
+                ThrowsMessage<Nrbf::Error>(HasSubstr("more values than the data can hold")));
 }
 
 TEST(SaveFormat, MendsImpossibleNumbers) {

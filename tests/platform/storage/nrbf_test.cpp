@@ -20,6 +20,14 @@ std::string Array(std::int32_t id, std::int32_t length) {
     return Record(RecordType::ArraySingleObject, id) + Int(length);
 }
 
+/// A class of `members` members that hold records, all of them null.
+std::string NullMembers(std::int32_t id, std::int32_t members) {
+    std::string declaration = Record(RecordType::SystemClassWithMembersAndTypes, id) + "\x01X" + Int(members);
+    declaration += std::string(std::size_t(members), '\0');  // names, all empty
+    declaration += std::string(std::size_t(members), static_cast<char>(BinaryType::Object));
+    return declaration + Record(RecordType::ObjectNullMultiple, members);
+}
+
 /// The root has the id 1.
 std::string Stream(const std::string& records) {
     return Record(RecordType::StreamHeader, 1) + Int(-1) + Int(1) + Int(0) + records +
@@ -31,10 +39,19 @@ TEST(NrbfGraph, RefusesHostileStreams) {
     constexpr std::int32_t kHuge = 0x7FFFFFFF;
     std::string nested;
     for (int id = 1; id < 100'000; ++id) nested += Array(id, 1);
+    // Each value takes a byte at least, bar runs of nulls, which pay for every value they stand for.
+    constexpr int kMany = 100'000;
+    const std::string padding = Record(ObjectString, 2) + "\xa0\x8d\x06" + std::string(kMany, 'x');
+    // A class costs for each member, whatever it is called.
+    std::string classes;
+    for (int id = 1; id <= 100; ++id) classes += NullMembers(id, 1000);
 
     const std::pair<std::string, const char*> cases[] = {
         {Array(1, kHuge) + Record(ObjectNullMultiple, kHuge), "more values than"},
         {Array(1, -1), "more values than"},
+        {padding + Array(1, kMany) + Record(ObjectNullMultiple, kMany), "more values than"},
+        {classes, "more values than"},
+        {NullMembers(1, 1025), "more members than"},
         {Array(1, 2) + Record(ObjectNullMultiple, 3), "run of nulls"},
         {Array(1, 2) + Record(ObjectNullMultiple, 0), "run of nulls"},
         {Array(1, 1) + Record(MemberReference, 7), "missing object"},
@@ -44,12 +61,13 @@ TEST(NrbfGraph, RefusesHostileStreams) {
         {Record(ObjectString, 1) + "\xff\xff\xff\xff\xff\xff", "string length"},
         {Record(ClassWithId, 1) + Int(1), "undeclared class"},
         {Record(ClassWithMembersAndTypes, 1) + "\x01X" + Int(0) + Int(2), "undeclared library"},
-        {Record(ClassWithMembersAndTypes, 1) + "\x01X" + Int(kHuge), "too soon"},
+        {Record(ClassWithMembersAndTypes, 1) + "\x01X" + Int(kHuge), "more members than"},
     };
     for (const auto& hostile : cases) {
         EXPECT_THAT([&] { Graph graph(Stream(hostile.first)); },
                     ThrowsMessage<Error>(HasSubstr(hostile.second)));
     }
+    EXPECT_NO_THROW(Graph graph(Stream(NullMembers(1, 1000) + padding)));
 }
 
 TEST(NrbfGraph, ASharedObjectCannotUnfoldWithoutEnd) {

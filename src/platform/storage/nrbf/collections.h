@@ -6,8 +6,8 @@
 
 namespace Marrowvale::Nrbf {
 
-/// A vector as a plain array.
-template <class Element>
+/// A vector as a plain array. Of one that is longer than `kMost`, the rest is not read.
+template <class Element, std::size_t kMost = Graph::kAll>
 struct ArrayCodec {
     using Vector = std::vector<Element>;
 
@@ -16,12 +16,12 @@ struct ArrayCodec {
 
     static void Write(Writer& writer, const Vector& values) { writer.Defer(&values, &WriteArray); }
 
-    static void Read(Graph& graph, const Value& stored, Vector& values) {
+    static void Read(Graph& graph, const Value& stored, Vector& values, std::size_t most = kMost) {
         values.clear();
         if (stored.IsNull()) return;
-        for (const Value& element : graph.AsArray(stored)) {
-            Codec<Element>::Read(graph, element, values.emplace_back());
-        }
+        const std::span<const Value> elements = graph.AsArray(stored, std::min(most, kMost));
+        values.reserve(elements.size());
+        for (const Value& element : elements) Codec<Element>::Read(graph, element, values.emplace_back());
     }
 
 private:
@@ -50,10 +50,11 @@ struct ListCodec {
         values.clear();
         if (stored.IsNull()) return;
         Instance list = graph.AsInstance(stored, name);
-        ArrayCodec<Element>::Read(graph, list.Require("_items"), values);
+        const Value& items = list.Require("_items");
         const std::uint64_t size = list.Require("_size").Bits(PrimitiveType::Int32);
+        // The array may have room to spare, which is not read.
+        ArrayCodec<Element>::Read(graph, items, values, size);
         if (size > values.size()) throw Error("a list that is longer than its array");
-        values.resize(size);
     }
 
 private:

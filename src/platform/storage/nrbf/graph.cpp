@@ -13,9 +13,30 @@ namespace {
 
 constexpr int kMaxNesting = 32;
 constexpr int kMaxLengthBytes = 5;
-constexpr std::size_t kAllowancePerByte = 32;
+
+// A record can stand for far more than its own bytes: a run of nulls for millions of values, a short
+// declaration for a class of countless members, a reference for an object read before. So what a stream makes
+// the reader hold is paid from a budget in bytes, which grows with the stream up to what no real save comes
+// near: a colony of 400 colonists and 2,000 nodes is a file of 1 MiB, whose graph takes 1.7 MiB.
+constexpr std::size_t kGraphBytesPerByte = 8;
+constexpr std::size_t kLeastGraphBytes = std::size_t{64} << 10;
+constexpr std::size_t kMostGraphBytes = std::size_t{256} << 20;
+/// No class of a save has more than a few dozen members.
+constexpr std::uint32_t kMostMembers = 1024;
+/// What a tree node of the standard library takes, give or take.
+constexpr std::size_t kTreeNodeBytes = 48;
+
+// Each look at an object is paid from an allowance too, since what is read from it is made anew each time.
+// That same colony uses about 1.2 of it for each byte of its file.
+constexpr std::size_t kAllowancePerByte = 16;
+constexpr std::size_t kLeastAllowance = std::size_t{64} << 10;
+constexpr std::size_t kMostAllowance = std::size_t{256} << 20;
 /// What a look at one value costs, where a character of a string costs 1.
 constexpr std::size_t kValueCost = 16;
+
+std::size_t Budget(std::size_t bytes, std::size_t per_byte, std::size_t least, std::size_t most) {
+    return std::clamp(bytes * per_byte, least, most);
+}
 
 /// 0 for the types of no fixed size, which no caller has a use for.
 std::size_t SizeOf(PrimitiveType type) {
@@ -42,7 +63,10 @@ std::size_t SizeOf(PrimitiveType type) {
 
 class Graph::Parser {
 public:
-    explicit Parser(Graph& graph) : graph(graph), rest(graph.bytes) {}
+    explicit Parser(Graph& graph)
+        : graph(graph),
+          rest(graph.bytes),
+          room(Budget(graph.bytes.size(), kGraphBytesPerByte, kLeastGraphBytes, kMostGraphBytes)) {}
 
     void Parse() {
         if (graph.bytes.size() > std::numeric_limits<std::int32_t>::max()) Fail("too many bytes");
@@ -62,6 +86,12 @@ public:
 private:
     [[noreturn]] void Fail(std::string_view problem) const {
         throw Error(fmt::format("{} at byte {}", problem, graph.bytes.size() - rest.size()));
+    }
+
+    /// Pays for what is about to be held.
+    void Charge(std::size_t bytes) {
+        if (bytes > room) Fail("more values than the data can hold");
+        room -= bytes;
     }
 
     std::string_view Take(std::size_t count) {
@@ -119,6 +149,7 @@ private:
     RecordType NextRecord() {
         auto type = Read<RecordType>();
         for (; type == RecordType::BinaryLibrary; type = Read<RecordType>()) {
+            Charge(kTreeNodeBytes);
             libraries.insert(Read<std::int32_t>());
             ReadText();
         }
@@ -128,7 +159,11 @@ private:
     std::uint32_t ReadClass(std::uint32_t id, bool has_library) {
         const std::string_view start = rest;
         StreamClass type{PlainName(ReadText())};
-        for (auto left = Read<std::uint32_t>(); left > 0; --left) type.member_names.push_back(ReadText());
+        const auto count = Read<std::uint32_t>();
+        if (count > kMostMembers) Fail("a class of more members than any save has");
+        Charge(sizeof(StreamClass) + type.name.size() + kTreeNodeBytes +
+               count * (sizeof(std::string_view) + sizeof(PrimitiveType)));
+        for (auto left = count; left > 0; --left) type.member_names.push_back(ReadText());
         for (const char kind : Take(type.member_names.size())) {
             type.member_primitives.push_back(ReadTypeDetails(static_cast<BinaryType>(kind)));
         }
@@ -148,6 +183,7 @@ private:
 
     Value ReadObject(RecordType type, int depth) {
         if (depth > kMaxNesting) Fail("objects nested too deeply");
+        Charge(sizeof(Object) + sizeof(ids.front()));
         const auto id = Read<std::uint32_t>();
         const Object object = ReadContent(type, id, depth);
         const auto index = static_cast<std::uint32_t>(graph.objects.size());
@@ -201,10 +237,10 @@ private:
         return object;
     }
 
-    /// Every value takes up a byte at least, bar runs of nulls, which get no more room than that either.
+    /// A run of nulls pays for every value that it stands for.
     std::uint32_t Reserve(std::uint32_t count) {
         const std::size_t first = graph.values.size();
-        if (first + count > graph.bytes.size()) Fail("more values than the data can hold");
+        Charge(std::size_t{count} * sizeof(Value));
         graph.values.resize(first + count);
         return static_cast<std::uint32_t>(first);
     }
@@ -256,6 +292,7 @@ private:
     std::set<std::int32_t> libraries;
     std::map<std::uint32_t, std::uint32_t> class_indices;      // by the id of the declaring object
     std::vector<std::pair<std::uint32_t, std::uint32_t>> ids;  // each object's id and index
+    std::size_t room;                                          // in bytes, for all of the above
 };
 
 std::uint64_t Value::Bits(PrimitiveType expected) const {
@@ -276,7 +313,8 @@ const Value& Instance::Require(std::string_view name) {
     throw Error(fmt::format("{} lacks its member {}", type.name, name));
 }
 
-Graph::Graph(std::string_view bytes) : bytes(bytes), allowance(bytes.size() * kAllowancePerByte) {
+Graph::Graph(std::string_view bytes)
+    : bytes(bytes), allowance(Budget(bytes.size(), kAllowancePerByte, kLeastAllowance, kMostAllowance)) {
     Parser(*this).Parse();
 }
 
@@ -285,9 +323,9 @@ std::string_view Graph::AsString(const Value& value) {
     return bytes.substr(object.first, object.count);
 }
 
-std::span<const Value> Graph::AsArray(const Value& value) {
-    const Object& object = Open(value, Object::Kind::Array, "an array");
-    return std::span(values).subspan(object.first, object.count);
+std::span<const Value> Graph::AsArray(const Value& value, std::size_t most) {
+    const Object& object = Open(value, Object::Kind::Array, "an array", most);
+    return std::span(values).subspan(object.first, std::min<std::size_t>(object.count, most));
 }
 
 Instance Graph::AsInstance(const Value& value, std::string_view plain_name) {
@@ -299,12 +337,14 @@ Instance Graph::AsInstance(const Value& value, std::string_view plain_name) {
     return {type, std::span(values).subspan(object.first, object.count)};
 }
 
-const Graph::Object& Graph::Open(const Value& value, Object::Kind kind, std::string_view expected) {
+const Graph::Object& Graph::Open(const Value& value, Object::Kind kind, std::string_view expected,
+                                 std::size_t most) {
     if (value.kind != Value::Kind::Object || objects[value.bits].kind != kind) {
         throw Error(fmt::format("expected {}", expected));
     }
     const Object& object = objects[value.bits];
-    const std::size_t cost = object.count * (kind == Object::Kind::String ? 1 : kValueCost);
+    const std::size_t cost =
+        std::min<std::size_t>(object.count, most) * (kind == Object::Kind::String ? 1 : kValueCost);
     if (cost > allowance) throw Error("shared objects unfold far beyond the size of the data");
     allowance -= cost;
     return object;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 
 #include "platform/storage/nrbf/format.h"
@@ -43,13 +44,16 @@ private:
     std::size_t next = 0;
 };
 
-/// A parsed stream. The bytes are not trusted: time and memory stay in proportion to their number, and
-/// whatever is malformed, cut short or not of the type asked for throws `Error`.
+/// A parsed stream. The bytes are not trusted: time and memory stay within a small multiple of their number,
+/// and within what a real save needs, and whatever is malformed, cut short, beyond those bounds or not of the
+/// type asked for throws `Error`.
 ///
 /// Many references to one object could unfold a small stream into a huge result, so each look at an object
 /// is paid from an allowance.
 class Graph {
 public:
+    static constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
+
     /// `bytes` must outlive the graph.
     explicit Graph(std::string_view bytes);
 
@@ -57,7 +61,8 @@ public:
     const std::vector<StreamClass>& Classes() const { return classes; }
 
     std::string_view AsString(const Value& value);
-    std::span<const Value> AsArray(const Value& value);
+    /// Only the first `most` elements, which are all that is paid for.
+    std::span<const Value> AsArray(const Value& value, std::size_t most = kAll);
     Instance AsInstance(const Value& value, std::string_view plain_name);
 
 private:
@@ -72,7 +77,8 @@ private:
         std::uint32_t count;
     };
 
-    const Object& Open(const Value& value, Object::Kind kind, std::string_view expected);
+    const Object& Open(const Value& value, Object::Kind kind, std::string_view expected,
+                       std::size_t most = kAll);
 
     std::string_view bytes;
     std::vector<StreamClass> classes;
