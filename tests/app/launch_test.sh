@@ -17,6 +17,18 @@ if [[ ${2:-} == --play ]]; then
     exit
 fi
 
+# Told to end a second into the launch, it ends within a second, with the status of a game that was quit.
+if [[ ${2:-} == --stop ]]; then
+    "$game" --scene "$scene" &
+    pid=$!
+    sleep 1
+    started=$SECONDS
+    kill -TERM "$pid"
+    wait "$pid" || exit
+    echo "ended in $((SECONDS - started)) s"
+    exit
+fi
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
@@ -53,6 +65,12 @@ expect 0 'Geometry: 800x450' xvfb-run -a "$0" "$1" --play
 expect 0 'marrowvale.desktop' cmake --install "$1" --prefix "$work/prefix"
 mkdir "$work/moved" && mv "$work/prefix"/* "$work/moved"
 expect 0 'Geometry: 800x450' xvfb-run -a "$0" "$work/moved/bin" --play
+
+# Told to end while it reads a file of 400,000 definitions, it ends at once and as cleanly as in play.
+many=$work/moved/share/marrowvale/data/Data_en/many.yaml
+awk 'BEGIN { print "GroupData:"; for (i = 0; i < 400000; i++) printf "  many%d: {title: {en: Many, zh: 多}}\n", i }' >"$many"
+expect 0 'ended in [01] s' env SDL_VIDEODRIVER=offscreen "$0" "$work/moved/bin" --stop
+rm "$many"
 
 echo "$passed passed, $failed failed"
 ((failed == 0))
