@@ -6,6 +6,7 @@
 #include "core/game/pattern_manager.h"
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
+#include "core/save/save_format.h"
 #include "core/save/save_system.h"
 #include "core/services/the_camera.h"
 #include "interface/front/paged_panels.h"
@@ -276,14 +277,22 @@ TEST_F(FrontEnd, SavesGoByTheirFilesAndABrokenOneHarmsNothing) {
     Files::Replace(SaveSystem::GetPath("copy"), whole);
     Files::Replace(SaveSystem::GetPath("torn"), whole.substr(0, whole.size() / 2));
     Files::Replace(SaveSystem::GetPath(SaveData::kSnapshotName), whole);
+    // A file that stands for millions of empty slots, as a hand or an older build might have left it.
+    const std::unique_ptr<SaveData> bloated = SaveFormat::Decode(whole);
+    bloated->item_equips.resize(2'000'000);
+    const std::string swollen = SaveFormat::Encode(*bloated);
+    Files::Replace(SaveSystem::GetPath("swollen"), swollen);
     const SaveData* running = SaveData::Get();
 
     WaitFor(Label::Exactly("torn"));
     EXPECT_FALSE(Sees(Label::Exactly(std::string(SaveData::kSnapshotName))));
-    Click(Label(kLoad).Beside(Label::Exactly("torn")));
-    WaitFor({"That saved game could not be loaded.", "无法读取该存档。"});
-    EXPECT_TRUE(Logged("Error Loading Data"));
-    EXPECT_EQ(SaveData::Get(), running);
+    for (const char* broken : {"swollen", "torn"}) {
+        Click(Label(kLoad).Beside(Label::Exactly(broken)));
+        WaitFor({"That saved game could not be loaded.", "无法读取该存档。"});
+        EXPECT_TRUE(Logged("Error Loading Data"));
+        EXPECT_EQ(SaveData::Get(), running);
+    }
+    EXPECT_EQ(Bytes("swollen"), swollen);
     Shot("warning");
 
     Click(Label("Delete", "删除").Beside(Label::Exactly("torn")));
