@@ -17,7 +17,7 @@ constexpr int kMaxLengthBytes = 5;
 // A record can stand for far more than its own bytes: a run of nulls for millions of values, a short
 // declaration for a class of countless members, a reference for an object read before. So what a stream makes
 // the reader hold is paid from a budget in bytes, which grows with the stream up to what no real save comes
-// near: a colony of 400 colonists and 2,000 nodes is a file of 1 MiB, whose graph takes 1.7 MiB.
+// near: a colony of 400 colonists and 2,000 nodes is a file of 1 MB, whose graph takes 1.6 MB.
 constexpr std::size_t kGraphBytesPerByte = 8;
 constexpr std::size_t kLeastGraphBytes = std::size_t{64} << 10;
 constexpr std::size_t kMostGraphBytes = std::size_t{256} << 20;
