@@ -89,6 +89,7 @@ public:
     void Wait() { is_waiting = true; }
     void StopWait() { is_waiting = false; }
     /// Stands still for `duration` seconds at speed 1, pause or no pause. Ignored while it already waits.
+    /// `callback` is left out when the action that was running has ended or given way meanwhile.
     void WaitFor(float duration, std::function<void()> callback = {});
 
     /// Hands an animation event to the running action.
@@ -230,6 +231,7 @@ private:
     int action_target_pos = 0;  // its slot at the target
 
     ActionBasic* current_action = nullptr;
+    unsigned action_run = 0;  // counts the starts, so that the same action begun anew is another run
     ActionBasic* next_action = nullptr;
     Ref<Interactable> action_target;
     Ref<Interactable> claimed;  // the object that lists this unit among its users

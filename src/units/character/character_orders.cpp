@@ -100,6 +100,7 @@ ActionBasic* Character::GetPriorityAction(Interactable* tselect) {
 void Character::StartAction(ActionBasic* action, Interactable* target, bool automatic) {
     if (!action || !action->CanDoAction(*this, target)) return;
     current_action = action;
+    ++action_run;
     next_action = nullptr;
     action_target = target;
     action_progress = 0;
@@ -157,10 +158,14 @@ void Character::WaitFor(float duration, std::function<void()> callback) {
 
 Routine Character::Hold(float duration, std::function<void()> callback) {
     is_waiting = true;
+    const ActionBasic* own = current_action;
+    const unsigned run = action_run;
     const float speed = TheGame::Get()->speed_multiplier;
     co_await Marrowvale::Wait::Seconds(speed > kStandstill ? duration / speed : 0);
     is_waiting = false;
-    if (callback && !is_dead) callback();
+    // An order given meanwhile has ended the action that waited, and its end would undo that order.
+    const bool still_own = current_action == own && action_run == run;
+    if (callback && still_own && !is_dead) callback();
 }
 
 }  // namespace Marrowvale

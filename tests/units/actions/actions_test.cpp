@@ -141,6 +141,36 @@ TEST_F(ActionsTest, AMealOrderedDuringAWaitIsEatenAfterIt) {
     EXPECT_EQ(InStock("bread"), 1);
 }
 
+TEST_F(ActionsTest, AnOrderGivenDuringAShortWaitIsCarriedOutAndTheWaitComesToNothing) {
+    Interactable* store = Store();
+    Saved().GetGlobalInventory().AddItem("bread", 1);
+    unit.GetInventory()->AddItem(ItemData::Get("stone"), 1);
+    const Ref<Item> pile = Item::Create(ItemData::Get("wood"), {0, 0, 3}, 1);
+    const struct {
+        ActionBasic* action;
+        Interactable* target;
+    } waits[] = {
+        {Action("store"), store}, {Action("take"), pile->GetInteractable()}, {Action("eat"), nullptr}};
+    for (const auto& [action, target] : waits) {
+        unit.Order(action, target);
+        RunUntil([&] { return unit.IsWaiting(); });
+        const Vector3 goal = unit.Position() + Vector3{6, 0, 0};
+        unit.OrderMoveTo(goal);
+        RunUntil([&] { return unit.IsIdle(); });
+        EXPECT_LT(Distance(unit.Position(), goal), 0.5f) << action->id;
+    }
+    EXPECT_EQ(unit.GetInventory()->CountItems(), 1);
+    EXPECT_TRUE(pile);
+    EXPECT_EQ(InStock("bread"), 1);
+
+    // An order that only joins the queue lets the wait end as it would have.
+    unit.Order(Action("store"), store);
+    RunUntil([&] { return unit.IsWaiting(); });
+    unit.OrderMoveToNext({6, 0, 6});
+    RunUntil([&] { return Distance(unit.Position(), {6, 0, 6}) < 0.5f; });
+    EXPECT_EQ(InStock("stone"), 1);
+}
+
 TEST_F(ActionsTest, AVisitOpensTheShopOnceAndAMereWalkEnds) {
     Character* customer = nullptr;
     Trader::onOpenTrade.Connect(&unit, [&](Character* who, Trader*) { customer = who; });
