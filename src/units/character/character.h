@@ -59,7 +59,7 @@ public:
     void Order(ActionBasic* action, Interactable* target, bool automatic = false);
     /// Joins the end of the queue.
     void OrderNext(ActionBasic* action, Interactable* target, bool automatic = false);
-    /// Runs now; the running action is taken up again afterwards.
+    /// Runs now; the running action, or else the walk, is taken up again afterwards.
     void OrderInterupt(ActionBasic* action, Interactable* target, bool automatic = false);
     void OrderMoveTo(Vector3 pos);
     void OrderMoveToNext(Vector3 pos);

@@ -30,8 +30,15 @@ void Character::OrderNext(ActionBasic* action, Interactable* target, bool automa
 }
 
 void Character::OrderInterupt(ActionBasic* action, Interactable* target, bool automatic) {
-    if (current_action && current_action->IsResumed())
-        action_queue.emplace_front(current_action, action_target, move_target, action_auto);
+    if (current_action) {
+        if (current_action->IsResumed())
+            action_queue.emplace_front(current_action, action_target, move_target, action_auto);
+    } else if (is_moving) {
+        // A walk is taken up again like an action, so that a colonist who had to rest still goes where sent.
+        action_queue.push_front(move_action_target ? CharacterOrder(next_action, move_action_target,
+                                                                    move_target, move_action_auto)
+                                                   : CharacterOrder(move_target));
+    }
     action_queue.push_front(MakeOrder(action, target, automatic));
     StopAction();
     ExecuteNextOrder();

@@ -97,6 +97,36 @@ TEST_F(Interface, OrdersToEatRestAndHealAreCarriedOut) {
     order(Label("Sleep", "睡觉").In(everybody), AttributeType::Energy);
 }
 
+TEST_F(Interface, AColonistGoesWhereSentAlsoWhenToldDuringAPickUpOrCutShortBySleep) {
+    const Vector3 clearing = Standing("pioneer_flag").Position() + Vector3{-4, 0, -15};
+    Colonist& colonist = SelectColonist();
+    const Character& character = *colonist.GetCharacter();
+    const auto arrives = [&](Vector3 goal) {
+        WaitUntil(
+            "the colonist to arrive", [&] { return Distance(colonist.Position(), goal) < 1.5f; }, 20);
+    };
+    const Ref<Item> pile = Item::Create(ItemData::Get("wood"), clearing, 4);
+    WaitFrames();
+    ClickAt(pile->Position());
+    WaitUntil(
+        "the pick-up", [&] { return character.IsWaiting(); }, 30);
+    const Vector3 elsewhere = clearing + Vector3{4, 0, 3};
+    ClickAt(elsewhere);
+    arrives(elsewhere);
+    EXPECT_TRUE(pile && pile->quantity == 4) << "the order came first";
+
+    const Vector3 far = clearing + Vector3{-8, 0, 3};
+    ClickAt(far);
+    Wait(0.5f);
+    ColonistAttribute& needs = *colonist.GetAttributes();
+    needs.SetAttribute(AttributeType::Health, 10);
+    WaitUntil(
+        "sleep", [&] { return character.IsSleeping(); }, 3);
+    Shot("asleep");
+    needs.SetAttribute(AttributeType::Health, needs.GetAttributeMax(AttributeType::Health));
+    arrives(far);
+}
+
 TEST_F(Interface, AnimalsRaidersAndVisitorsHaveAPanel) {
     const Vector3 spot = Standing("pioneer_flag").Position() + Vector3{-4, 0, -15};
     Press(Key::Space);

@@ -97,6 +97,37 @@ TEST_F(NeedsTest, AnUnhappyColonistRestsOnceAndThenCarriesOn) {
     EXPECT_EQ(colonist.GetAction(), ActionBasic::Get("gather"));
 }
 
+TEST_F(NeedsTest, AWalkThatANeedCutsShortIsTakenUpAfterIt) {
+    StartColony(
+        "Tree: {extends: test/tree, with: {uid: tree}, position: [0, 0, 30], Workable: {workers: 0}}");
+    Colonist& colonist = Settle();
+    const Character& character = *colonist.GetCharacter();
+    const Vector3 point{30, 0, 0};
+    const struct {
+        AttributeType need;
+        std::function<void()> send;
+        std::function<bool()> done;
+    } cases[] = {
+        {Health, [&] { colonist.MoveTo(point); },
+         [&] { return Distance(colonist.Position(), point) < 0.5f; }},
+        {Happiness, [&] { colonist.Interact(Named("Tree")); },
+         [&] { return colonist.GetCurrentAction() == ActionBasic::Get("gather"); }},
+    };
+    for (const auto& [need, send, done] : cases) {
+        colonist.Object().SetPosition({});
+        send();
+        RunFor(1);
+        colonist.GetAttributes()->SetAttribute(need, 5);
+        RunFor(1);
+        ASSERT_TRUE(character.IsSleeping() || colonist.GetCurrentAction() == ActionBasic::Get("rest"));
+        colonist.GetAttributes()->SetAttribute(need, 100);
+        RunFor(0.1f);
+        float seconds = 0;
+        for (; !done() && seconds < 10; seconds += kLongFrame) Step(kLongFrame);
+        EXPECT_TRUE(done()) << "after resting for want of " << static_cast<int>(need);
+    }
+}
+
 TEST_F(NeedsTest, SkillAndClassCountOnlyForTheirOwnWork) {
     StartColony();
     const Colonist& feller = Settle({}, "feller");
