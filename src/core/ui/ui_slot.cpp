@@ -108,14 +108,12 @@ bool UISlot::IsInScrollingList() const {
     return list && list->Range() > 0;
 }
 
+// Every press is a click, however fast it follows the last: a double click is only heard besides.
 void UISlot::Click() {
-    if (Time::HasReached(double_click_until)) {
-        double_click_until = Time::Now() + kDoubleClickSeconds;
-        onClick.Emit(this);
-    } else {
-        double_click_until = 0;
-        onClickDouble.Emit(this);
-    }
+    const bool is_double = !Time::HasReached(double_click_until);
+    double_click_until = is_double ? 0 : Time::Now() + kDoubleClickSeconds;
+    onClick.Emit(this);
+    if (is_double) onClickDouble.Emit(this);
 }
 
 }  // namespace Marrowvale

@@ -46,7 +46,7 @@ public:
     Signal<UISlot*> onClick;
     Signal<UISlot*> onClickRight;
     Signal<UISlot*> onClickLong;
-    Signal<UISlot*> onClickDouble;  // in place of the second click
+    Signal<UISlot*> onClickDouble;  // after the second click
     Signal<UISlot*> onMouseEnter;
     Signal<UISlot*> onMouseExit;
     Signal<UISlot*> onDragStart;

@@ -45,7 +45,7 @@ TEST_F(SlotsTest, PressesBecomeClicksDoubleClicksLongPressesAndDrags) {
     Click(Middle("Slot0"));
     RunFor(0.4f);
     Click(Middle("Slot0"));
-    EXPECT_EQ(Heard(), "click0 double0 click0 ");
+    EXPECT_EQ(Heard(), "click0 click0 double0 click0 ");
 
     Press(Middle("Slot1"));
     RunFor(0.6f);

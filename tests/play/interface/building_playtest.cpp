@@ -70,6 +70,25 @@ TEST_F(Interface, TheBuildMenuFiltersAndOffersOnlyWhatMayBeBuilt) {
     Click(Named("house").In(menu));
     ClickScreen({200, 300}, MouseButton::Right);
     EXPECT_FALSE(menu.IsVisible() || BuildInfoPanel::Get()->IsVisible());
+
+    // The first entry, a tab and the first entry again, as fast as a hand goes: each click counts.
+    const auto first_offered = [](const GroupData* group) {
+        return *std::ranges::find_if(ConstructionData::GetAll(), [group](const ConstructionData* kind) {
+            return kind->craftable && kind->HasGroup(group);
+        });
+    };
+    const ConstructionData* any = first_offered(nullptr);
+    const ConstructionData* cultural = first_offered(GroupData::Get("culture"));
+    ASSERT_NE(any, cultural);
+    Click(Label::Icon("bar/build"));
+    const Vector2 first = Reach(Named(any->id).In(menu));
+    const Vector2 culture = Reach(Label("Culture", "文化").In(menu));
+    ClickScreen(first);
+    ClickScreen(culture);
+    ClickScreen(first);
+    Wait(0.3f);
+    Shot("quick_clicks");
+    EXPECT_TRUE(Sees(Named(cultural->id).In(*BuildInfoPanel::Get())));
 }
 
 TEST_F(Interface, SitesCountTowardABuildLimitButTheGhostInHandDoesNot) {

@@ -44,4 +44,17 @@ void Interface::Close(const Component& window) {
     Wait(0.3f);
 }
 
+void Interface::ClickTwice(const Label& label) {
+    const Vector2 point = Reach(label);
+    ClickScreen(point);
+    ClickScreen(point);
+}
+
+void Interface::PassMidnight() {
+    const int today = SaveData::Get()->day;
+    SaveData::Get()->day_time = 23.99f;
+    WaitUntil("midnight", [today] { return SaveData::Get()->day > today; });
+    SaveData::Get()->day_time = 9;
+}
+
 }  // namespace Marrowvale

@@ -23,6 +23,10 @@ protected:
     Colonist& SelectColonist();
     /// Clicks the close button of a window.
     void Close(const Component& window);
+    /// Two clicks on the same spot in quick succession, as a player in a hurry gives them.
+    void ClickTwice(const Label& label);
+    /// Lets the clock run over midnight, and sets it to the morning.
+    void PassMidnight();
 };
 
 }  // namespace Marrowvale

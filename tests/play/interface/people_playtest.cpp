@@ -44,9 +44,10 @@ TEST_F(Interface, AColonistIsEquippedAndFed) {
     needs.SetAttribute(AttributeType::Energy, 10);
     colonist.GetInventory()->AddItem(ItemData::Get("reed"), 6);
     Click(Label("Bag", "背包").In(panel));
+    Grant("food_bread", 3);
     const int bread = Held("food_bread");
-    Click(InBag("Stock", "food_bread"));
-    EXPECT_EQ(Held("food_bread"), bread - 1);
+    ClickTwice(InBag("Stock", "food_bread"));
+    EXPECT_EQ(Held("food_bread"), bread - 2);
     EXPECT_GT(needs.GetAttributeValue(AttributeType::Hunger), 45);
     Click(InBag("Stock", "scimitar"));
     Wait(0.4f);

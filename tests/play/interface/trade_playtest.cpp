@@ -26,6 +26,8 @@ TEST_F(Interface, AColonistBuysAndSellsAtTheTrader) {
 
     const int coins = Held("coin");
     const int stone = Held("stone");
+    ClickTwice(OnShelf(shop, "Wares", "stone"));
+    EXPECT_FALSE(Sees({"BUY", "购买"})) << "the second click takes the choice back";
     Click(OnShelf(shop, "Wares", "stone"));
     Click(Label::Icon("ui/plus").In(shop));
     Wait(0.2f);
