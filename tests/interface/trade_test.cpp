@@ -11,6 +11,7 @@
 #include "interface/trade/city_market.h"
 #include "interface/trade/exchange_panel.h"
 #include "interface/trade/tech_panel.h"
+#include "platform/ui/text.h"
 #include "support/game_fixture.h"
 #include "world/economy/inventory.h"
 #include "world/economy/trader.h"
@@ -119,18 +120,36 @@ TEST_F(TradeWindowsTest, TheOfferLastsAndAnUnknownEntryIsReplacedByAnUnusedOne) 
     EXPECT_EQ(Offer().size(), 5u);
 }
 
-TEST_F(TradeWindowsTest, ADrawIsFollowedByThreeSeenDays) {
+TEST_F(TradeWindowsTest, ADrawIsFollowedByThreeDaysThatPassAlsoWhileTheWindowIsShut) {
     BuyTechPanel& panel = *BuyTechPanel::Get();
-    Scene::Find<Tech>()->OpenTrade();
+    Tech& library = *Scene::Find<Tech>();
+    const auto countdown = [&] {
+        library.OpenTrade();
+        RunFor(0.2f);
+        return panel.refresh_day->GetText();
+    };
+    library.OpenTrade();
     EXPECT_FALSE(panel.CanSell());
     Inventory::GetGlobalData().AddItem("coin", 100);
     panel.OnClickBuy();
     panel.OnClickBuy();
     EXPECT_EQ(Inventory::GetGlobalData().GetTotal(), 91);
-    for (const int day : {10, 11, 12}) {
-        Saved().day = day;
-        EXPECT_EQ(panel.CanSell(), day == 12);
+    EXPECT_EQ(countdown(), "Refresh Day ： 3");
+
+    const int drawn_on = Saved().day;
+    for (const auto& [passed, shown] : {std::pair{1, "Refresh Day ： 2"}, {5, "Refresh Day ： 0"}}) {
+        library.CloseTrade();
+        Saved().day = drawn_on + passed;
+        RunFor(0.2f);
+        EXPECT_EQ(countdown(), shown);
     }
+    EXPECT_TRUE(panel.CanSell());
+
+    panel.OnClickBuy();
+    EXPECT_FALSE(panel.CanSell());
+    SaveAndLoad();
+    Scene::Find<Tech>()->OpenTrade();
+    EXPECT_TRUE(BuyTechPanel::Get()->CanSell()) << "the wait is not saved";
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ void BuyTechPanel::ShowDetails(ItemData* item) {
     if (tech) ShowPrice();
     button_text->SetText(Localize("Draw Tech", "抽取科技"));
     button->SetInteractable(CanSell() && !available_techs.empty());
-    refresh_day->SetText(Localize("Refresh Day ： ", "刷新剩余天数：") + std::to_string(day));
+    refresh_day->SetText(Localize("Refresh Day ： ", "刷新剩余天数：") + std::to_string(DaysToWait()));
 }
 
 void BuyTechPanel::ShowPrice() {
@@ -99,15 +99,15 @@ void BuyTechPanel::ShowPrice() {
     }
 }
 
-bool BuyTechPanel::CanSell() {
-    if (const int today = SaveData::Get()->day; today > new_day) {
-        new_day = today;
-        day = std::max(day - 1, 0);
-    }
+int BuyTechPanel::DaysToWait() const {
+    return drawn_on ? std::max(gap - (SaveData::Get()->day - *drawn_on), 0) : 0;
+}
+
+bool BuyTechPanel::CanSell() const {
     const auto is_held = [](const ItemSet& line) {
         return Inventory::GetGlobal()->HasItem(line.item, line.quantity);
     };
-    return day <= 0 && tech && std::ranges::all_of(tech->required_items, is_held);
+    return DaysToWait() <= 0 && tech && std::ranges::all_of(tech->required_items, is_held);
 }
 
 std::vector<ItemSet> BuyTechPanel::Candidates() const {
@@ -136,7 +136,7 @@ void BuyTechPanel::OnClickBuy() {
         Inventory& colony = *Inventory::GetGlobal();
         for (const auto& [item, quantity] : tech->required_items) colony.AddItem(item, -quantity);
         colony.AddItem(drawn, 1);
-        day = gap;
+        drawn_on = SaveData::Get()->day;
         PlayTradeSound();
         StartRoutine(Announce(drawn));
     }

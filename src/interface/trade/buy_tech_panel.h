@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "interface/trade/ware_panel.h"
 
 namespace Marrowvale {
@@ -20,8 +22,10 @@ public:
     void HideShop() override;
     void OnClickBuy() override;
 
-    /// The price is held and the wait is over. Asking is what counts the days down.
-    bool CanSell();
+    /// The price is held and the wait is over.
+    bool CanSell() const;
+    /// The days left before the next draw: those of the wait less the days that the colony has seen since.
+    int DaysToWait() const;
     /// The selected candidate's chance in percent, to two decimals.
     double GetTechProbability() const;
     /// A weighted draw from the chosen tab; null when that is empty.
@@ -50,8 +54,7 @@ private:
     Ref<Tech> tech;
     std::vector<ItemSet> available_techs;  // the pool; its items belong to `tech`
     std::vector<Ref<CraftSlot>> cost_icon_list;
-    int day = 0;      // still to wait
-    int new_day = 1;  // the last one seen
+    std::optional<int> drawn_on;  // the day of the last draw since the scene began
 };
 
 }  // namespace Marrowvale
