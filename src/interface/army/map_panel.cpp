@@ -1,5 +1,7 @@
 #include "interface/army/map_panel.h"
 
+#include <fmt/core.h>
+
 #include "army/map/army_manager.h"
 #include "army/map/map_manager.h"
 #include "core/data/city_data.h"
@@ -147,12 +149,15 @@ void MapPanel::OnClickPeace() {
 void MapPanel::OnClickGift() {
     giftSelected = nullptr;
     gift_group->SetActive(true);
+    warn1->SetActive(false);
+    warn2->SetActive(false);
     CityGiftRefresh();
 }
 
+// A warning stays up until what it warned of is put right.
 void MapPanel::CityGiftRefresh() {
-    warn1->SetActive(false);
-    warn2->SetActive(false);
+    if (giftSelected) warn2->SetActive(false);
+    if (!giftSelected || IsGiftHeld()) warn1->SetActive(false);
     std::size_t used = 0;
     for (ItemData* gift : GiftItemSlot::ListGifts()) {
         const int held = Inventory::GetGlobalData().GetQuantity(gift->id);
@@ -162,7 +167,7 @@ void MapPanel::CityGiftRefresh() {
         slot.SetSelected(gift == giftSelected);
     }
     while (used < giftItemSlots.size()) giftItemSlots[used++]->Hide();
-    gift_worth->SetText("+" + std::to_string(GiftWorth()));
+    gift_worth->SetText(fmt::format("{:+}", GiftGain()));
 }
 
 // The choice is of a good and not of a slot, since the goods move up when one runs out.
@@ -177,17 +182,29 @@ std::optional<int> MapPanel::GiftCount() const {
     return count >= 1 ? count : std::nullopt;
 }
 
+bool MapPanel::IsGiftHeld() const {
+    const std::optional<int> count = GiftCount();
+    return giftSelected && count && Inventory::GetGlobalData().HasItem(giftSelected->id, *count);
+}
+
 int MapPanel::GiftWorth() const {
     const auto* gift = dynamic_cast<const ItemUseData*>(giftSelected);
     return gift ? SaturatingMultiply(GiftCount().value_or(0), gift->gift) : 0;
+}
+
+int MapPanel::GiftGain() const {
+    if (!city_selected || !MapManager::Get()) return 0;
+    const int now = MapManager::Get()->GetCityRelationship(city_selected);
+    const int best = MapManager::kBestRelationship;
+    return Clamp(SaturatingAdd(now, GiftWorth()), -best, best) - now;
 }
 
 void MapPanel::OnClickGiftConfirm() {
     if (!giftSelected) return warn2->SetActive(true);
     const std::optional<int> count = GiftCount();
     if (!count || !city_selected) return;
+    if (!IsGiftHeld()) return warn1->SetActive(true);
     InventoryData& stock = Inventory::GetGlobalData();
-    if (!stock.HasItem(giftSelected->id, *count)) return warn1->SetActive(true);
     MapManager::Get()->AddCityRelationship(city_selected, GiftWorth());
     stock.AddItem(giftSelected->id, -*count);
     gift_group->SetActive(false);

@@ -48,7 +48,7 @@ public:
     Ref<SceneObject> gift_group;
     Ref<SceneObject> GiftItems;  // holds the `GiftItemSlot`s
     Ref<InputField> gifiCountInput;
-    Ref<Text> gift_worth;    // what the gift would add to the relationship
+    Ref<Text> gift_worth;    // what the gift would add to the relationship, within its bounds
     Ref<SceneObject> warn1;  // the colony holds too few
     Ref<SceneObject> warn2;  // no gift is selected
 
@@ -61,7 +61,11 @@ private:
     void March(bool conquer);
     /// Empty unless the field holds a whole number of at least 1.
     std::optional<int> GiftCount() const;
+    bool IsGiftHeld() const;
+    /// What the gift is worth before the relationship's bounds.
     int GiftWorth() const;
+    /// What it would add to the relationship, which cannot rise past the best.
+    int GiftGain() const;
 
     std::vector<Ref<GiftItemSlot>> giftItemSlots;
     ItemData* giftSelected = nullptr;

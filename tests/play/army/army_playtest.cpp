@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "army/map/army_manager.h"
 #include "army/map/map_manager.h"
 #include "army/soldiers/barrack_inventory.h"
@@ -44,12 +46,6 @@ protected:
             EXPECT_FALSE(FindNearest(Soldier::GetAll(), soldier->Position(), 0.7f, is_other));
             EXPECT_GT(Distance(soldier->Position(), Standing("barrack").Position()), 5);
         }
-    }
-    void PassMidnight() {
-        const int today = SaveData::Get()->day;
-        SaveData::Get()->day_time = 23.99f;
-        WaitUntil("midnight", [today] { return SaveData::Get()->day > today; });
-        SaveData::Get()->day_time = 9;
     }
     void PickCity(const CityData& city) {
         if (!MapPanel::Get()->IsVisible()) Click({"World", "地图"});
@@ -208,12 +204,35 @@ TEST_F(Army, GiftsWinAnAllianceAMarketAndPeace) {
     Shot("peace-refused");
     Click({"So be it", "知道了"});
 
+    const MapPanel& map = *MapPanel::Get();
+    const Label choose("Choose a gift first.", "请先选择礼物。");
+    const Label too_few("You have too few.", "持有数量不足。");
+    const Label silk = Label::Icon("items/silk").In(*map.GiftItems);
+    const auto gain = [&](const std::string& shown) {
+        return Sees(Label::Exactly(shown).In(*map.gift_group));
+    };
+    const auto count_field = [&] {
+        return Label::Exactly(map.gifiCountInput->GetText()).In(*map.gifiCountInput);
+    };
     Click({"Send a gift", "赠礼"});
     Click({"Send", "送出"});
-    EXPECT_TRUE(Sees({"Choose a gift first.", "请先选择礼物。"}));
-    Click(Label::Icon("items/silk").In(*MapPanel::Get()->GiftItems));
+    EXPECT_TRUE(Sees(choose));
+    TypeInto(count_field(), "2");
+    EXPECT_TRUE(Sees(choose)) << "a warning stays until it is heeded";
+    ClickTwice(silk);
+    EXPECT_TRUE(gain("+0")) << "the second click takes the choice back";
+    Click(silk);
+    EXPECT_FALSE(Sees(choose));
+    EXPECT_TRUE(gain(fmt::format("{:+}", 2 * worth)));
     for (const char* count : {"-5", "0", "301"}) SendGift(count);
-    EXPECT_TRUE(Sees({"You have too few.", "持有数量不足。"}));
+    EXPECT_TRUE(Sees(too_few));
+    Click(count_field());
+    Type("0");
+    EXPECT_TRUE(Sees(too_few));
+    Shot("gift_warning");
+    TypeInto(count_field(), "300");
+    EXPECT_FALSE(Sees(too_few));
+    EXPECT_TRUE(gain("+101")) << "relations that stand at -1 rise to 100 at the most";
     EXPECT_EQ(Held("silk"), 300);
     Shot("gifts");
     SendGift("3");
