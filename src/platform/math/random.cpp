@@ -6,13 +6,21 @@ namespace Marrowvale {
 
 namespace {
 
-const ResetHook reset([] { Random::Shared().Seed(0); });
+const ResetHook reset([] {
+    Random::Shared().Seed(0);
+    Random::ForShow().Seed(0);
+});
 
 }  // namespace
 
 Random& Random::Shared() {
     static Random shared;
     return shared;
+}
+
+Random& Random::ForShow() {
+    static Random for_show;
+    return for_show;
 }
 
 std::uint32_t Random::Next() {

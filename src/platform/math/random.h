@@ -14,6 +14,9 @@ public:
     /// The source that play draws from. Anything that is only for show (particles, model variation) keeps
     /// one of its own, so that drawing a frame never changes the game.
     static Random& Shared();
+    /// A source for what is only for show and has no source of its own, such as the numbers that rise over a
+    /// hit: whether they appear depends on where the camera looks, and play must not.
+    static Random& ForShow();
 
     explicit Random(std::uint64_t seed = 0) : state(seed) {}
 

@@ -1,6 +1,7 @@
 #include "core/data/settings_data.h"
 #include "core/services/effects/float_number_fx.h"
 #include "platform/anim/animator.h"
+#include "platform/math/random.h"
 #include "platform/render/light.h"
 #include "platform/resource/template.h"
 #include "platform/ui/text.h"
@@ -49,7 +50,9 @@ TEST_F(Effects, AFloatingNumberShowsNearItsPlaceAndGoes) {
     EXPECT_EQ(FloatNumberFX::Create(1, {}), nullptr);
 
     AssetData::Get()->float_number = &Template::Get("fx/float_number");
+    Random play = Random::Shared();
     const Ref<FloatNumberFX> effect = FloatNumberFX::Create(-12, {50, 0, 0}, Color::Red());
+    EXPECT_EQ(Random::Shared().Next(), play.Next()) << "where the camera looks must not change the game";
     RunFor(1.9f);
     ASSERT_TRUE(effect);
     EXPECT_EQ(effect->number->GetText(), "-12");

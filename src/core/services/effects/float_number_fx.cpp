@@ -38,7 +38,7 @@ FloatNumberFX* FloatNumberFX::Create(int value, Vector3 pos, Color color) {
 }
 
 Vector3 FloatNumberFX::RandomPos(Vector3 pos) {
-    const auto offset = [] { return Random::Shared().Range(-kScatter, kScatter); };
+    const auto offset = [] { return Random::ForShow().Range(-kScatter, kScatter); };
     return pos + Vector3{offset(), offset(), offset()};
 }
 
