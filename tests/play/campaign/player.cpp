@@ -220,8 +220,9 @@ Construction& Player::Found(std::string_view kind, Vector3 wish) {
 }
 
 void Player::SetWorkers(const Workable& place, int workers) {
+    if (place.GetWorkerAmount() == workers || !Select(*place.GetSelectable())) return;
+    // Counted only now, since the story may close the zones while the player is making way to click.
     const int change = workers - place.GetWorkerAmount();
-    if (change == 0 || !Select(*place.GetSelectable())) return;
     for (int click = 0; click < std::abs(change); ++click)
         Click(Label::Icon(change > 0 ? "ui/plus" : "ui/minus").In(PanelOf(place)));
     if (place.GetWorkerAmount() != workers)
