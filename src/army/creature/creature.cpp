@@ -60,7 +60,7 @@ void Creature::Twist(Vector3 direction) {
 void Creature::Kill() {
     if (std::exchange(dead, true)) return;
     if (receiver) receiver->health = 0;
-    if (weapons) weapons->CancelAttack();
+    if (weapons) weapons->Fall();
     course = facing = twist_toward = {};
     goal.reset();
     RefreshPresence();

@@ -147,6 +147,11 @@ void WeaponManager::CancelAttack() {
     if (attacking) Relax();
 }
 
+void WeaponManager::Fall() {
+    if (attacking && !delivered && Time::HasReached(blow_time)) Deliver();
+    CancelAttack();
+}
+
 void WeaponManager::OnCreate() {
     creature = GetComponent<Creature>();
     for (Template* source : starting_weapons) PutInHolster(source);
@@ -162,10 +167,7 @@ void WeaponManager::OnUpdate() {
     if (attacking && victim) aim_point = victim->Chest();
     TurnToAim();
     if (!attacking) return;
-    if (!delivered && Time::HasReached(blow_time)) {
-        delivered = true;
-        equipped->Shoots() ? Shoot() : Strike();
-    }
+    if (!delivered && Time::HasReached(blow_time)) Deliver();
     if (attacking && Time::HasReached(blow_time + kFollowThrough)) Relax();
 }
 
@@ -183,6 +185,11 @@ bool WeaponManager::Begin(Creature* target, Vector3 point) {
     }
     SetUpdating(true);
     return true;
+}
+
+void WeaponManager::Deliver() {
+    delivered = true;
+    equipped->Shoots() ? Shoot() : Strike();
 }
 
 void WeaponManager::Strike() {

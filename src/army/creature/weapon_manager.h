@@ -37,6 +37,9 @@ public:
     /// attack under way follows it, and a shot from the ready leaves at once.
     void Aim(std::optional<Vector3> point);
     void CancelAttack();
+    /// Ends the attack of one who falls. A blow that is due in this frame still lands: whichever of two
+    /// striking each other is the first to be updated, both blows fall together.
+    void Fall();
 
     bool use_holsters = true;
     std::vector<Template*> starting_weapons;
@@ -55,6 +58,7 @@ private:
     void OnUpdate() override;
 
     bool Begin(Creature* target, Vector3 point);
+    void Deliver();
     void Strike();
     void Shoot();
     Creature* FindVictim() const;
