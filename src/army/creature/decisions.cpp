@@ -37,6 +37,7 @@ void LookFor::Describe(Fields& fields) {
     fields("random", random);
     fields("on_foot", on_foot);
     fields("move", move);
+    fields("keeps", keeps);
 }
 
 bool LookFor::Decide(Brain& brain) const {
@@ -52,6 +53,10 @@ bool LookFor::Decide(Brain& brain) const {
 
 Creature* LookFor::Find(Brain& brain) const {
     if (!brain.agent) return nullptr;
+    Creature* quarry = keeps ? brain.navigator->TargetCreature() : nullptr;
+    if (quarry && !quarry->IsDead() && brain.agent->IsSoldierEnemy(quarry->agent) &&
+        IsInView(*brain.creature, quarry->Feet()))
+        return quarry;
     if (random) return FindAny(brain);
     Navigator& navigator = *brain.navigator;
     Creature* known = navigator.nearest_enemy;

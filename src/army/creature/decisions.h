@@ -36,8 +36,9 @@ struct LookFor : AIDecision {
     float angle = 360;    // the width of the view, in degrees
     bool random = false;  // any enemy, rather than the nearest
     bool on_foot =
-        false;          // passes over a rider at full gallop, unless he is upon him or there is nobody else
-    bool move = false;  // also goes after him, with his formation if he has one
+        false;           // passes over a rider at full gallop, unless he is upon him or there is nobody else
+    bool move = false;   // also goes after him, with his formation if he has one
+    bool keeps = false;  // stays on the foe he has while that one lives and is in view
 
 private:
     bool IsInView(const Creature& searcher, Vector3 position) const;

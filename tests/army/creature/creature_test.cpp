@@ -92,6 +92,19 @@ TEST_F(Creatures, ThePlayersBlowsAndArrowsHitFoesOnThatSideAndPassFriends) {
     EXPECT_EQ(Lost(behind) + Lost(comrade), 0);
 }
 
+TEST_F(Creatures, BlowsThatFallInTheSameFrameBothLandWhoeverIsFirstToMove) {
+    for (const bool ours_first : {true, false}) {
+        const float x = ours_first ? 0.0f : 20.0f;
+        Creature* first = &Dummy("spearman", ours_first ? Teams::Team1 : Teams::Team2, {x, 0, 0});
+        Creature* second = &Dummy("spearman", ours_first ? Teams::Team2 : Teams::Team1, {x, 0, 1.5f});
+        for (Creature* man : {first, second}) man->receiver->health = 1;
+        EXPECT_TRUE(first->weapons->Attack(*second));
+        EXPECT_TRUE(second->weapons->Attack(*first));
+        RunFor(1, kStep);
+        EXPECT_TRUE(first->IsDead() && second->IsDead()) << ours_first;
+    }
+}
+
 TEST_F(Creatures, WeaponsAndMountsMoveASoldierBetweenDivisions) {
     SoldierAgent& soldier = Enlist("lancer", Teams::Team1, {});
     Creature& man = *soldier.animal;
@@ -153,6 +166,11 @@ TEST_F(Creatures, DecisionsSeeEnemiesInViewAndTellWhoIsWho) {
     look.range = 9;
     look.random = false;
     EXPECT_FALSE(look.Decide(brain));
+    LookFor keeps;
+    keeps.keeps = true;
+    EXPECT_EQ(keeps.Find(brain), &ahead) << "a rider comes again at his man, though another stands nearer";
+    ahead.Kill();
+    EXPECT_EQ(keeps.Find(brain), &behind);
 
     CheckDivision is_archer;
     is_archer.division = Divisions::Archer;
