@@ -3,8 +3,10 @@
 #include "army/avatar/avatar_inventory.h"
 #include "army/battle/battle_manager.h"
 #include "army/battle/loot_chest.h"
+#include "army/battle/soldier_item_data.h"
 #include "army/command/soldier_agent.h"
 #include "army/creature/creature.h"
+#include "army/creature/damage.h"
 #include "army/creature/weapon_manager.h"
 #include "army/map/army_manager.h"
 #include "army/soldiers/soldier.h"
@@ -54,18 +56,41 @@ protected:
     }
 
     /// Raids Basra, where each three points of `defence` are a spearman and a skirmisher.
-    void Raid(const char* unit, int count, int defence) {
+    void Raid(const char* unit, int count, int defence) { Raid({{unit, count}}, defence); }
+    void Raid(const std::vector<std::pair<std::string, int>>& army, int defence,
+              const std::string& city = "basra") {
         CloseHelp();  // it greets every arrival on the first day
-        for (int index = 0; index < count; ++index)
-            MVObject::Create(SoldierData::Get(unit), {static_cast<float>(index), 0, -12});
+        int index = 0;
+        for (const auto& [unit, count] : army) {
+            for (int i = 0; i < count; ++i, ++index)
+                MVObject::Create(SoldierData::Get(unit),
+                                 {static_cast<float>(index % 20), 0, -12.0f - index / 20});
+        }
         Click({"World", "地图"});
-        Click(Label::Icon("cities/basra").In(*MapPanel::Get()->Object().FindChild("Map")).Nth(0));
+        Click(Label::Icon("cities/" + city).In(*MapPanel::Get()->Object().FindChild("Map")).Nth(0));
         Click({"Raid", "劫掠"});
-        SaveData::Get()->GetCity("basra").defence = defence;
+        SaveData::Get()->GetCity(city).defence = defence;
         WaitFor(kEnter);
         Click(kEnter);
-        WaitForScene("Battle_Basra");
+        WaitForScene(CityData::Get(city)->BattleSceneName);
         WaitFrames(3);
+    }
+    /// As many soldiers as the city's defence, shared among the kinds that defend it.
+    static std::vector<std::pair<std::string, int>> ArmyFor(const CityData& city) {
+        std::vector<std::pair<std::string, int>> army;
+        const auto kinds = static_cast<int>(city.defenceWarriors.size());
+        for (const WarriorSet& set : city.defenceWarriors)
+            army.emplace_back(set.warriors->id, city.maxDefence / kinds);
+        return army;
+    }
+    static bool HaveMet() {
+        const auto wounded = [](const std::vector<Ref<SceneObject>>& side) {
+            return std::ranges::any_of(side, [](const SceneObject* soldier) {
+                const DamageReceiver& health = *soldier->GetComponent<DamageReceiver>();
+                return health.health < health.max_health;
+            });
+        };
+        return wounded(Field().Companions) || wounded(Field().Enemies);
     }
     void ComeHome(const Label& button) {
         Click(button);
@@ -165,6 +190,48 @@ TEST_F(Battle, LongVictoryThenRetreatBringHomeSurvivorsAndLoot) {
     ComeHome({"Withdraw", "撤回聚落"});
     EXPECT_FALSE(Sees(kCollect));
     EXPECT_EQ(Soldier::CountPopulation(), survivors + 2);
+}
+
+TEST_F(Battle, LongARaidWithTheArmyTheCityCallsForIsWonByOrders) {
+    const CityData& city = *CityData::Get("basra");
+    Raid(ArmyFor(city), city.maxDefence);
+    Wait(1);
+    const Division& foot = Teams::Team1.Divisions[static_cast<int>(Divisions::Infantry)];
+    const Division& shooters = Teams::Team1.Divisions[static_cast<int>(Divisions::Archer)];
+    Press(Key::Digit2);
+    Press(Key::F5);
+    Press(Key::Digit1);
+    Press(Key::F3);
+    EXPECT_EQ(foot.Command(), Commands::Charge);
+    EXPECT_EQ(shooters.Command(), Commands::Stop) << "the skirmishers were not spoken to";
+    frame_time = 0.05f;
+    WaitUntil("the lines to meet", HaveMet);
+    Press(Key::Digit2);
+    Press(Key::F4);
+    EXPECT_EQ(shooters.Command(), Commands::AttackFocusedEnemy);
+    Wait(4);
+    Shot("raid-orders");
+    Press(Key::Digit5);
+    Press(Key::F3);
+    EXPECT_EQ(shooters.Command(), Commands::Charge);
+    WaitFor(kHome, 180);
+    Shot("raid-won");
+    EXPECT_TRUE(Field().Enemies.empty());
+    EXPECT_GT(Field().Companions.size(), 0U);
+}
+
+TEST_F(Battle, LongTheAvatarBehindHisLineOutlivesTheFirstClash) {
+    // Damascus sends lancers, who ride through the line to where he stands.
+    const CityData& city = *CityData::Get("damascus");
+    Raid(ArmyFor(city), city.maxDefence, city.id);
+    frame_time = 0.05f;
+    const Vector3 post = Avatar().Feet();
+    WaitUntil("the lines to meet", HaveMet);
+    Wait(12);
+    Shot("first-clash");
+    EXPECT_FALSE(Avatar().IsDead());
+    EXPECT_GT(Avatar().receiver->health, Avatar().receiver->max_health / 2);
+    EXPECT_LT(Distance(Avatar().Feet(), post), 1) << "he stood where he was";
 }
 
 TEST_F(Battle, LongDefeatLosesTheArmyAndTheCameraWatchesToTheEnd) {
