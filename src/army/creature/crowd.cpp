@@ -19,6 +19,7 @@ constexpr float kSidestep = 0.8f;     // of the speed that is given up to someon
 constexpr float kCourtesy = 0.9f;     // below 1, so that one who is hemmed in shoulders his way out
 constexpr float kRidesDown = 3;       // a body this many times heavier does not swerve for a foe
 constexpr float kGoldenAngle = 2.4f;  // radians
+constexpr float kMostDrift = 1;       // metres: a horse at full gallop in the longest frame
 
 struct Body {
     Creature* creature = nullptr;  // null once it has left
@@ -129,6 +130,16 @@ const std::vector<Creature*>& Crowd::Near(Vector3 position, float range) {
         if (body.creature && DistanceSquared(body.position, position.Flat()) <= limit * limit) {
             found.push_back(body.creature);
         }
+    });
+    return found;
+}
+
+const std::vector<Creature*>& Crowd::NearNow(Vector3 position, float range) {
+    static std::vector<Creature*> found;
+    found = Near(position, range + kMostDrift);
+    std::erase_if(found, [&](const Creature* creature) {
+        const float limit = range + creature->radius;
+        return DistanceSquared(creature->Position().Flat(), position.Flat()) > limit * limit;
     });
     return found;
 }

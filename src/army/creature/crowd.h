@@ -27,6 +27,9 @@ public:
     /// Those whose bodies came within `range` of `position` along the ground as the frame began. The list is
     /// good until the next call.
     static const std::vector<Creature*>& Near(Vector3 position, float range);
+    /// The same, where they stand now. Some have had their turn in the frame and moved, and others not yet:
+    /// whatever decides a blow asks this, so that neither side gains by its turn coming first.
+    static const std::vector<Creature*>& NearNow(Vector3 position, float range);
 
 private:
     static void Refresh();

@@ -71,7 +71,7 @@ Creature* Missile::FindVictim(Vector3 from, Vector3 to) const {
     const float length = step.Flat().Length();
     Creature* first = nullptr;
     float earliest = kInfinity;
-    for (Creature* body : Crowd::Near(Lerp(from, to, 0.5f), length / 2 + kGraze)) {
+    for (Creature* body : Crowd::NearNow(Lerp(from, to, 0.5f), length / 2 + kGraze)) {
         const Vector3 feet = body->Position();
         const float share = length > 0 ? Clamp01(Dot((feet - from).Flat(), step) / (length * length)) : 0;
         const Vector3 passing = from + step * share - feet;

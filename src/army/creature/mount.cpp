@@ -105,7 +105,7 @@ void Mount::Fall() {
 
 void Mount::Trample() {
     const Vector3 breast = Position() + Object().Forward() * creature->radius;
-    Creature* victim = FindFirst(Crowd::Near(breast, kTrampleReach), [&](const Creature& body) {
+    Creature* victim = FindFirst(Crowd::NearNow(breast, kTrampleReach), [&](const Creature& body) {
         return !body.mount && &body != last_trampled && MayHarm(*creature, body);
     });
     if (!victim) return;

@@ -228,7 +228,7 @@ Creature* WeaponManager::FindVictim() const {
     if (victim && !victim->IsDead() && creature->GapTo(*victim) <= reach) return victim;
     const Vector3 feet = creature->Feet();
     const Vector3 side = (aim_point - feet).Flat().Normalized();
-    Creature* nearest = FindNearest(Crowd::Near(feet, reach), feet, kInfinity, [&](const Creature& body) {
+    Creature* nearest = FindNearest(Crowd::NearNow(feet, reach), feet, kInfinity, [&](const Creature& body) {
         return DamageDealer::MayHarm(*creature, body) && (!victim || !body.mount || !body.mount->IsFree()) &&
                Dot((body.Position() - feet).Flat().Normalized(), side) > kSwingCover;
     });

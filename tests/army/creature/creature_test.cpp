@@ -1,6 +1,7 @@
 #include "army/creature/creature.h"
 
 #include "army/creature/brain.h"
+#include "army/creature/crowd.h"
 #include "army/creature/decisions.h"
 #include "army/creature/mount.h"
 #include "army/creature/navigator.h"
@@ -103,6 +104,15 @@ TEST_F(Creatures, BlowsThatFallInTheSameFrameBothLandWhoeverIsFirstToMove) {
         RunFor(1, kStep);
         EXPECT_TRUE(first->IsDead() && second->IsDead()) << ours_first;
     }
+}
+
+TEST_F(Creatures, BlowsFindMenWhereTheyStandNowThoughTheyMovedEarlierInTheFrame) {
+    Creature& man = Dummy("spearman", Teams::Team2, {0, 0, 0});
+    RunFor(kStep);
+    ASSERT_EQ(Crowd::Near({}, 0.1f).size(), 1U);
+    man.Teleport({0, 0, 0.9f}, Vector3::Forward());
+    EXPECT_TRUE(Crowd::NearNow({}, 0.1f).empty());
+    EXPECT_EQ(Crowd::NearNow({0, 0, 0.9f}, 0.1f).size(), 1U);
 }
 
 TEST_F(Creatures, WeaponsAndMountsMoveASoldierBetweenDivisions) {
