@@ -93,7 +93,8 @@ Vector3 Creature::WishedVelocity() const {
     const Vector3 way = (*goal - Position()).Flat();
     const float distance = way.Length();
     const float left = distance - goal_margin;
-    if (left < kGoalTolerance) return {};
+    // Right upon the point there is no way to go, even for one who was to run on through it.
+    if (left < kGoalTolerance || distance < kGoalTolerance) return {};
     return way * (std::min(goal_speed, std::sqrt(2 * kBraking * acceleration * left)) / distance);
 }
 

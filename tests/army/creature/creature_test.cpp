@@ -1,5 +1,7 @@
 #include "army/creature/creature.h"
 
+#include <cmath>
+
 #include "army/creature/brain.h"
 #include "army/creature/crowd.h"
 #include "army/creature/decisions.h"
@@ -113,6 +115,15 @@ TEST_F(Creatures, BlowsFindMenWhereTheyStandNowThoughTheyMovedEarlierInTheFrame)
     man.Teleport({0, 0, 0.9f}, Vector3::Forward());
     EXPECT_TRUE(Crowd::NearNow({}, 0.1f).empty());
     EXPECT_EQ(Crowd::NearNow({0, 0, 0.9f}, 0.1f).size(), 1U);
+}
+
+TEST_F(Creatures, OneSentToRunOnThroughThePointHeStandsOnStaysWhereHeIs) {
+    Creature& man = Dummy("spearman", Teams::Team1, {3, 0, 4});
+    RunFor(kStep);
+    man.MoveTo(man.Feet(), Gait::Sprint, -10);
+    RunFor(0.5f, kStep);
+    EXPECT_TRUE(std::isfinite(man.Velocity().x) && std::isfinite(man.Position().x));
+    EXPECT_LT(Distance(man.Feet(), {3, 0, 4}), 0.1f);
 }
 
 TEST_F(Creatures, WeaponsAndMountsMoveASoldierBetweenDivisions) {
