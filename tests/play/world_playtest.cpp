@@ -244,14 +244,21 @@ TEST_F(World, DragsAWall) {
     DragOver(Ground(-8, -11), Building("start_well").Position());
     ASSERT_TRUE(tent && tent->IsBuildMode()) << "a change of mind draws no wall";
 
-    // A slow stroke, a pole a unit, and one that crosses the whole line within a frame.
-    const auto draw = [&](float z, float stride) {
+    // A slow stroke, a pole a unit, and one that crosses the whole line within a frame; a flick lets go in
+    // the frame that it gets there.
+    const auto draw = [&](float z, float stride, bool flick = false) {
         const int standing = Construction::CountPlaced(Kind("wall"));
         ChooseBuilding("wall");
         PointAt(Ground(-11, z));
         MouseDown();
-        for (float x = -11 + stride; x <= 11; x += stride) PointAt(Ground(x, z));
-        MouseUp();
+        for (float x = -11 + stride; x <= 11; x += stride) {
+            if (flick && x + stride > 11) {
+                ReleaseAt(Reveal(Ground(x, z)));
+            } else {
+                PointAt(Ground(x, z));
+            }
+        }
+        if (!flick) MouseUp();
         WaitFrames();
         for (float x = -10; x < 10; ++x)
             EXPECT_FALSE(NavMesh::Get()->NearestPoint(Ground(x, z), 0.3f)) << "a gap at " << x << ", " << z;
@@ -266,10 +273,12 @@ TEST_F(World, DragsAWall) {
 
     const int fast = draw(-15, 22);
     EXPECT_GE(fast, 3);
+    const int flicked = draw(-23, 22, true);
+    EXPECT_GE(flicked, 3);
     Shot("laid_fast");
 
     frame_time = 0.1f;
-    const int walls = 3 + fast;
+    const int walls = 3 + fast + flicked;
     WaitUntil(
         "the builders to finish", [&] { return Construction::CountConstructions(Kind("wall")) == walls; },
         90);

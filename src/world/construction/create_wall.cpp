@@ -39,7 +39,7 @@ void CreateWall::Arm(ConstructionData* wall) {
 void CreateWall::setStart() {
     Disarm();
     TheControls::Get()->onClick.Connect(this, &CreateWall::startFence);
-    TheControls::Get()->onRelease.Connect(this, &CreateWall::setFence);
+    TheControls::Get()->onRelease.Connect(this, &CreateWall::OnRelease);
 }
 
 void CreateWall::startFence() {
@@ -88,6 +88,12 @@ void CreateWall::createFenceSegment(Vector3 current) {
 
 void CreateWall::setFence() {
     if (std::exchange(creating, false)) Object().SetActive(false);
+}
+
+// The release may come in the frame that the pointer got there, which has laid nothing yet.
+void CreateWall::OnRelease() {
+    if (creating) updateFence();
+    setFence();
 }
 
 void CreateWall::OnDisable() {

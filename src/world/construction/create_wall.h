@@ -32,6 +32,8 @@ public:
 private:
     void OnUpdate() override;
     void OnDisable() override;
+    /// Lays what the pointer's last move crossed, then ends the line.
+    void OnRelease();
 
     void Disarm();
     /// The stock pays for one more segment, and the build limit, if any, leaves room for it.

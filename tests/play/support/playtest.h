@@ -88,6 +88,8 @@ public:
     void MouseUp(MouseButton button = MouseButton::Left);
     void ClickScreen(Vector2 pixel, MouseButton button = MouseButton::Left);
     void DragScreen(Vector2 from, Vector2 to, MouseButton button = MouseButton::Left);
+    /// Moves there and lets go within one frame, as a quick flick ends.
+    void ReleaseAt(Vector2 pixel, MouseButton button = MouseButton::Left);
     void TurnWheel(int notches);
 
     void TapScreen(Vector2 pixel);

@@ -171,6 +171,11 @@ void Playtest::DragScreen(Vector2 from, Vector2 to, MouseButton button) {
     MouseUp(button);
 }
 
+void Playtest::ReleaseAt(Vector2 pixel, MouseButton button) {
+    Inject::MouseMove(pixel);
+    MouseUp(button);
+}
+
 void Playtest::TurnWheel(int notches) {
     for (int turned = 0; turned < std::abs(notches); ++turned) {
         Inject::Wheel({0, notches > 0 ? 1.0f : -1.0f});
