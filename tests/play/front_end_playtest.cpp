@@ -178,6 +178,25 @@ TEST_F(FrontEnd, WhatWasLeftUnsavedDoesNotComeBack) {
     EXPECT_EQ(SaveSystem::LoadFile("save_001")->GetGlobalInventory().GetQuantity("silk"), 0);
 }
 
+TEST_F(FrontEnd, ContinueTakesUpTheLatestSaveThatIsLeft) {
+    StartAtMenu();
+    Found();
+    SaveGame();
+    OpenSaves();
+    TypeInto(Label::Exactly("save_001"), "orchard");
+    Click(kSave);
+    Click(Label("Delete", "删除").Beside(Label::Exactly("orchard")));
+    Click(kConfirm);
+    WaitUntil("it to go", [] { return !SaveSystem::DoesFileExist("orchard") && !Sees(kAreYouSure); });
+    Click(kClose.In(*SaveLoadPanel::Get()));
+    Leave(kLeaveUnsaved);
+
+    Click(kContinue);
+    EnterThroughLoadingScreen("Colony_Bagdad");
+    EXPECT_EQ(SaveData::file_loaded, "save_001");
+    EXPECT_EQ(SaveData::GetLastSave(), "orchard") << "only a save moves the last-used name";
+}
+
 TEST_F(FrontEnd, TheSaveWindowAsksBeforeAGameIsLost) {
     Start("Colony_Bagdad");
     OpenSaves();

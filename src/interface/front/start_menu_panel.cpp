@@ -23,11 +23,30 @@ void NoteIntroSeen(bool seen) {
     if (SaveData* save = SaveData::Get()) save->SetCustomInt(TheGame::kIntroSeenKey, seen ? 1 : 0);
 }
 
+bool IsPlayable(const SaveData* save) {
+    return save && SceneNav::CheckSceneExists(save->current_scene);
+}
+
+/// The last-used save, or, once the player has deleted that, the playable one that was written last.
+std::shared_ptr<SaveData> ReadGameToContinue(std::string& name) {
+    name = SaveData::GetLastSave();
+    if (SaveSystem::DoesFileExist(name)) return SaveSystem::LoadFile(name);
+    std::shared_ptr<SaveData> newest;
+    for (const std::string& other : SaveLoadPanel::ListSaves()) {
+        std::shared_ptr<SaveData> save = SaveSystem::LoadFile(other);
+        if (IsPlayable(save.get()) && (!newest || save->last_save > newest->last_save)) {
+            newest = std::move(save);
+            name = other;
+        }
+    }
+    return newest;
+}
+
 /// Makes it current only if it can be played.
 bool TakeUpLastSave() {
-    const std::string name = SaveData::GetLastSave();
-    const std::shared_ptr<SaveData> save = SaveSystem::LoadFile(name);
-    if (!save || !SceneNav::CheckSceneExists(save->current_scene)) return false;
+    std::string name;
+    const std::shared_ptr<SaveData> save = ReadGameToContinue(name);
+    if (!IsPlayable(save.get())) return false;
     SaveData::MakeCurrent(name, save);
     ArmyManager::ForgetExpedition();
     return true;
