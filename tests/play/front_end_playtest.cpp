@@ -218,6 +218,11 @@ TEST_F(FrontEnd, TheSaveWindowAsksBeforeAGameIsLost) {
     Click(kConfirm);
     WaitUntil("the save", [] { return SaveData::file_loaded == "orchard"; });
     EXPECT_NE(Bytes("orchard"), orchard);
+    for (const char* name : {"save_001", "orchard"}) {
+        TypeInto(Label::Exactly(SaveData::file_loaded), name);
+        Click(kSave);
+        EXPECT_FALSE(Sees(kAreYouSure)) << name << " holds this game too";
+    }
 
     Click(Label("Delete", "删除").Beside(Label::Exactly("save_001")));
     WaitFor(kAreYouSure);

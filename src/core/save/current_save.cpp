@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/game/game_pattern.h"
 #include "core/save/save_data.h"
 #include "core/save/save_system.h"
@@ -26,8 +28,7 @@ constexpr std::string_view kNumberedName = "save_{:03}";
 }  // namespace
 
 std::string SaveData::file_loaded;
-std::string SaveData::file_read;
-std::string SaveData::file_written;
+std::vector<std::string> SaveData::own_files;
 std::shared_ptr<SaveData> SaveData::player_data;
 
 SaveData& SaveData::NewGame() {
@@ -37,7 +38,7 @@ SaveData& SaveData::NewGame() {
 SaveData& SaveData::NewGame(std::string filename) {
     auto fresh = std::make_shared<SaveData>(filename);
     SaveData& game = MakeCurrent(std::move(filename), std::move(fresh));
-    file_read.clear();
+    own_files.clear();
     return game;
 }
 
@@ -50,12 +51,8 @@ std::string SaveData::UnusedName() {
 
 SaveData& SaveData::MakeCurrent(std::string filename, std::shared_ptr<SaveData> data) {
     // Either another game comes from that file, or the current one has just gone to it.
-    if (data == player_data) {
-        file_written = filename;
-    } else {
-        file_read = filename;
-        file_written.clear();
-    }
+    if (data != player_data) own_files.clear();
+    if (std::ranges::find(own_files, filename) == own_files.end()) own_files.push_back(filename);
     file_loaded = std::move(filename);
     player_data = std::move(data);
     return *player_data;
@@ -81,8 +78,7 @@ SaveData& SaveData::LoadLast() {
 
 void SaveData::Unload() {
     file_loaded.clear();
-    file_read.clear();
-    file_written.clear();
+    own_files.clear();
     player_data.reset();
 }
 
@@ -131,7 +127,7 @@ bool SaveData::HasSave(std::string_view filename) {
 }
 
 bool SaveData::IsCurrentFile(std::string_view filename) {
-    return player_data && !filename.empty() && (filename == file_read || filename == file_written);
+    return player_data && !filename.empty() && std::ranges::find(own_files, filename) != own_files.end();
 }
 
 }  // namespace Marrowvale

@@ -59,8 +59,8 @@ public:
     static std::string GetLastSave();
     static bool HasLastSave();
     static bool HasSave(std::string_view filename);
-    /// Whether that file holds the current game: the one it was read from, or the one it was last written
-    /// to. A fresh game has no file of its own until it is saved.
+    /// Whether that file holds the current game: the one it was read from, or one that it has been written
+    /// to since. A fresh game has no file of its own until it is saved.
     static bool IsCurrentFile(std::string_view filename);
 
     explicit SaveData(std::string filename = {});
@@ -208,10 +208,9 @@ public:
     std::vector<std::optional<SaveRandomTechData>> techRandom;  // on offer; `kTechOffers` of them
 
 private:
-    // The files that hold the current game: the one it was read from and the one it was last written to,
-    // each empty when there is none.
-    static std::string file_read;
-    static std::string file_written;
+    // The files that hold the current game: the one it was read from, and every one that it has since been
+    // written to.
+    static std::vector<std::string> own_files;
 };
 
 }  // namespace Marrowvale

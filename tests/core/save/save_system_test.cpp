@@ -77,8 +77,13 @@ TEST_F(SaveFiles, ANewGameTakesTheLowestNumberThatNoFileHas) {
     EXPECT_EQ(SaveData::LoadLast().day, 6);
     ASSERT_TRUE(SaveData::Save("copy"));
     ASSERT_TRUE(SaveData::Save("second copy"));
-    for (const char* name : {"save_004", "second copy"}) EXPECT_TRUE(SaveData::IsCurrentFile(name)) << name;
-    EXPECT_FALSE(SaveData::IsCurrentFile("copy")) << "neither where it came from nor where it went last";
+    for (const char* name : {"save_004", "copy", "second copy"})
+        EXPECT_TRUE(SaveData::IsCurrentFile(name)) << name;
+
+    SaveData::Unload();
+    ASSERT_TRUE(SaveData::Load("save_001"));
+    EXPECT_TRUE(SaveData::IsCurrentFile("save_001"));
+    EXPECT_FALSE(SaveData::IsCurrentFile("copy")) << "another game's now";
 }
 
 TEST_F(SaveFiles, AFailedWriteLosesNothing) {
