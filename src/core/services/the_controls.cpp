@@ -80,7 +80,12 @@ Ray TheControls::GetMouseRay() const {
 }
 
 Vector3 TheControls::GetMouseWorldPos() const {
-    const Ray ray = GetMouseRay();
+    return GetWorldPos(Input::Pointer());
+}
+
+Vector3 TheControls::GetWorldPos(Vector2 screen_point) const {
+    const Camera* camera = TheCamera::GetCamera();
+    const Ray ray = camera ? camera->ScreenPointToRay(screen_point) : Ray{{}, Vector3::Up()};
     return PhysicsTool::RaycastFloorPos(ray.origin, ray.direction * kRayLength, floor_layer);
 }
 

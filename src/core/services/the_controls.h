@@ -40,6 +40,8 @@ public:
     Ray GetMouseRay() const;
     /// On the floor, or else on the level y = 0, or else the origin.
     Vector3 GetMouseWorldPos() const;
+    /// Likewise, under a point of the screen.
+    Vector3 GetWorldPos(Vector2 screen_point) const;
     /// The object under the pointer, or null.
     Selectable* GetClickedSelect() const;
     bool IsMouseHitFloor() const;

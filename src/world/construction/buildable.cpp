@@ -177,7 +177,8 @@ void Buildable::OnUpdate() {
 
 void Buildable::FollowPointer() {
     const Quaternion view = TheCamera::Get() ? TheCamera::Get()->GetFacingRotation() : Quaternion{};
-    Object().SetPose(TheControls::Get()->GetMouseWorldPos(), Quaternion::Yaw(manual_rotate) * view);
+    Object().SetPose(pinned.value_or(TheControls::Get()->GetMouseWorldPos()),
+                     Quaternion::Yaw(manual_rotate) * view);
     FindAutoPosition();
 }
 

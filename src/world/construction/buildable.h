@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/base/signal.h"
 #include "platform/render/material.h"
@@ -82,6 +83,8 @@ public:
     AudioClip* build_audio = nullptr;
     Template* build_fx = nullptr;
     Ref<GroundMark> footprint;  // marks the ground under a ghost
+    /// Where the ghost stands in place of under the pointer, while a gesture holds it.
+    std::optional<Vector3> pinned;
 
     Signal<> onBuild;
 

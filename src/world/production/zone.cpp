@@ -6,6 +6,7 @@
 #include "core/save/unique_id.h"
 #include "core/services/the_controls.h"
 #include "core/services/the_controls_mobile.h"
+#include "platform/input/input.h"
 #include "platform/resource/fields.h"
 #include "platform/resource/template.h"
 #include "platform/scene/time.h"
@@ -117,6 +118,18 @@ void Zone::OnStart() {
     SlowUpdate();
 }
 
+// Two fingers that size the ring keep it between them rather than under the first, and it stays where they
+// left it until it is let go, whichever finger lifts first.
+void Zone::HoldBetweenFingers() {
+    const TheControls* controls = TheControls::Get();
+    if (!controls) return;
+    if (const std::vector<Touch>& touches = Input::Touches(); touches.size() == 2) {
+        buildable->pinned = controls->GetWorldPos((touches[0].position + touches[1].position) / 2);
+    } else if (!controls->IsMouseHold()) {
+        buildable->pinned.reset();
+    }
+}
+
 void Zone::OnUpdate() {
     // It has already put out its outlines and left the save.
     if (Object().IsBeingDestroyed()) return;
@@ -124,6 +137,7 @@ void Zone::OnUpdate() {
     const bool shown = buildable->IsBuilding() || select->IsSelected();
     if (zone_circle) zone_circle->SetActive(shown);
     if (buildable->IsBuilding()) {
+        HoldBetweenFingers();
         // The wheel, or a pinch, whose spreading fingers stretch the ring with them.
         const float wheel = TheControls::Get() ? TheControls::Get()->GetMouseScroll() : 0;
         const float spread = TheControlsMobile::Get() ? TheControlsMobile::Get()->GetTouchSpread() : 1;

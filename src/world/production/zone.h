@@ -82,6 +82,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void HoldBetweenFingers();
 
     void OnPlaced();
     void Resize(float size);

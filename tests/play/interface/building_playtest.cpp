@@ -10,6 +10,7 @@
 #include "interface/panels/place_panels.h"
 #include "interface/panels/upgrade_menu.h"
 #include "interface/panels/zone_panel.h"
+#include "platform/input/screen.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_probe.h"
 #include "platform/ui/widget.h"
@@ -193,9 +194,12 @@ TEST_F(Interface, TwoFingersSizeAZoneWithinTheWheelsBounds) {
         TurnWheel(notches);
         WaitFrames();
         const float before = zone->GetSize();
+        const Vector3 between = TheControls::Get()->GetWorldPos(Screen::Size() / 2);
         Pinch(spread);
         ASSERT_TRUE(zone && !zone->GetBuildable()->IsBuilding()) << "lifting the fingers places it";
         EXPECT_NEAR(zone->GetSize(), Clamp(before * spread, zone->size_min, zone->size_max), 0.1f);
+        const Vector3 off = zone->Position() - between;
+        EXPECT_LT(Vector2(off.x, off.z).Length(), 1) << "it stays between the fingers";
         EXPECT_EQ(zone->SData().size, zone->GetSize());
         if (spread > 1 && notches == 0) Shot("pinched_zone");
     }
