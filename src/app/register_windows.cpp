@@ -1,5 +1,6 @@
 #include "app/registration.h"
 #include "core/ui/amount_slots.h"
+#include "core/ui/back_key_window.h"
 #include "core/ui/bars.h"
 #include "core/ui/black_panel.h"
 #include "core/ui/item_slots.h"
@@ -16,6 +17,7 @@
 namespace Marrowvale {
 
 void RegisterWindowClasses() {
+    Classes::Register<BackKeyCloses>();
     Classes::Register<BarWindow>();
     Classes::Register<BlackPanel>();
     Classes::Register<SelectPanel>();

@@ -9,8 +9,11 @@
 #include "core/save/save_format.h"
 #include "core/save/save_system.h"
 #include "core/services/the_camera.h"
+#include "interface/front/choose_start_city_panel.h"
 #include "interface/front/paged_panels.h"
 #include "interface/front/save_load_panel.h"
+#include "interface/front/setting_panel.h"
+#include "interface/front/start_menu_panel.h"
 #include "interface/hud/pause_menu.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/base/language.h"
@@ -384,6 +387,36 @@ TEST_F(FrontEnd, SettingsChangeTheScreenAndTheVolume) {
     DragScreen(knob, knob - Vector2{140, 0});
     EXPECT_LT(AudioListener::Volume(), 0.8f);
     Shot("settings");
+}
+
+TEST_F(FrontEnd, EscapeBacksOutOfTheWindowOnTop) {
+    StartAtMenu();
+    const SettingPanel& settings = *SettingPanel::Get();
+    Click({"Settings", "设置"});
+    Press(Key::Escape);
+    EXPECT_FALSE(settings.IsVisible());
+    Click({"New game", "新游戏"});
+    Click({"Free play", "自由模式"});
+    EXPECT_TRUE(ChooseStartCityPanel::Get()->IsVisible());
+    Press(Key::Escape);  // back to the choice of mode, as the close button goes
+    EXPECT_FALSE(ChooseStartCityPanel::Get()->IsVisible());
+    EXPECT_TRUE(CanClick({"Free play", "自由模式"}));
+    Press(Key::Escape);
+    Wait(0.3f);
+    EXPECT_TRUE(CanClick({"New game", "新游戏"}));
+
+    Start("Colony_Bagdad");
+    Press(Key::Escape);
+    Click({"Settings", "设置"});
+    Press(Key::Escape);
+    EXPECT_FALSE(SettingPanel::Get()->IsVisible());
+    EXPECT_TRUE(PauseMenu::Get()->IsVisible() && TheGame::Get()->IsPaused());
+    Click({"Save game", "保存游戏"});
+    Press(Key::Escape);
+    EXPECT_FALSE(SaveLoadPanel::Get()->IsVisible());
+    EXPECT_TRUE(PauseMenu::Get()->IsVisible());
+    Press(Key::Escape);
+    EXPECT_FALSE(PauseMenu::Get()->IsVisible() || TheGame::Get()->IsPaused());
 }
 
 TEST_F(FrontEnd, BarWindowsTakeTurnsAndEscapeClosesThemBeforeItPauses) {

@@ -2,6 +2,7 @@
 
 #include "core/game/the_game.h"
 #include "core/services/the_controls.h"
+#include "core/ui/back_key_window.h"
 #include "core/ui/black_panel.h"
 #include "core/ui/message_panel.h"
 #include "core/ui/select_panel.h"
@@ -85,6 +86,8 @@ void TheUI::OnUpdate() {
 }
 
 void TheUI::GoBack() {
+    // A trade or the settings lie over everything else, and go before the bar's window and the pause menu.
+    if (BackKeyCloses::CloseLatest()) return;
     const BottomBar open = now_bottom_bar;
     if (open == BottomBar::None) {
         pause_menu->Toggle(false);

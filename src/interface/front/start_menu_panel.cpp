@@ -5,11 +5,13 @@
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
 #include "core/save/save_system.h"
+#include "core/ui/back_key_window.h"
 #include "core/ui/warning_banner.h"
 #include "interface/front/loading.h"
 #include "interface/front/save_load_panel.h"
 #include "platform/base/log.h"
 #include "platform/base/reset.h"
+#include "platform/input/input.h"
 #include "platform/input/screen.h"
 #include "platform/resource/fields.h"
 
@@ -97,6 +99,10 @@ void StartMenuPanel::OnCreate() {
 void StartMenuPanel::OnEnable() {
     Cursor::SetVisible(true);
     Cursor::SetLocked(false);
+}
+
+void StartMenuPanel::OnUpdate() {
+    if (Input::WasPressed(Key::Escape)) BackKeyCloses::CloseLatest();
 }
 
 void GamePatternPanel::Describe(Fields& fields) {

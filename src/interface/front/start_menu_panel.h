@@ -27,6 +27,8 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    /// The back key closes the settings or the choice on top.
+    void OnUpdate() override;
 };
 
 /// The choice of mode with which a new game begins. It makes a fresh game current and asks for its city.

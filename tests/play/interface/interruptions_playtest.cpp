@@ -8,7 +8,6 @@
 #include "core/ui/the_ui.h"
 #include "events/event_trigger.h"
 #include "interface/army/map_panel.h"
-#include "interface/front/paged_panels.h"
 #include "interface/hud/pause_menu.h"
 #include "interface/trade/shop_panel.h"
 #include "play/interface/interface_playtest.h"
@@ -39,15 +38,12 @@ TEST_F(Interface, WindowsPiledOnACityMarketComeOffOneByOne) {
 
     Press(Key::V);
     EXPECT_FALSE(IsWalking());
-    Press(Key::Escape);  // the map behind it
-    Press(Key::Escape);
-    Click({"How to play", "游戏指南"});
+    Press(Key::Escape);  // the market, as its own close button would
     Wait(0.3f);
-    Shot("help_over_market");
-    CloseHelp();
-    EXPECT_TRUE(TheGame::Get()->IsPaused());
-    Close(market);
-    EXPECT_FALSE(TheGame::Get()->IsPaused());
+    EXPECT_FALSE(ShopPanel::IsAnyVisible() || TheGame::Get()->IsPaused());
+    EXPECT_TRUE(MapPanel::Get()->IsVisible());
+    Press(Key::Escape);  // then the map behind it
+    EXPECT_FALSE(MapPanel::Get()->IsVisible() || PauseMenu::Get()->IsVisible());
     Press(Key::Escape);
     EXPECT_TRUE(PauseMenu::Get()->IsVisible());
 }

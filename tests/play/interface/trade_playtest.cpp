@@ -1,6 +1,8 @@
 #include "core/data/item_data.h"
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
+#include "interface/army/barrack_panel.h"
+#include "interface/hud/pause_menu.h"
 #include "interface/trade/buy_tech_panel.h"
 #include "interface/trade/exchange_panel.h"
 #include "interface/trade/shop_panel.h"
@@ -124,6 +126,33 @@ TEST_F(Interface, ATreatiseIsDrawnAtTheLibraryAndResearched) {
     EXPECT_GT(TechManager::GetTechProgress(tech), 0);
     EXPECT_FALSE(tech->HasCraftCost());
     EXPECT_FALSE(Sees({"Begin research", "开始研究"}));
+}
+
+TEST_F(Interface, EscapeEndsAVisitAsTheCloseButtonDoesAndOnlyThenPauses) {
+    const struct {
+        const char* building;
+        Vector3 offset;  // from the flag, for those that are raised
+        bool (*is_open)();
+    } visits[] = {
+        {"trading_post", {}, ShopPanel::IsAnyVisible},
+        {"bazzar", {-4, 0, -15}, ExchangePanel::IsAnyVisible},
+        {"barrack", {8, 0, -18}, BarrackPanel::IsAnyVisible},
+        {"library", {-14, 0, -22}, BuyTechPanel::IsAnyVisible},
+    };
+    for (const auto& visit : visits) {
+        SCOPED_TRACE(visit.building);
+        const bool standing = visit.offset == Vector3{};
+        SelectColonist();
+        ClickAt(standing ? Standing(visit.building).Position()
+                         : Raise(visit.building, visit.offset).Position());
+        WaitUntil("its window", visit.is_open);
+        Press(Key::Escape);
+        Wait(0.3f);
+        EXPECT_FALSE(visit.is_open());
+        EXPECT_FALSE(PauseMenu::Get()->IsVisible() || TheGame::Get()->IsPaused());
+    }
+    Press(Key::Escape);
+    EXPECT_TRUE(PauseMenu::Get()->IsVisible() && TheGame::Get()->IsPaused());
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/scene/component.h"
+#include "platform/scene/registered.h"
+
+namespace Marrowvale {
+
+class Button;
+class UIPanel;
+
+/// Marks a window that the back key closes before it does anything else, by pressing the window's own close
+/// button: a trade that paused play resumes it, as it would after a click.
+class BackKeyCloses final : public Component, public Registered<BackKeyCloses> {
+public:
+    /// Presses the close button of the open window that was shown last. False when no such window is open,
+    /// and the key may do what it does otherwise.
+    static bool CloseLatest();
+
+    void Describe(Fields& fields) override;
+
+    Ref<Button> button;  // the window's close button
+
+private:
+    void OnCreate() override;
+
+    Ref<UIPanel> panel;
+    std::uint64_t shown = 0;  // when it was last shown, in order of showing
+};
+
+}  // namespace Marrowvale
