@@ -7,6 +7,8 @@
 #include "platform/resource/fields.h"
 #include "platform/ui/text.h"
 #include "units/character/character.h"
+#include "units/colonists/colonist_manager.h"
+#include "units/jobs/works.h"
 #include "world/buildings/house.h"
 #include "world/economy/inventory.h"
 #include "world/objects/selectable.h"
@@ -20,18 +22,46 @@ namespace {
 constexpr float kWarningInterval = 0.5f;
 constexpr float kSlowestAutoWork = 0.0001f;
 
-/// Empty when all is well.
-std::string DescribeHoldUp(const Factory& factory) {
+/// Why nobody comes to a workshop that waits for workers. Empty when someone is on the way, or may be sent.
+std::string DescribeVacancy(const Factory& factory) {
+    Interactable* site = factory.GetInteractable();
+    WorkBasic* job = WorkBasic::Get<WorkFactory>();
+    const ColonistManager* office = ColonistManager::Get();
+    if (!site || !job || !office) return {};
+    switch (office->ExplainVacancy(job, site)) {
+        case Vacancy::Filling: return {};
+        case Vacancy::Unwanted:
+            return Localize("Raise the workers to staff it.", "调高工人数量，才会有人来干活。");
+        case Vacancy::FarFromFlags:
+            return Localize("Too far from a rally flag: nobody looks for work here.",
+                            "离开拓旗太远，没人会来这里找活。");
+        case Vacancy::NobodyNear:
+            return Localize("No colonist lives near enough to come.", "附近没有居民能来干活。");
+        case Vacancy::Forbidden:
+            return Localize("Production is switched off in Work for everyone near.",
+                            "附近的居民都在“工作”窗口中关掉了生产。");
+        case Vacancy::Busy:
+            return Localize("Everyone near is busy with something else.", "附近的居民都在忙别的事。");
+    }
+    return {};
+}
+
+struct HoldUp {
+    std::string warning;  // empty when all is well
+    std::string reason;   // of a want of workers
+};
+
+HoldUp DescribeHoldUp(const Factory& factory) {
     const CraftData* recipe = factory.GetSelected();
     if (!recipe) return {};
-    if (factory.IsPopCap()) return Localize("Population limit reached", "达到人口上限");
-    if (!recipe->HasRequirements()) return Localize("Missing Requirements", "未满足前置要求");
+    if (factory.IsPopCap()) return {Localize("Population limit reached", "达到人口上限")};
+    if (!recipe->HasRequirements()) return {Localize("Missing Requirements", "未满足前置要求")};
     const Inventory* stock = Inventory::GetGlobal();
     if (!stock || !stock->HasCraftCost(recipe, factory.item_quantity))
-        return Localize("Missing Resources", "缺少资源");
+        return {Localize("Missing Resources", "缺少资源")};
     if (factory.auto_work_speed < kSlowestAutoWork &&
         Character::CountTargetingTarget(factory.GetInteractable()) == 0)
-        return Localize("No Worker Assigned", "没人工人工作");
+        return {Localize("No Worker Assigned", "没人工人工作"), DescribeVacancy(factory)};
     return {};
 }
 
@@ -42,6 +72,7 @@ void FactoryPanel::Describe(Fields& fields) {
     fields.Required("population", population);
     fields.Required("quantity", quantity);
     fields.Required("warning", warning);
+    fields("vacancy", vacancy);
     fields.Required("selected_item", selected_item);
     fields.Required("workers_select", workers_select);
     fields.Required("progress", progress);
@@ -72,7 +103,12 @@ void FactoryPanel::OnSelectItem(UISlot* slot) {
 
 void FactoryPanel::UpdateWarning() {
     timer.Restart();
-    warning->SetText(factory ? DescribeHoldUp(*factory) : "");
+    const HoldUp hold_up = factory ? DescribeHoldUp(*factory) : HoldUp{};
+    warning->SetText(hold_up.warning);
+    if (vacancy) {
+        vacancy->SetText(hold_up.reason);
+        vacancy->Object().SetActive(!hold_up.reason.empty());
+    }
 }
 
 void FactoryPanel::OnStart() {

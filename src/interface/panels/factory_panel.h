@@ -22,12 +22,13 @@ public:
     void OnChangeWorkers(int value);
     /// A second click on the chosen recipe stops the work.
     void OnSelectItem(UISlot* slot);
-    /// Names the weightiest reason why nothing is being made.
+    /// Names the weightiest reason why nothing is being made, and why nobody comes when that is the reason.
     void UpdateWarning();
 
     Ref<Text> population;
     Ref<Text> quantity;  // of the product, in a workshop that keeps its own
     Ref<Text> warning;
+    Ref<Text> vacancy;  // why nobody comes to work here, while nobody does
     Ref<CraftSlot> selected_item;
     Ref<IntSelector> workers_select;
     Ref<ProgressBar> progress;

@@ -66,6 +66,8 @@ void Character::CancelOrders() {
 void Character::CancelAutoOrders() {
     std::erase_if(action_queue, [](const CharacterOrder& order) { return order.automatic; });
     if (IsAutoAction()) StopAction();
+    // The walk to a job's target belongs to the job: left to arrive, it would start work that no job ends.
+    if (is_moving && move_action_target && move_action_auto) StopMove();
 }
 
 void Character::ExecuteOrder(ActionBasic* action, Interactable* target, bool automatic) {

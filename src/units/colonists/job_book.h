@@ -10,6 +10,16 @@ namespace Marrowvale {
 
 class Interactable;
 
+/// Why a target that is open for workers has none yet, as the hand-out of jobs sees it.
+enum class Vacancy {
+    Filling,       // someone is free for it and will be sent
+    Unwanted,      // it wants no workers
+    FarFromFlags,  // no rally point lies within the job's reach
+    NobodyNear,    // nobody lives within the job's reach
+    Forbidden,     // the player has switched the job off for all who are near
+    Busy,          // all who are near and may are under orders, at work that comes first, or unfit for it
+};
+
 /// Hands out the jobs of `Unit`, a `Worker`, twice a second, and keeps the book of who works on what.
 /// The bodies are in job_book_bodies.h, for the one file that instantiates each book.
 template <class Unit>
@@ -31,6 +41,8 @@ public:
     /// The nearest who is free for it, except that a busy one never displaces an idle one.
     Unit* FindBestWorker(Work* work, Interactable* target) const;
     void StartWork(Unit* unit, Work* work, Interactable* target);
+    /// Why `FindBestWorker` would find nobody for `target`, or `Filling` when it would.
+    Vacancy ExplainVacancy(Work* work, Interactable* target) const;
 
 protected:
     void OnUpdate() override;

@@ -65,6 +65,31 @@ Unit* JobBook<Unit>::FindBestWorker(Work* work, Interactable* target) const {
 }
 
 template <class Unit>
+Vacancy JobBook<Unit>::ExplainVacancy(Work* work, Interactable* target) const {
+    const Workable* staff = target->GetWorkable();
+    if (staff && staff->GetWorkerAmount() <= 0) return Vacancy::Unwanted;
+    const Vector3 site = target->Position();
+    const std::vector<Vector3> points = GetRallyPoints();
+    if (std::ranges::none_of(points, [&](Vector3 point) { return Distance(point, site) < work->range; }))
+        return Vacancy::FarFromFlags;
+
+    // The tests of FindBestWorker, one at a time, so that the last to fail is the one that stops them all.
+    bool near = false;
+    bool allowed = false;
+    for (Unit* unit : Unit::GetAll()) {
+        if (unit->IsDead() || Distance(unit->Position(), site) >= work->range) continue;
+        near = true;
+        if (!unit->SData().IsActionEnabled(work->id)) continue;
+        allowed = true;
+        if (!unit->CanDoWork(work, target)) continue;
+        const bool taken = unit->IsWorking() && unit->GetWork()->priority >= work->priority;
+        if (!taken && (unit->IsIdle() || unit->IsAuto())) return Vacancy::Filling;
+    }
+    if (!near) return Vacancy::NobodyNear;
+    return allowed ? Vacancy::Busy : Vacancy::Forbidden;
+}
+
+template <class Unit>
 void JobBook<Unit>::StartWork(Unit* unit, Work* work, Interactable* target) {
     if (unit && work && target) unit->StartWork(work, target);
 }

@@ -4,6 +4,7 @@
 #include "core/services/the_controls.h"
 #include "core/ui/craft_slot.h"
 #include "interface/hud/main_bar.h"
+#include "interface/overviews/work_panel.h"
 #include "interface/panels/build_menu.h"
 #include "interface/panels/factory_panel.h"
 #include "interface/panels/info_panel.h"
@@ -11,6 +12,7 @@
 #include "interface/panels/upgrade_menu.h"
 #include "interface/panels/zone_panel.h"
 #include "platform/input/screen.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_probe.h"
 #include "platform/ui/widget.h"
@@ -245,6 +247,52 @@ TEST_F(Interface, ASiteIsCancelledAndABuildingUpgradedOrDemolished) {
     EXPECT_EQ(Construction::CountConstructions(ConstructionData::Get("tent")), 0);
     EXPECT_EQ(Held("wood"), wood + Cost("tent", "wood") / 2);
     EXPECT_FALSE(UpgradePanel::Get()->IsVisible());
+}
+
+TEST_F(Interface, AWorkshopThatNobodyComesToSaysWhy) {
+    const FactoryPanel& panel = *FactoryPanel::Get();
+    Grant("wood", 10'000);
+    // Nearer the flag than the last, so that they are staffed first.
+    const Construction* carpenters[] = {&Raise("carpenter", {-4, 0, -12}), &Raise("carpenter", {7, 0, -14}),
+                                        &Raise("carpenter", {-4, 0, -22})};
+    const Construction& last = *carpenters[2];
+    const auto staff = [](const Construction* carpenter) -> const Workable& {
+        return *carpenter->GetComponent<Workable>();
+    };
+    const auto want = [&](const Construction* carpenter, int workers) {
+        if (Selectable::GetSelectionCount() > 0) Click({"Unselect", "取消选择"});
+        ClickAt(carpenter->Position());
+        ASSERT_TRUE(carpenter->GetComponent<Selectable>()->IsSelected());
+        const int step = workers > staff(carpenter).GetWorkerAmount() ? 1 : -1;
+        for (int more = workers - staff(carpenter).GetWorkerAmount(); more != 0; more -= step)
+            Click(Label::Icon(step > 0 ? "ui/plus" : "ui/minus").In(panel));
+        EXPECT_EQ(staff(carpenter).GetWorkerAmount(), workers);
+    };
+    const int people = static_cast<int>(Colonist::GetAll().size());
+    const int most = staff(carpenters[0]).workers_max;
+    ASSERT_LE(people, 2 * most);
+    want(carpenters[0], std::min(people, most));
+    want(carpenters[1], people - std::min(people, most));
+    WaitUntil("everyone to be at a workshop", [] {
+        return std::ranges::all_of(Colonist::GetAll(), [](const Colonist* one) {
+            return one->GetWork() == WorkBasic::Get("job_factory");
+        });
+    });
+    want(&last, 2);
+    WaitFor(Label::Containing("busy with something else", "忙别的事").In(panel));
+    EXPECT_TRUE(Sees({"No Worker Assigned", "没人工人工作"}));
+    Shot("everyone_busy");
+
+    Click({"Work", "工作"});
+    for (const WorkLine* line : WorkPanel::Get()->Object().GetComponentsInChildren<WorkLine>())
+        Click(Label::Icon("ui/check").In(line->produce_toggle->Object()));
+    Press(Key::Escape);
+    want(&last, 2);
+    WaitFor(Label::Containing("Production is switched off", "关掉了生产").In(panel));
+    Shot("nobody_may");
+
+    want(&last, 0);
+    WaitFor(Label::Containing("Raise the workers", "调高工人数量").In(panel));
 }
 
 TEST_F(Interface, AWorkshopTakesARecipeAndWorkersAndIsRepaired) {

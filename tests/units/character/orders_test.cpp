@@ -41,6 +41,14 @@ TEST_F(OrdersTest, CancellingAutomaticOrdersSparesThePlayers) {
     RunFor(2);
     unit.CancelAutoOrders();
     EXPECT_EQ(unit.GetCurrentActionTarget(), bed);
+
+    Interactable* far_bed = Bed({12, 0, 0});
+    for (const bool automatic : {true, false}) {
+        unit.Order(Action("doze"), far_bed, automatic);
+        Step();
+        unit.CancelAutoOrders();
+        EXPECT_EQ(unit.IsIdle(), automatic) << "an automatic walk ends with its order, the player's goes on";
+    }
 }
 
 TEST_F(OrdersTest, ASlotIsHeldUntilItsUserLeavesDiesOrIsDestroyed) {

@@ -62,6 +62,32 @@ TEST_F(JobBookTest, AFightTakesAWorkerAwayFromTheHarvest) {
     EXPECT_TRUE(Crew().empty());
 }
 
+TEST_F(JobBookTest, SaysWhyNobodyIsSent) {
+    const ColonistManager& manager = *ColonistManager::Get();
+    WorkBasic* harvest = WorkBasic::Get("harvest");
+    const auto why = [&](Interactable* target) { return manager.ExplainVacancy(harvest, target); };
+    Interactable* tree = Named("Tree");
+    EXPECT_EQ(why(tree), Vacancy::NobodyNear);
+    Settle({70, 0, 0});
+    EXPECT_EQ(why(tree), Vacancy::NobodyNear);
+    Settle({9, 0, 0}).SData().SetActionEnabled("harvest", false);
+    EXPECT_EQ(why(tree), Vacancy::Forbidden);
+    Settle({8, 0, 0}).MoveTo({8, 0, 20});  // at the player's bidding
+    EXPECT_EQ(why(tree), Vacancy::Busy);
+    Want(0);
+    EXPECT_EQ(why(tree), Vacancy::Unwanted);
+
+    Want(1);
+    Settle({-10, 0, 0});
+    EXPECT_EQ(why(tree), Vacancy::Filling);
+    RunFor(kPass);
+    EXPECT_EQ(Crew().size(), 1u);
+
+    SceneObject& far = Spawn("{extends: test/tree, with: {uid: far}, position: [80, 0, 0]}");
+    Settle({79, 0, 0});
+    EXPECT_EQ(why(far.GetComponent<Interactable>()), Vacancy::FarFromFlags);
+}
+
 TEST_F(JobBookTest, StepsThroughTheIdle) {
     Want(0);
     ColonistManager& manager = *ColonistManager::Get();
