@@ -7,6 +7,7 @@
 #include "core/save/unique_id.h"
 #include "core/services/the_controls.h"
 #include "platform/nav/nav_mesh.h"
+#include "platform/render/light.h"
 #include "platform/render/model_renderer.h"
 #include "platform/terrain/terrain.h"
 #include "play/support/playtest.h"
@@ -37,7 +38,8 @@ protected:
     void StartColony() { Start("Colony_Bagdad"); }
     void Nightfall() {
         SaveData::Get()->day_time = 22;
-        Wait(6);
+        WaitUntil(
+            "the night", [] { return Atmosphere::Get()->Darkness() > 0.99f; }, 60);
     }
 
     static ConstructionData* Kind(std::string_view id) { return ConstructionData::Get(id); }
@@ -100,6 +102,33 @@ std::map<std::string, std::string> DescribeMap() {
         objects["stock " + id] = std::to_string(quantity);
     objects["research"] = fmt::format("{:.1f}", SaveData::Get()->GetTechProgress("tech_masonry"));
     return objects;
+}
+
+TEST_F(World, LongDuskAndDawnTakeAboutAnHourAndTheNightStaysBlue) {
+    StartColony();
+    const auto darkness = [] { return Atmosphere::Get()->Darkness(); };
+    const auto pass_to = [&](float hour, const char* shot) {
+        WaitUntil(
+            fmt::format("{:.2f} o'clock", hour), [&] { return SaveData::Get()->day_time >= hour; }, 120);
+        if (shot) Shot(shot);
+        return darkness();
+    };
+    SaveData::Get()->day_time = 17.5f;
+    Wait(1);
+    EXPECT_EQ(darkness(), 0);
+    EXPECT_LT(pass_to(18, nullptr), 0.05f);
+    const float early_dusk = pass_to(18.25f, "dusk");
+    EXPECT_GT(early_dusk, 0.1f);
+    EXPECT_LT(early_dusk, 0.5f);
+    EXPECT_LT(pass_to(18.5f, nullptr), 0.8f);
+    EXPECT_GT(pass_to(19.5f, "night"), 0.99f);
+
+    SaveData::Get()->day_time = 5.75f;
+    Wait(1);
+    const float early_dawn = pass_to(6.25f, "dawn");
+    EXPECT_GT(early_dawn, 0.5f);
+    EXPECT_LT(early_dawn, 0.9f);
+    EXPECT_LT(pass_to(7.5f, "morning"), 0.01f);
 }
 
 TEST_F(World, SelectsByClickAndByBox) {
