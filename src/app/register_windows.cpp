@@ -1,6 +1,6 @@
 #include "app/registration.h"
 #include "core/ui/amount_slots.h"
-#include "core/ui/back_key_window.h"
+#include "core/ui/back_key_closes.h"
 #include "core/ui/bars.h"
 #include "core/ui/black_panel.h"
 #include "core/ui/item_slots.h"

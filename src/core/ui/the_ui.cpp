@@ -2,7 +2,7 @@
 
 #include "core/game/the_game.h"
 #include "core/services/the_controls.h"
-#include "core/ui/back_key_window.h"
+#include "core/ui/back_key_closes.h"
 #include "core/ui/black_panel.h"
 #include "core/ui/message_panel.h"
 #include "core/ui/select_panel.h"

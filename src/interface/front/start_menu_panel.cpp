@@ -5,7 +5,7 @@
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
 #include "core/save/save_system.h"
-#include "core/ui/back_key_window.h"
+#include "core/ui/back_key_closes.h"
 #include "core/ui/warning_banner.h"
 #include "interface/front/loading.h"
 #include "interface/front/save_load_panel.h"

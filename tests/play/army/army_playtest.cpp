@@ -258,6 +258,7 @@ TEST_F(Army, GiftsWinAnAllianceAMarketAndPeace) {
     Click(ally);
     EXPECT_TRUE(Map().IsAlly(ArmyManager::originCity, &damascus));
     EXPECT_FALSE(Sees(ally));
+    Shot("allied");
 }
 
 TEST_F(Army, MarchesOutOnlyOnceSavedAndIsHomeAgainAfterAQuit) {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/data/item_data.h"
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
@@ -148,6 +150,7 @@ TEST_F(Interface, EscapeEndsAVisitAsTheCloseButtonDoesAndOnlyThenPauses) {
         WaitUntil("its window", visit.is_open);
         Press(Key::Escape);
         Wait(0.3f);
+        Shot(fmt::format("{}_closed", visit.building));
         EXPECT_FALSE(visit.is_open());
         EXPECT_FALSE(PauseMenu::Get()->IsVisible() || TheGame::Get()->IsPaused());
     }

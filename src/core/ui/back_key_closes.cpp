@@ -1,4 +1,4 @@
-#include "core/ui/back_key_window.h"
+#include "core/ui/back_key_closes.h"
 
 #include "core/ui/ui_panel.h"
 #include "platform/base/reset.h"
