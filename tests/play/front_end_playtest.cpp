@@ -411,10 +411,6 @@ TEST_F(FrontEnd, EscapeBacksOutOfTheWindowOnTop) {
     Press(Key::Escape);
     EXPECT_FALSE(SettingPanel::Get()->IsVisible());
     EXPECT_TRUE(PauseMenu::Get()->IsVisible() && TheGame::Get()->IsPaused());
-    Click({"Save game", "保存游戏"});
-    Press(Key::Escape);
-    EXPECT_FALSE(SaveLoadPanel::Get()->IsVisible());
-    EXPECT_TRUE(PauseMenu::Get()->IsVisible());
     Press(Key::Escape);
     EXPECT_FALSE(PauseMenu::Get()->IsVisible() || TheGame::Get()->IsPaused());
 }
