@@ -27,6 +27,12 @@ void Show(SceneObject* screen, bool shown) {
     LockPointer(!shown);
 }
 
+/// A batch stands a metre apart, centred on its spawn point: the two armies face each other, whereas were
+/// each to stand off to its own right, they would meet with half of each side overlapping the other's flank.
+float Across(int file, int count) {
+    return static_cast<float>(file) - static_cast<float>(count - 1) / 2;
+}
+
 void GoHome() {
     if (ArmyManager::originCity) SceneNav::GoTo(ArmyManager::originCity->ColonySceneName);
 }
@@ -54,7 +60,7 @@ BattleManager::Soldiers BattleManager::InitSoldiers(SoldierItemData* soldier, Te
                                                     SoldierState*& soldierState) {
     Soldiers row;
     for (int file = 0; file < num; ++file) {
-        SceneObject* recruit = Enlist(soldier, team, file, localZ);
+        SceneObject* recruit = Enlist(soldier, team, Across(file, num), localZ);
         if (!recruit) continue;
         row.push_back(recruit);
         if (auto* brain = recruit->GetComponentInChildren<Brain>()) brain->first_decision = true;
@@ -67,7 +73,7 @@ BattleManager::Soldiers BattleManager::InitSoldiers(const std::vector<SoldierIte
                                                     int num, int localZ, SoldierState*& soldierState) {
     Soldiers row;
     for (int file = 0; file < num; ++file) {
-        SceneObject* recruit = Enlist(Random::Shared().Pick(soldiers), team, file, localZ);
+        SceneObject* recruit = Enlist(Random::Shared().Pick(soldiers), team, Across(file, num), localZ);
         if (!recruit) continue;
         row.push_back(recruit);
         if (auto* brain = recruit->GetComponentInChildren<Brain>()) brain->StartBrain();
@@ -180,14 +186,13 @@ void BattleManager::OnUpdate() {
     if (BattleTime > kGracePeriod) BattleUpdate();
 }
 
-SceneObject* BattleManager::Enlist(SoldierItemData* type, Team* team, int file, int row) {
+SceneObject* BattleManager::Enlist(SoldierItemData* type, Team* team, float across, int row) {
     if (!type) return nullptr;
     const bool ours = team == &Teams::Team1;
     const bool theirs = team == &Teams::Team2;
     SceneObject* spawn = ours ? playerSpawnPos.Get() : theirs ? enemySpawnPos.Get() : nullptr;
     SceneObject* mount = nullptr;
-    SceneObject* soldier =
-        type->InstantiateSoldier(team, mount, spawn, {static_cast<float>(file), 0, static_cast<float>(row)});
+    SceneObject* soldier = type->InstantiateSoldier(team, mount, spawn, {across, 0, static_cast<float>(row)});
     if (!soldier) return nullptr;
 
     if (mount) mount->SetParent(nullptr);

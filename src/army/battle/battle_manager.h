@@ -65,7 +65,7 @@ private:
     void OnUpdate() override;
     void OnDisable() override { StopAllRoutines(); }
 
-    SceneObject* Enlist(SoldierItemData* type, Team* team, int file, int row);
+    SceneObject* Enlist(SoldierItemData* type, Team* team, float across, int row);
 };
 
 }  // namespace Marrowvale
