@@ -2,6 +2,8 @@
 
 #include "army/command/soldier_agent.h"
 #include "army/creature/brain.h"
+#include "army/creature/crowd.h"
+#include "army/creature/damage.h"
 #include "army/creature/decisions.h"
 #include "army/creature/navigator.h"
 #include "army/creature/weapon_manager.h"
@@ -31,6 +33,9 @@ constexpr float kLongestLead = 1;  // seconds
 constexpr float kCircleStride = 9;
 constexpr float kRideOn = -10;  // as a margin: no braking
 constexpr float kWallRoom = 2.5f;
+constexpr float kHelps = 8;  // the gap to a foe at grips with a comrade, from which a guard goes to help
+constexpr float kFarthestHelp = 12;  // from his place
+constexpr float kAtGrips = 2.5f;     // from a foe to the comrade whom he fights
 
 enum Phase { kClosing, kLeaving };
 
@@ -47,6 +52,24 @@ Creature* FoeOf(Brain& brain) {
 
 Creature* NearestFoe(Brain& brain) {
     return Decisions::LookFor().Find(brain);
+}
+
+/// Whoever struck him last, while he lives and stands within reach: a man hits back at his assailant.
+Creature* Assailant(const Brain& brain) {
+    const Creature& self = *brain.creature;
+    const SceneObject* struck_by = self.receiver ? self.receiver->last_damager.Get() : nullptr;
+    Creature* assailant = struck_by ? struck_by->GetComponentInParents<Creature>() : nullptr;
+    const bool near = assailant && !assailant->IsDead() && self.weapons->IsInReach(*assailant);
+    return near && brain.agent->IsSoldierEnemy(assailant->agent) ? assailant : nullptr;
+}
+
+/// Another of his side stands within a blow of `foe`.
+bool BesetsComrade(const Creature& self, const Creature& foe) {
+    const Team* side = self.agent->GetTeam();
+    return std::ranges::any_of(Crowd::Near(foe.Feet(), kAtGrips), [&](const Creature* body) {
+        return &body->Carrier() != &self.Carrier() && !body->IsDead() && body->agent &&
+               side->IsFriendOf(body->agent->GetTeam());
+    });
 }
 
 Vector3 Toward(const Creature& from, const Creature& to) {
@@ -127,15 +150,20 @@ void Guard::Update(Brain& brain) const {
     if (!weapon || !brain.agent) return;
     Creature* foe = navigator.TargetCreature();
     const bool hunts = foe && !foe->IsDead() && brain.agent->IsSoldierEnemy(foe->agent);
-    if (!hunts || !self.weapons->IsInReach(*foe)) foe = NearestFoe(brain);
+    if (!hunts || !self.weapons->IsInReach(*foe)) foe = weapon->Shoots() ? nullptr : Assailant(brain);
+    if (!foe) foe = NearestFoe(brain);
 
     const bool in_reach =
         foe && self.weapons->IsInReach(*foe) && (!weapon->Shoots() || HasLineOfFire(self, *foe));
     const Vector3 post = hunts ? self.Feet() : navigator.Destination().value_or(self.Feet());
-    if (foe && stands && !weapon->Shoots() &&
-        (in_reach || Distance(post, foe->Feet()) < sally + weapon->reach)) {
-        return CloseIn(brain, *foe, Gait::Run);
-    }
+    const float leash = sally + weapon->reach;
+    const float from_post = foe ? Distance(post, foe->Feet()) : kInfinity;
+    // He meets whoever comes at his place and, unless he is after a quarry of his own, goes to the help of a
+    // neighbour who is set upon: else a charge that falls on part of a line would find the rest of it idle.
+    const bool helps =
+        foe && !hunts && self.GapTo(*foe) < kHelps && from_post < kFarthestHelp && BesetsComrade(self, *foe);
+    const bool meets = in_reach || from_post < leash || helps;
+    if (foe && stands && !weapon->Shoots() && meets) return CloseIn(brain, *foe, Gait::Run);
     // One who is shooting at his quarry need come no nearer, but none stops short of the place he was sent
     // to.
     const bool halts = in_reach && stands && (hunts || navigator.HasArrived());

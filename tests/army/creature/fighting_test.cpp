@@ -99,6 +99,19 @@ TEST_F(Fighting, NobodyStallsBehindAWall) {
     }
 }
 
+TEST_F(Fighting, AHeldLineClosesOnAFoeWhoFallsUponItsEnd) {
+    std::vector<SoldierAgent*> line = Enlist(5, "spearman", Teams::Team1, {0, 0, -10});
+    RunFor(4, kStep);
+    std::ranges::sort(line, {}, [](const SoldierAgent* soldier) { return soldier->animal->Feet().x; });
+    Creature& foe = Post();
+    foe.Teleport(line.front()->animal->Feet() + Vector3{0, 0, 1.2f}, -Vector3::Forward());
+    const Creature& far_end = *line.back()->animal;
+    ASSERT_GT(far_end.GapTo(foe), 6);
+    RunFor(6, kStep);
+    EXPECT_EQ(Teams::Team1.Divisions[0].Command(), Commands::Stop);
+    EXPECT_LT(far_end.GapTo(foe), 2.5f) << "the other end of the line comes to help";
+}
+
 TEST_F(Fighting, RidersAloneFightItOut) {
     Spawn("TeamAI: {}");
     Enlist(3, "lancer", Teams::Team1, {0, 0, -20});
