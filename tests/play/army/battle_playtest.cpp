@@ -305,6 +305,45 @@ TEST_F(Battle, LongEveryOrderAndFormationIsObeyed) {
         "the marked enemies to fall", [] { return Field().Enemies.empty(); }, 120);
 }
 
+TEST_F(Battle, LongEqualArmiesChargedAtOnceBothBleedInTheFirstClash) {
+    Start();
+    Press(Key::Escape);  // the intro
+    Click({"Custom battle", "自定义战斗"});
+    WaitFor(kEnter);
+    Click(kEnter);
+    WaitForScene("Battle_Test");
+    Add(kOurs, kInfantry, "20");
+    Add(kTheirs, kInfantry, "20");
+    Press(Key::Escape);
+    Press(Key::Digit5);
+    Press(Key::F3);
+    EXPECT_EQ(Teams::Team1.Divisions[0].Command(), Commands::Charge);
+    frame_time = 0.05f;
+    WaitUntil("the lines to meet", HaveMet);
+    Wait(10);
+    Shot("equal-clash");
+    EXPECT_LE(Field().Enemies.size(), 17U) << "the enemy loses men too";
+    EXPECT_GE(Field().Companions.size(), 5U);
+    EXPECT_FALSE(Avatar().IsDead()) << "he stood behind his line";
+}
+
+TEST_F(Battle, LongAHeldLineTakesManyOfThoseWhoChargeIt) {
+    Start("Battle_Test");
+    Add(kOurs, kInfantry, "20");
+    Add(kTheirs, kInfantry, "20");
+    Press(Key::Escape);
+    Press(Key::Digit5);
+    Press(Key::F5);
+    frame_time = 0.05f;
+    WaitUntil("the charge to reach the line", HaveMet);
+    Wait(5);
+    Shot("held-line");
+    WaitUntil(
+        "one side to fall", [] { return Field().Companions.empty() || Field().Enemies.empty(); }, 120);
+    // Those whom the charge passes by go to help their neighbours.
+    EXPECT_LE(Field().Enemies.size(), 15U);
+}
+
 TEST_F(Battle, LongCustomBattleOfFiftyASideIsFoughtToTheEnd) {
     Start("Battle_Test");
     Add(kOurs, kInfantry, "-3");
