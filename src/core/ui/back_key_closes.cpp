@@ -3,6 +3,7 @@
 #include "core/ui/ui_panel.h"
 #include "platform/base/reset.h"
 #include "platform/resource/fields.h"
+#include "platform/scene/scene_object.h"
 #include "platform/ui/button.h"
 
 namespace Marrowvale {
@@ -17,8 +18,7 @@ const ResetHook reset([] { shows = 0; });
 bool BackKeyCloses::CloseLatest() {
     BackKeyCloses* latest = nullptr;
     for (BackKeyCloses* window : GetAll()) {
-        if (!window->panel || !window->panel->IsVisible() || !window->button || !window->button->CanBeUsed())
-            continue;
+        if (!window->IsOpen() || !window->button || !window->button->CanBeUsed()) continue;
         if (!latest || window->shown > latest->shown) latest = window;
     }
     if (!latest) return false;
@@ -29,13 +29,25 @@ bool BackKeyCloses::CloseLatest() {
 void BackKeyCloses::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Required("button", button);
-    if (fields.IsReading())
-        fields.Check(GetComponent<UIPanel>(), "BackKeyCloses", "a window on the same object");
 }
 
 void BackKeyCloses::OnCreate() {
     panel = GetComponent<UIPanel>();
-    panel->onShow.Connect(this, [this] { shown = ++shows; });
+    if (panel) panel->onShow.Connect(this, [this] { shown = ++shows; });
+}
+
+void BackKeyCloses::OnEnable() {
+    if (!panel) shown = ++shows;
+}
+
+bool BackKeyCloses::IsOpen() const {
+    if (panel ? !panel->IsVisible() : !IsActiveAndEnabled()) return false;
+    // A dialog left open in a window that fades out goes with it, and is not closed on its own.
+    for (const SceneObject* above = Object().Parent(); above; above = above->Parent()) {
+        if (const UIPanel* window = above->GetComponent<UIPanel>(); window && !window->IsVisible())
+            return false;
+    }
+    return true;
 }
 
 }  // namespace Marrowvale

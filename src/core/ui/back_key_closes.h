@@ -11,7 +11,9 @@ class Button;
 class UIPanel;
 
 /// Marks a window that the back key closes before it does anything else, by pressing the window's own close
-/// button: a trade that paused play resumes it, as it would after a click.
+/// button: a trade that paused play resumes it, as it would after a click. The window is the `UIPanel` on the
+/// same object, or else a dialog that is open while its object is on, such as one that a window opens over
+/// itself.
 class BackKeyCloses final : public Component, public Registered<BackKeyCloses> {
 public:
     /// Presses the close button of the open window that was shown last. False when no such window is open,
@@ -24,8 +26,12 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
 
-    Ref<UIPanel> panel;
+    /// Shown, and not inside a window that is on its way out.
+    bool IsOpen() const;
+
+    Ref<UIPanel> panel;       // empty for a dialog that is shown by switching it on
     std::uint64_t shown = 0;  // when it was last shown, in order of showing
 };
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/data/city_data.h"
 #include "core/data/custom_datas.h"
 #include "core/data/item_data.h"
@@ -8,7 +10,9 @@
 #include "core/ui/the_ui.h"
 #include "events/event_trigger.h"
 #include "interface/army/map_panel.h"
+#include "interface/front/paged_panels.h"
 #include "interface/hud/pause_menu.h"
+#include "interface/panels/destroy_panel.h"
 #include "interface/trade/shop_panel.h"
 #include "play/interface/interface_playtest.h"
 #include "world/construction/construction.h"
@@ -44,6 +48,54 @@ TEST_F(Interface, WindowsPiledOnACityMarketComeOffOneByOne) {
     EXPECT_TRUE(MapPanel::Get()->IsVisible());
     Press(Key::Escape);  // then the map behind it
     EXPECT_FALSE(MapPanel::Get()->IsVisible() || PauseMenu::Get()->IsVisible());
+    Press(Key::Escape);
+    EXPECT_TRUE(PauseMenu::Get()->IsVisible());
+}
+
+// What opens over play or over another window goes first, as its own close button would take it away.
+TEST_F(Interface, EscapeTakesBackTheHelpAQuestionOrAGiftBeforeItPauses) {
+    const Ref<Construction> trader = &Standing("trading_post");
+    const MapPanel& map = *MapPanel::Get();
+    Grant("silk", 5);
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        std::function<bool()> is_open;
+    } windows[] = {
+        {"help",
+         [&] {
+             Press(Key::Escape);
+             Click({"How to play", "游戏指南"});
+         },
+         [] { return HelpPanel::Get()->IsVisible(); }},
+        {"demolition",
+         [&] {
+             ClickAt(trader->Position());
+             Click({"Demolish", "拆除"});
+         },
+         [] { return DestroyPanel::Get()->IsVisible(); }},
+        {"gift",
+         [&] {
+             Click({"World", "地图"});
+             Click(Label::Icon("cities/damascus").In(*map.Object().FindChild("Map")).Nth(0));
+             Click({"Send a gift", "赠礼"});
+         },
+         [&] { return map.gift_group->IsActive(); }},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.what);
+        window.open();
+        Wait(0.3f);
+        ASSERT_TRUE(window.is_open());
+        Press(Key::Escape);
+        Wait(0.3f);
+        EXPECT_FALSE(window.is_open());
+        EXPECT_FALSE(PauseMenu::Get()->IsVisible() || TheGame::Get()->IsPaused());
+    }
+    EXPECT_TRUE(trader) << "taking the question back keeps the building";
+    EXPECT_TRUE(map.IsVisible()) << "the map that the gift was chosen on stays open";
+    Press(Key::Escape);
+    EXPECT_FALSE(map.IsVisible() || PauseMenu::Get()->IsVisible());
     Press(Key::Escape);
     EXPECT_TRUE(PauseMenu::Get()->IsVisible());
 }
