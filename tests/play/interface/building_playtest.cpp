@@ -144,7 +144,7 @@ TEST_F(Interface, SitesCountTowardABuildLimitButTheGhostInHandDoesNot) {
 
 TEST_F(Interface, AWellQuenchesThirstOnlyOnceItIsBuilt) {
     StopTheClock();
-    Construction& well = Build("well", Standing("pioneer_flag").Position() + kClearing + Vector3{0, 0, -40});
+    Construction& well = Build("well", Standing("pioneer_flag").Position() + kClearing + Vector3{0, 0, -50});
     const BonusAura& aura = *well.GetBonus();
     ASSERT_GT(Distance(well.Position(), Standing("well").Position()), 2 * aura.range);
     Colonist& drinker = *Colonist::Create(ColonistData::Get("settler"), well.Position() + Vector3{3, 0, 0});
