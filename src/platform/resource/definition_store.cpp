@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
+#include <exception>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/base/reset.h"
 #include "platform/base/stop_request.h"
@@ -30,11 +32,14 @@ public:
                 for (const Node& node : block.AsMap()) Add(path, block, node);
             }
         }
+        std::unordered_map<const Node*, const Entry*> entry_of;
+        for (const Entry& entry : entries) entry_of.emplace(entry.node, &entry);
+        Inheritance inheritance(
+            [&](const Node& heir, const Node& name) { return FindBase(*entry_of.at(&heir), name); });
         for (const Entry& entry : entries) {
             StopRequest::Honour();
-            const auto find_base = [&](const Node& name) { return FindBase(entry, name); };
             // A mere base is merged too, so that one that leads back to itself is refused though unused.
-            const Node merged = Inherit(*entry.node, find_base);
+            const Node& merged = inheritance.Of(*entry.node);
             if (entry.definition) Fields::Load(merged, *entry.definition);
         }
         for (const Entry& entry : entries) {
@@ -88,19 +93,27 @@ namespace {
 
 std::optional<DefinitionStore> store;
 bool shipped_hidden = false;
+// A mistake is given again to whoever asks next, rather than found again by reading everything anew, until
+// the content changes.
+std::exception_ptr mistake;
+std::size_t mistake_revision = 0;
 
 // Play changes some definitions in place, so they are read anew.
 const ResetHook reset([] {
     store.reset();
     shipped_hidden = false;
+    mistake = nullptr;
 });
 
 const DefinitionStore& Loaded() {
     if (store) return *store;
+    if (mistake && mistake_revision == Resources::Revision()) std::rethrow_exception(mistake);
     try {
         store.emplace().Load(shipped_hidden);
     } catch (const ContentError&) {
         store.reset();
+        mistake = std::current_exception();
+        mistake_revision = Resources::Revision();
         throw;
     }
     return *store;
@@ -127,6 +140,7 @@ std::vector<Definition*> Resources::DefinitionsNamed(std::string_view name) {
 
 void Resources::HideShippedDefinitions() {
     shipped_hidden = true;
+    mistake = nullptr;
 }
 
 }  // namespace Marrowvale

@@ -1,27 +1,11 @@
 #include "platform/resource/inheritance.h"
 
-#include <algorithm>
-
 namespace Marrowvale {
 
 namespace {
 
-Node Resolve(const Node& entry, const std::function<const Node*(const Node&)>& find,
-             std::vector<const Node*> heirs) {
-    const Node* bases = entry.IsMap() ? entry.Find("extends") : nullptr;
-    if (!bases) return entry;
-    heirs.push_back(&entry);
-    Node merged;
-    for (const Node& name : OneOrMany(*bases)) {
-        const Node* base = find(name);
-        if (!base) name.Expected("the name of another entry");
-        if (std::ranges::count(heirs, base) > 0)
-            name.Expected("a base that does not extend this entry in turn");
-        merged.Merge(Resolve(*base, find, heirs));
-    }
-    merged.Merge(entry);
-    merged.Erase("extends");
-    return merged;
+const Node* Bases(const Node& entry) {
+    return entry.IsMap() ? entry.Find("extends") : nullptr;
 }
 
 }  // namespace
@@ -30,8 +14,48 @@ std::span<const Node> OneOrMany(const Node& node) {
     return node.IsList() ? node.AsList() : std::span(&node, 1);
 }
 
-Node Inherit(const Node& entry, const std::function<const Node*(const Node& name)>& find) {
-    return Resolve(entry, find, {});
+const Node& Inheritance::Of(const Node& entry) {
+    if (const auto known = merged.find(&entry); known != merged.end() && known->second) return *known->second;
+    std::vector<Step> path;
+    // Starts the entry, or finishes it at once when it extends nothing.
+    const auto begin = [&](const Node& node) {
+        if (const Node* bases = Bases(node)) {
+            merged[&node] = nullptr;
+            path.push_back({&node, OneOrMany(*bases), {}});
+        } else {
+            merged[&node] = &node;
+        }
+    };
+    try {
+        begin(entry);
+        while (!path.empty()) {
+            Step& step = path.back();
+            if (step.bases.size() < step.names.size()) {
+                const Node& name = step.names[step.bases.size()];
+                const Node* base = find(*step.entry, name);
+                if (!base) name.Expected("the name of another entry");
+                step.bases.push_back(base);
+                const auto known = merged.find(base);
+                if (known == merged.end()) {
+                    begin(*base);
+                } else if (!known->second) {
+                    name.Expected("a base that does not extend this entry in turn");
+                }
+                continue;
+            }
+            Node& result = made.emplace_back();
+            for (const Node* base : step.bases) result.Merge(*merged.at(base));
+            result.Merge(*step.entry);
+            result.Erase("extends");
+            merged[step.entry] = &result;
+            path.pop_back();
+        }
+    } catch (...) {
+        // What was left half done may be asked for again, and must then fail again.
+        for (const Step& step : path) merged.erase(step.entry);
+        throw;
+    }
+    return *merged.at(&entry);
 }
 
 }  // namespace Marrowvale

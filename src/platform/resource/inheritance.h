@@ -1,7 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <span>
+#include <unordered_map>
 
 #include "platform/resource/node.h"
 
@@ -10,7 +12,31 @@ namespace Marrowvale {
 /// The entries of a list, or the node itself: for wherever content may give one value or several.
 std::span<const Node> OneOrMany(const Node& node);
 
-/// `entry` laid over all that it `extends`. `find` gives the entry of a name, or null.
-Node Inherit(const Node& entry, const std::function<const Node*(const Node& name)>& find);
+/// Lays entries over all that they `extend`. Each entry is worked out once and kept, so that many heirs of
+/// one base, or a long chain of bases, take time in proportion to what is written; and the chain is walked
+/// without recursion, so that no length of it runs out of stack.
+class Inheritance {
+public:
+    /// Gives the entry that `name`, written in the `extends` of `heir`, stands for, or null.
+    using Find = std::function<const Node*(const Node& heir, const Node& name)>;
+
+    explicit Inheritance(Find find) : find(std::move(find)) {}
+
+    /// `entry` laid over its bases; the entry itself when it extends nothing. Valid while this lives. Throws
+    /// on a base that is missing or that leads back to the entry.
+    const Node& Of(const Node& entry);
+
+private:
+    struct Step {
+        const Node* entry;
+        std::span<const Node> names;
+        std::vector<const Node*> bases;  // those of `names` found so far
+    };
+
+    /// Null while the entry is being worked out.
+    std::unordered_map<const Node*, const Node*> merged;
+    std::deque<Node> made;
+    Find find;
+};
 
 }  // namespace Marrowvale

@@ -28,6 +28,7 @@ ByPath<std::string> provided;
 ByPath<std::unique_ptr<Node>> documents;
 ByPath<std::unique_ptr<Node>> libraries;
 std::vector<std::unique_ptr<Node>> outdated;  // cached assets may still point into these
+std::size_t revision = 0;
 
 // Files parsed on other threads before anybody asked, and given out once each.
 std::future<std::vector<std::pair<std::string, Node>>> reading_ahead;
@@ -158,11 +159,9 @@ Node ReadLibrary(std::string_view folder) {
             written.Set(entry.Key(), entry);
         }
     }
+    Inheritance inheritance([&](const Node&, const Node& name) { return written.Find(name.AsString()); });
     Node library;
-    for (const Node& entry : written.AsMap()) {
-        library.Set(entry.Key(),
-                    Inherit(entry, [&](const Node& name) { return written.Find(name.AsString()); }));
-    }
+    for (const Node& entry : written.AsMap()) library.Set(entry.Key(), inheritance.Of(entry));
     return library;
 }
 
@@ -258,6 +257,11 @@ const Node& Library(std::string_view folder) {
 void Provide(std::string path, std::string text) {
     Invalidate(path);
     provided[std::move(path)] = std::move(text);
+    ++revision;
+}
+
+std::size_t Revision() {
+    return revision;
 }
 
 bool IsProvided(std::string_view path) {

@@ -44,6 +44,8 @@ const Node& Library(std::string_view folder);
 /// Adds a file that exists only in memory, until the next reset. For tests and tools.
 void Provide(std::string path, std::string text);
 bool IsProvided(std::string_view path);
+/// Grows with each `Provide`, so that what was made from content can tell whether it is still up to date.
+std::size_t Revision();
 
 inline constexpr std::string_view kDefinitionFolder = "Data_en";
 

@@ -235,6 +235,34 @@ TEST_F(ContentTest, AFileOfManyDefinitionsIsReadWhole) {
     }
 }
 
+/// Each base extends the next, so that the first needs all that follow; a closed chain leads back to its
+/// start.
+std::string ChainOfClays(int length, bool closed) {
+    std::string yaml = "Clay:\n  first: {extends: _clay0}\n";
+    for (int index = 0; index < length; ++index)
+        yaml += fmt::format("  _clay{}: {{extends: _clay{}}}\n", index, index + 1);
+    return yaml + fmt::format("  _clay{}: {}\n", length, closed ? "{extends: _clay0}" : "{weight: 7}");
+}
+
+TEST_F(ContentTest, ALongChainOfBasesIsReadInTimeToItsLength) {
+    constexpr int kLong = 50'000;
+    Define(ChainOfClays(kLong, true));
+    EXPECT_THAT([] { Resources::Definitions(); },
+                ThrowsMessage<ContentError>(HasSubstr("does not extend this entry")));
+    Define(ChainOfClays(kLong, false));
+    EXPECT_EQ(dynamic_cast<Clay&>(*Resources::DefinitionsNamed("first").at(0)).weight, 7);
+}
+
+TEST_F(ContentTest, AMistakeStandsUntilTheContentChanges) {
+    Define("Clay: {a: {weight: heavy}}");
+    for (int ask = 0; ask < 2; ++ask) {
+        EXPECT_THAT([] { Resources::DefinitionsNamed("a"); },
+                    ThrowsMessage<ContentError>(HasSubstr("defined.yaml:1: weight: expected")));
+    }
+    Define("Clay: {a: {weight: 3}}");
+    EXPECT_EQ(dynamic_cast<Clay&>(*Resources::DefinitionsNamed("a").at(0)).weight, 3);
+}
+
 TEST_F(ContentTest, ARequestToEndStopsTheReading) {
     Define(ManyClays(100));
     Resources::Provide("jars/amphora.yaml", "amphora: {handles: 2}");
