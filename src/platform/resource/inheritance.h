@@ -21,6 +21,8 @@ public:
     using Find = std::function<const Node*(const Node& heir, const Node& name)>;
 
     explicit Inheritance(Find find) : find(std::move(find)) {}
+    Inheritance(const Inheritance&) = delete;
+    Inheritance& operator=(const Inheritance&) = delete;
 
     /// `entry` laid over its bases; the entry itself when it extends nothing. Valid while this lives. Throws
     /// on a base that is missing or that leads back to the entry.
