@@ -264,6 +264,7 @@ TEST_F(Story, ZonesComeBackAfterTwoRalliesAndWithoutASnapshot) {
 }
 
 TEST_F(Story, LongRegionsAreDryAndReachableInEveryCity) {
+    constexpr float kBesideTheCentre = 6;
     for (const std::string& scene : Resources::List("scenes", ".yaml")) {
         if (!scene.starts_with("Colony_")) continue;
         Start(scene);
@@ -272,7 +273,11 @@ TEST_F(Story, LongRegionsAreDryAndReachableInEveryCity) {
             SCOPED_TRACE(scene + " " + region->region_id);
             const Vector3 ground = Terrain::Get()->OnGround(region->Position());
             EXPECT_TRUE(region->IsInside(ground));
-            EXPECT_EQ(NavMesh::Get()->FindPath(ground, Flag()).status, NavPath::Status::Complete);
+            // The seeded scatter may set a rock or a palm on the very centre: the walkable ground around it
+            // counts.
+            const std::optional<Vector3> walkable = NavMesh::Get()->NearestPoint(ground, kBesideTheCentre);
+            ASSERT_TRUE(walkable) << "no walkable ground near the centre";
+            EXPECT_EQ(NavMesh::Get()->FindPath(*walkable, Flag()).status, NavPath::Status::Complete);
             for (int draw = 0; draw < 50; ++draw)
                 ASSERT_LE(Terrain::Get()->WaterDepthAt(region->PickRandomPosition(true)), 0);
         }
