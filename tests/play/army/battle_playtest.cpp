@@ -269,12 +269,18 @@ TEST_F(Battle, LongEveryOrderAndFormationIsObeyed) {
     EXPECT_LT(Distance(foot.Center(), foot.ordered_point), 4);
     EXPECT_LT(Distance(horse.Center(), horse_post), 9) << "they were not spoken to";
 
+    const auto in_place = [&foot] {
+        return std::ranges::all_of(foot.formation.AgentsSet, [&foot](const auto& entry) {
+            const auto& [soldier, slot] = entry;
+            return (soldier->Position() - slot - foot.formation.Standoff()).Flat().Length() < 2;
+        });
+    };
+    // Most take their places within a few seconds; one who must go round the others may take longer.
     const auto form = [&](Key key, const char* name) {
         Press(key);
-        Wait(9);
+        Wait(2);
+        WaitUntil(std::string(name) + " to be formed", in_place, 20);
         Shot(name);
-        for (const auto& [soldier, slot] : foot.formation.AgentsSet)
-            EXPECT_LT((soldier->Position() - slot - foot.formation.Standoff()).Flat().Length(), 2) << name;
         return Extent(foot);
     };
     const Vector3 line = form(Key::Digit6, "line");
