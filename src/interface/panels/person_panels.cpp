@@ -53,7 +53,9 @@ void PersonPanel::OnCreate() {
 void PersonPanel::Open(Selectable& object) {
     person = object.GetComponent<Person>();
     needs = object.GetComponent<Needs>();
-    subtitle->SetText(person->GetUnitData()->GetTitle());
+    // A damaged save can leave someone without a definition of his kind, who still has a name.
+    const UnitData* kind = person->GetUnitData();
+    subtitle->SetText(kind ? kind->GetTitle() : std::string());
     title->SetText(person->GetName());
     ShowLikeness("bust");
 }
