@@ -315,6 +315,7 @@ TEST_F(FrontEnd, SavesGoByTheirFilesAndABrokenOneHarmsNothing) {
     EXPECT_FALSE(Sees(Label::Exactly(std::string(SaveData::kSnapshotName))));
     for (const char* broken : {"swollen", "torn"}) {
         Click(Label(kLoad).Beside(Label::Exactly(broken)));
+        Click(kConfirm);
         WaitFor({"That saved game could not be loaded.", "无法读取该存档。"});
         EXPECT_TRUE(Logged("Error Loading Data"));
         EXPECT_EQ(SaveData::Get(), running);
@@ -326,7 +327,16 @@ TEST_F(FrontEnd, SavesGoByTheirFilesAndABrokenOneHarmsNothing) {
     Click(kConfirm);
     WaitUntil(
         "its row to go", [] { return !Sees(Label::Exactly("torn")); }, 1.5f);
+    // Loading over the game in play asks first, as leaving and starting again do.
     Click(Label(kLoad).Beside(Label::Exactly("copy")));
+    WaitFor({"Load “copy”? Whatever you have not saved in this game is lost.",
+             "要读取“copy”吗？本局未保存的进度将会丢失。"});
+    Shot("load question");
+    Click(kKeep);
+    Wait(1.2f);
+    EXPECT_EQ(SaveData::Get(), running);
+    Click(Label(kLoad).Beside(Label::Exactly("copy")));
+    Click(kConfirm);
     WaitUntil("the copy to load", [] { return SaveData::file_loaded == "copy"; });
     EXPECT_EQ(Bytes("save_001"), whole);
 }

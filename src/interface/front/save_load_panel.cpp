@@ -56,8 +56,13 @@ void SaveLoadLine::SetLine(const std::string& name) {
 }
 
 void SaveLoadLine::OnLoadButton() {
-    if (!TheGame::Load(filename))
-        WarningBanner::Announce(Localize("That saved game could not be loaded.", "无法读取该存档。"));
+    // A game in play would be lost with whatever it has not saved, so the player is asked first.
+    SaveLoadPanel* panel = SaveLoadPanel::Get();
+    if (panel && SaveData::Get()) {
+        panel->question->AskLoad(filename);
+    } else {
+        SaveQuestion::Load(filename);
+    }
 }
 
 void SaveLoadLine::OnDeleteButton() {
@@ -80,6 +85,16 @@ void SaveQuestion::AskDelete(const std::string& name) {
         "要删除存档“{}”吗？删除后无法恢复。");
 }
 
+void SaveQuestion::AskLoad(const std::string& name) {
+    Ask(Deed::Load, name, "Load “{}”? Whatever you have not saved in this game is lost.",
+        "要读取“{}”吗？本局未保存的进度将会丢失。");
+}
+
+void SaveQuestion::Load(const std::string& name) {
+    if (!TheGame::Load(name))
+        WarningBanner::Announce(Localize("That saved game could not be loaded.", "无法读取该存档。"));
+}
+
 void SaveQuestion::Confirm() {
     Hide(false);
     SaveLoadPanel* panel = SaveLoadPanel::Get();
@@ -88,6 +103,8 @@ void SaveQuestion::Confirm() {
     } else if (deed == Deed::Delete) {
         SaveSystem::DeleteFile(filename);
         if (panel) panel->Refresh();
+    } else if (deed == Deed::Load) {
+        Load(filename);
     }
 }
 

@@ -30,19 +30,24 @@ private:
     std::string stamp;  // of the file when it was last read
 };
 
-/// Asks before a save is deleted, or before a file that holds another game is written over.
+/// Asks before a save is deleted, before a file that holds another game is written over, and before another
+/// game is loaded over the one in play.
 class SaveQuestion final : public UIPanel {
 public:
     void Describe(Fields& fields) override;
 
     void AskOverwrite(const std::string& name);
     void AskDelete(const std::string& name);
+    void AskLoad(const std::string& name);
     void Confirm();
+
+    /// Loads at once, and says so when the file cannot be loaded.
+    static void Load(const std::string& name);
 
     Ref<Text> question;
 
 private:
-    enum class Deed { Overwrite, Delete };
+    enum class Deed { Overwrite, Delete, Load };
 
     void Ask(Deed what, const std::string& name, std::string_view en, std::string_view zh);
 

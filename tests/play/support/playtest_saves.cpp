@@ -21,6 +21,7 @@ void Playtest::LoadGame() {
     const Ref<TheGame> running = TheGame::Get();
     OpenSaves();
     Click(Label("Load", "读取").Beside(Label::Exactly(SaveData::GetLastSave())));
+    Click(Label("Confirm", "确定").In(*SaveLoadPanel::Get()));
     WaitUntil("the game to load", [&] { return !running; });
     WaitFrames(3);
     CloseHelp();
