@@ -1,5 +1,7 @@
 #include "army/map/map_city_ai.h"
 
+#include <fmt/core.h>
+
 #include "army/map/army_manager.h"
 #include "army/map/map_manager.h"
 #include "core/data/city_data.h"
@@ -7,6 +9,7 @@
 #include "core/save/save_data.h"
 #include "core/ui/message_panel.h"
 #include "events/event_trigger.h"
+#include "platform/base/language.h"
 #include "platform/math/random.h"
 #include "platform/resource/fields.h"
 #include "world/economy/inventory.h"
@@ -23,29 +26,43 @@ constexpr int kMoodSwing = 5;
 enum class Intrigue { Ally = 0, War = 1, Break = 2, Truce = 3, Sour = 8, Sweeten = 9 };
 constexpr int kPercentPerIntrigue = 5;
 
-void Report(const CityData& city, const std::string& news) {
-    if (MessagePanel* log = MessagePanel::Get())
-        log->SetMessageData(city.GetTitle() + news, MessageType::Diplomacy);
+/// Posts the news of a city, worded in the current language. `en` and `zh` are formats of the city's title
+/// and then any others.
+template <typename... Names>
+void Report(std::string_view en, std::string_view zh, const CityData& city, const Names&... names) {
+    if (MessagePanel* log = MessagePanel::Get()) {
+        log->SetMessageData(fmt::format(fmt::runtime(Localize(en, zh)), city.GetTitle(), names...),
+                            MessageType::Diplomacy);
+    }
 }
 
 void Scheme(CityData* city, CityData* partner, Intrigue intrigue) {
     MapManager& map = *MapManager::Get();
-    const auto report = [&](const char* deed) { Report(*city, "与" + partner->GetTitle() + deed); };
+    const std::string& other = partner->GetTitle();
     if (intrigue == Intrigue::Break && !map.IsAlly(city, partner)) intrigue = Intrigue::Truce;
+    // A tie that already holds is news to nobody, and would be told again from the other side.
     switch (intrigue) {
-        case Intrigue::Ally: map.AddAlly(city, partner); return report("结盟了");
-        case Intrigue::War: map.AddWar(city, partner); return report("开战了");
-        case Intrigue::Break: map.BreakAlly(city, partner); return report("联盟破裂了");
+        case Intrigue::Ally:
+            if (map.IsAlly(city, partner)) return;
+            map.AddAlly(city, partner);
+            return Report("{} and {} are now allies.", "{}与{}结盟了", *city, other);
+        case Intrigue::War:
+            if (map.IsWaring(city, partner)) return;
+            map.AddWar(city, partner);
+            return Report("{} and {} are now at war.", "{}与{}开战了", *city, other);
+        case Intrigue::Break:
+            map.BreakAlly(city, partner);
+            return Report("The alliance of {} and {} has broken.", "{}与{}联盟破裂了", *city, other);
         case Intrigue::Truce:
             if (!map.IsWaring(city, partner)) return;
             map.StopWar(city, partner);
-            return report("休战了");
+            return Report("{} and {} have made peace.", "{}与{}休战了", *city, other);
         case Intrigue::Sour:
             map.AddCityRelationship(city, -kMoodSwing);
-            return Report(*city, "与你的关系恶化了");
+            return Report("{} thinks less of you.", "{}与你的关系恶化了", *city);
         case Intrigue::Sweeten:
             map.AddCityRelationship(city, kMoodSwing);
-            return Report(*city, "与你的关系改善了");
+            return Report("{} thinks better of you.", "{}与你的关系改善了", *city);
     }
 }
 
@@ -84,12 +101,13 @@ void MapCityAi::PayTribute(CityData* city) const {
     const ItemSet tribute = Random::Shared().Pick(city->loot_items);
     if (!tribute.item) return;
     Inventory::GetGlobalData().AddItem(tribute);
-    Report(*city, "来上贡了:" + tribute.item->GetTitle() + "x" + std::to_string(tribute.quantity));
+    Report("{} pays you tribute: {} ×{}.", "{}来上贡了:{}x{}", *city, tribute.item->GetTitle(),
+           tribute.quantity);
 }
 
 void MapCityAi::Rebel(CityData* city) const {
     MapManager::Get()->SetCityOwner(city, city->id);
-    Report(*city, "叛乱了");
+    Report("{} has risen against you.", "{}叛乱了", *city);
     SendTroops();
 }
 
@@ -97,10 +115,10 @@ void MapCityAi::CityAiAction(CityData* city) const {
     MapManager& map = *MapManager::Get();
     CityData* home = ArmyManager::originCity;
     if (home && map.IsWaring(home, city)) {
-        Report(*city, "正在进攻你的城市");
+        Report("{} is attacking your town.", "{}正在进攻你的城市", *city);
         SendTroops();
     } else if (home && map.GetCityRelationship(city) <= kDeclaresWarAt) {
-        Report(*city, "对你宣战了");
+        Report("{} has declared war on you.", "{}对你宣战了", *city);
         map.AddWar(home, city);
     }
     if (map.GetCityDefence(city) < city->maxDefence) map.AddCityDefence(city, 1);

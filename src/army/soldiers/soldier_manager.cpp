@@ -7,6 +7,7 @@
 #include "army/soldiers/upkeep.h"
 #include "core/data/data_tool.h"
 #include "core/ui/message_panel.h"
+#include "platform/base/language.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene.h"
 #include "units/colonists/job_book_bodies.h"
@@ -33,10 +34,10 @@ void Complain(std::string words) {
     if (MessagePanel* log = MessagePanel::Get()) log->PrintMessage(std::move(words), MessageType::None);
 }
 
-void PayRation(Inventory& stock, std::string_view group_id, int need, const char* complaint) {
+void PayRation(Inventory& stock, std::string_view group_id, int need, std::string complaint) {
     const GroupData* group = GroupData::GetGroupData(group_id);
     if (!group) return;
-    if (!stock.HasItemGroup(group, need)) Complain(complaint);
+    if (!stock.HasItemGroup(group, need)) Complain(std::move(complaint));
     stock.PayItemGroup(group, need);
 }
 
@@ -118,13 +119,16 @@ void SoldierManager::PaySoldierCost(int cost) {
     Inventory* stock = Inventory::GetGlobal();
     if (cost == 0 || !stock) return;
     const ItemData* coin = ItemData::Get(Upkeep::kCoin);
-    if (!stock->HasItem(coin, cost)) Complain("士兵消耗金币不够");
+    if (!stock->HasItem(coin, cost))
+        Complain(Localize("Too little coin to pay the soldiers.", "士兵消耗金币不够"));
     stock->AddItem(coin, -cost);
 
     for (const ItemSet& troop : different_soldier_number) {
         const Upkeep upkeep = Upkeep::Of(troop);
-        PayRation(*stock, Upkeep::kFood, upkeep.food, "士兵消耗食物不够");
-        PayRation(*stock, Upkeep::kGrain, upkeep.grain, "士兵消耗小麦不够");
+        PayRation(*stock, Upkeep::kFood, upkeep.food,
+                  Localize("Too little food to feed the soldiers.", "士兵消耗食物不够"));
+        PayRation(*stock, Upkeep::kGrain, upkeep.grain,
+                  Localize("Too little grain to feed the soldiers.", "士兵消耗小麦不够"));
     }
 }
 

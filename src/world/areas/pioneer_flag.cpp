@@ -1,6 +1,7 @@
 #include "world/areas/pioneer_flag.h"
 
 #include "core/ui/message_panel.h"
+#include "platform/base/language.h"
 #include "platform/resource/fields.h"
 #include "units/character/character.h"
 #include "units/colonists/colonist.h"
@@ -28,7 +29,8 @@ void PioneerFlag::AssembleColonists() {
         if (interactable && in_earshot && colonist->IsIdle())
             colonist->GetCharacter()->MoveToTarget(interactable, false);
     }
-    if (MessagePanel* log = MessagePanel::Get()) log->SetMessageData("集结", MessageType::None);
+    if (MessagePanel* log = MessagePanel::Get())
+        log->SetMessageData(Localize("Rally at the flag!", "集结"), MessageType::None);
 }
 
 }  // namespace Marrowvale

@@ -1,5 +1,11 @@
 #include <set>
 
+#include <fmt/core.h>
+
+#include "army/map/army_manager.h"
+#include "army/map/map_manager.h"
+#include "army/soldiers/soldier_manager.h"
+#include "core/data/city_data.h"
 #include "core/data/custom_datas.h"
 #include "core/data/item_data.h"
 #include "core/data/quest_data.h"
@@ -17,6 +23,7 @@
 #include "interface/overviews/economy_panel.h"
 #include "interface/overviews/work_panel.h"
 #include "interface/panels/build_menu.h"
+#include "platform/base/language.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -396,6 +403,13 @@ TEST_F(Interface, EveryKindOfNewsReachesTheLog) {
     ++SaveData::Get()->day;
     WaitFor(news("almost depleted", "缺乏"));
 
+    SetStock("coin", 0);
+    SoldierManager::Get()->PaySoldierCost(5);
+    WaitFor(news("Too little coin to pay the soldiers.", "士兵消耗金币不够"));
+    ClickAt(Standing("pioneer_flag").Position());
+    Click({"Assemble colonists", "集结村民"});
+    WaitFor(news("Rally at the flag!", "集结"));
+
     // An average warns once each time that it sinks through its threshold.
     Press(Key::Space);
     for (const auto& [average, warnings] : {std::pair{20.f, 1u}, {15.f, 1u}, {26.f, 1u}, {24.f, 2u}}) {
@@ -411,6 +425,81 @@ TEST_F(Interface, EveryKindOfNewsReachesTheLog) {
     for (QuestData* quest : QuestData::GetAll()) quest->Start();
     Wait(2.1f);
     Shot("news");
+}
+
+// Every city starts at war with every other, so that the dice keep throwing wars that have already begun.
+TEST_F(Interface, TheNewsOfTheWorldIsToldInTheGamesLanguageAndAWarOnlyWhenItBegins) {
+    SilenceStory();
+    MapManager& map = *MapManager::Get();
+    std::vector<const CityData*> cities;
+    for (const CityData* city : CityData::GetAll()) {
+        if (city != ArmyManager::originCity) cities.push_back(city);
+    }
+    for (const CityData* a : cities) {
+        for (const CityData* b : cities) {
+            if (a != b) map.AddWar(a, b);
+        }
+    }
+    const MessagePanel& log = *MessagePanel::Get();
+    const auto told = [&] {
+        std::vector<std::string> lines;
+        for (const MessageLine* line : log.Object().GetComponentsInChildren<MessageLine>())
+            lines.push_back(line->message->GetText());
+        return lines;
+    };
+    const auto war_news = [](const CityData* a, const CityData* b) {
+        return fmt::format(fmt::runtime(Localize("{} and {} are now at war.", "{}与{}开战了")), a->GetTitle(),
+                           b->GetTitle());
+    };
+
+    int wars = 0;
+    for (int day = 0; day < 400 && wars < 2 && !HasFailure(); ++day) {
+        std::set<std::pair<const CityData*, const CityData*>> fighting;
+        for (const CityData* a : cities) {
+            for (const CityData* b : cities) {
+                if (map.IsWaring(a, b)) fighting.emplace(a, b);
+            }
+        }
+        const std::vector<std::string> before = told();
+        PassMidnight();
+        WaitFrames(2);
+        // The log shows the last few, newest first: what was there before has moved down by today's news.
+        const std::vector<std::string> lines = told();
+        const auto moved_down_by = [&](std::size_t k) {
+            for (std::size_t i = k; i < lines.size(); ++i) {
+                if (i - k >= before.size() || lines[i] != before[i - k]) return false;
+            }
+            return true;
+        };
+        std::size_t fresh = 0;
+        while (fresh < lines.size() && !moved_down_by(fresh)) ++fresh;
+        const std::vector<std::string> today(lines.begin(),
+                                             lines.begin() + static_cast<std::ptrdiff_t>(fresh));
+        for (const std::string& line : today) {
+            if (Language::Code() == "en") {
+                EXPECT_FALSE(std::ranges::any_of(line, [](char c) {
+                    return static_cast<unsigned char>(c) >= 0xE3 && static_cast<unsigned char>(c) <= 0xE9;
+                })) << line;
+            }
+        }
+        for (const CityData* a : cities) {
+            for (const CityData* b : cities) {
+                if (a == b) continue;
+                const auto times =
+                    std::ranges::count(today, war_news(a, b)) + std::ranges::count(today, war_news(b, a));
+                if (a < b) {
+                    EXPECT_LE(times, 1) << war_news(a, b);
+                }
+                if (times > 0) {
+                    EXPECT_FALSE(fighting.contains({a, b})) << war_news(a, b) << ": they were at war already";
+                    EXPECT_TRUE(map.IsWaring(a, b)) << war_news(a, b);
+                    wars += a < b;
+                }
+            }
+        }
+    }
+    EXPECT_GE(wars, 1) << "a truce, and then a war";
+    Shot("war_news");
 }
 
 }  // namespace
