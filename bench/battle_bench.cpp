@@ -2,15 +2,29 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <map>
+#include <ranges>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/registration.h"
 #include "army/battle/battle_manager.h"
 #include "army/battle/soldier_item_data.h"
+#include "army/command/orders.h"
 #include "army/command/soldier_agent.h"
 #include "army/creature/creature.h"
 #include "army/creature/damage.h"
 #include "interface/battle/custom_battle.h"
+#include "interface/battle/order_bar.h"
 #include "platform/engine.h"
 #include "platform/math/random.h"
 #include "platform/render/camera.h"
@@ -93,7 +107,62 @@ void Battle(benchmark::State& state) {
 }
 BENCHMARK(Battle)->Arg(250)->Arg(1000)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
-/// What one fair battle came to.
+/// The troop types of the custom battle's panel, and spearmen alone: its foot soldiers narrowed to them.
+enum class Kind { Infantry, Archers, Cavalry, HorseArchers, Spearmen };
+constexpr std::array kKinds = {Kind::Infantry, Kind::Spearmen, Kind::Archers, Kind::Cavalry,
+                               Kind::HorseArchers};
+constexpr int kEqualNumbers = 20;
+
+const char* NameOf(Kind kind) {
+    constexpr std::array kNames = {"infantry", "archers", "cavalry", "horse archers", "spearmen"};
+    return kNames[static_cast<std::size_t>(kind)];
+}
+
+/// The panel's choice for a kind.
+int TroopOf(Kind kind) {
+    return kind == Kind::Spearmen ? 0 : static_cast<int>(kind);
+}
+
+/// The unit types that the panel draws a kind's soldiers from.
+CustomBattle::Troop UnitTypes(const CustomBattle& setup, Kind kind) {
+    switch (kind) {
+        case Kind::Archers: return setup.archers;
+        case Kind::Cavalry: return setup.cavalries;
+        case Kind::HorseArchers: return setup.harchers;
+        case Kind::Spearmen: return {SoldierItemData::Get("spearman")};
+        case Kind::Infantry: break;
+    }
+    return setup.infantries;
+}
+
+/// How the player's side is led.
+enum class Lead {
+    None,    // nobody leads either side, so both charge
+    Held,    // the commander stands behind his men and gives no order
+    Halt,    // he orders everyone to halt
+    Charge,  // he orders everyone to charge
+};
+
+struct Troops {
+    Kind kind;
+    int count;
+};
+
+/// Twenty of each of the panel's four troop types: infantry, archers, cavalry and horse archers.
+const std::vector<Troops> kMixed = {
+    {Kind::Infantry, 8}, {Kind::Archers, 4}, {Kind::Cavalry, 4}, {Kind::HorseArchers, 4}};
+
+/// A custom battle as a player sets it up.
+struct Case {
+    std::string name;
+    std::vector<Troops> ours;
+    std::vector<Troops> theirs;
+    Lead lead = Lead::None;
+    bool ours_north = false;  // the player's side draws up at the enemy's end of the field, and they at his
+    int first = -1;           // the side set down first, 0 the player's and 1 the enemy's; -1 each in turn
+};
+
+/// What one battle came to.
 struct Bout {
     int ours = 0;  // survivors
     int theirs = 0;
@@ -102,20 +171,24 @@ struct Bout {
     std::array<int, 2> hits{};
 };
 
-/// Twenty of each side, of the custom battle's four troop types: infantry, archers, cavalry and horse
-/// archers.
-void DrawUp(CustomBattle& setup, int side) {
-    constexpr std::array kTroops = {8, 4, 4, 4};
-    for (std::size_t troop = 0; troop < kTroops.size(); ++troop) {
-        setup.teamSelected->SetValue(side);
-        setup.troopType->SetValue(static_cast<int>(troop));
-        setup.inputField->SetText(std::to_string(kTroops[troop]));
-        setup.OnClickAdd();
+/// Adds an army to one side through the panel, a click for each troop type, and more where one click adds
+/// too few.
+void DrawUp(CustomBattle& setup, int side, const std::vector<Troops>& army) {
+    const CustomBattle::Troop infantries = setup.infantries;
+    for (const auto& [kind, count] : army) {
+        setup.infantries = kind == Kind::Spearmen ? UnitTypes(setup, kind) : infantries;
+        for (int left = count; left > 0; left -= setup.onceAddMax) {
+            setup.teamSelected->SetValue(side);
+            setup.troopType->SetValue(TroopOf(kind));
+            setup.inputField->SetText(std::to_string(std::min(left, setup.onceAddMax)));
+            setup.OnClickAdd();
+        }
     }
+    setup.infantries = infantries;
 }
 
-/// A custom battle of two equal armies, both charging, fought until one side is gone.
-Bout FightFairly(unsigned seed) {
+/// A custom battle fought until one side is gone, or for five minutes.
+Bout Fight(const Case& battle, unsigned seed) {
     constexpr float kStep = 1.0f / 30;
     constexpr float kLongest = 300;  // seconds
 
@@ -125,16 +198,22 @@ Bout FightFairly(unsigned seed) {
     Engine::Step(kStep);
     Engine::Step(kStep);
     Random::Shared().Seed(seed);
-    // Without the avatar nobody leads either side, so both charge.
-    Scene::FindNamed("Commander")->SetActive(false);
+    // Without the avatar nobody leads either side.
+    if (battle.lead == Lead::None) Scene::FindNamed("Commander")->SetActive(false);
+    BattleManager& field = *BattleManager::Get();
+    if (battle.ours_north) std::swap(field.playerSpawnPos, field.enemySpawnPos);
 
     Bout bout;
-    // Soldiers set down first are also the first to act in every frame; each side takes that turn in half of
-    // the battles.
-    bout.ours_first = seed % 2 == 1;
+    // Soldiers set down first are also the first to act in every frame.
+    bout.ours_first = battle.first < 0 ? seed % 2 == 1 : battle.first == 0;
     auto& setup = *Scene::Find<CustomBattle>();
-    DrawUp(setup, bout.ours_first ? 0 : 1);
-    DrawUp(setup, bout.ours_first ? 1 : 0);
+    DrawUp(setup, bout.ours_first ? 0 : 1, bout.ours_first ? battle.ours : battle.theirs);
+    DrawUp(setup, bout.ours_first ? 1 : 0, bout.ours_first ? battle.theirs : battle.ours);
+    if (battle.lead == Lead::Halt || battle.lead == Lead::Charge) {
+        auto& orders = *Scene::Find<OrderBar>();
+        orders.CallEveryone();
+        orders.Command(static_cast<int>(battle.lead == Lead::Halt ? Commands::Stop : Commands::Charge));
+    }
 
     const Tracked listener;
     DamageReceiver::onAnyDamage.Connect(&listener, [&](const DamageReport& report) {
@@ -144,7 +223,6 @@ Bout FightFairly(unsigned seed) {
         bout.dealt[by] += report.amount;
         ++bout.hits[by];
     });
-    const BattleManager& field = *BattleManager::Get();
     for (float time = 0; time < kLongest && !field.Companions.empty() && !field.Enemies.empty();
          time += kStep)
         Engine::Step(kStep);
@@ -154,19 +232,300 @@ Bout FightFairly(unsigned seed) {
     return bout;
 }
 
-/// Twenty seeded custom battles of twenty against twenty of the same troops, both sides charging: either side
-/// should win about half of them.
-void Fairness(benchmark::State& state) {
-    constexpr unsigned kBattles = 20;
+/// The cost of a soldier of each kind, in the order of `Kind`: the mean of its unit types' prices, since the
+/// panel draws each soldier's type from them at random. Reading the field's content here also spares every
+/// battle's process from reading it again.
+std::array<double, 5> Costs() {
+    RegisterClasses();
+    Engine::Reset();
+    Scene::Load("Battle_Test");
+    Engine::Step(0);
+    const CustomBattle& setup = *Scene::Find<CustomBattle>();
+    std::array<double, 5> costs{};
+    for (const Kind kind : kKinds) {
+        const CustomBattle::Troop types = UnitTypes(setup, kind);
+        double sum = 0;
+        for (const SoldierItemData* type : types) sum += type->trade_cost;
+        costs[static_cast<std::size_t>(kind)] =
+            sum / static_cast<double>(std::max<std::size_t>(types.size(), 1));
+    }
+    Engine::Reset();
+    return costs;
+}
+
+double ProcessMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// How many battles are fought at once: `MARROWVALE_BATTLE_WORKERS`, or one for each core.
+std::size_t Workers() {
+    if (const char* set = std::getenv("MARROWVALE_BATTLE_WORKERS")) {
+        if (const int workers = CustomBattle::StringToValue(set); workers > 0)
+            return static_cast<std::size_t>(workers);
+    }
+    return std::max(1U, std::thread::hardware_concurrency());
+}
+
+struct Outcome {
+    Bout bout;
+    double ms = 0;  // of processor time
+    bool fought = false;
+};
+
+/// Fights seeds 1 to `seeds` of every case. Each battle has a process of its own, forked from this one: the
+/// engine's state is the process's, so every battle starts from the same state, and a seed comes to the same
+/// outcome however many are fought at once and in whatever order. Outcomes are listed case by case.
+std::vector<Outcome> FightAll(const std::vector<Case>& cases, unsigned seeds) {
+    const std::size_t total = cases.size() * seeds;
+    const std::size_t workers = Workers();
+    std::vector<Outcome> outcomes(total);
+    std::map<pid_t, std::pair<std::size_t, int>> running;  // the battle and the pipe that it answers through
+    std::fflush(stdout);
+    std::fflush(stderr);
+    for (std::size_t next = 0; next < total || !running.empty();) {
+        while (next < total && running.size() < workers) {
+            std::array<int, 2> ends{};
+            if (pipe(ends.data()) != 0) break;
+            const pid_t child = fork();
+            if (child == 0) {
+                close(ends[0]);
+                const double start = ProcessMilliseconds();
+                Outcome outcome{.bout = Fight(cases[next / seeds], static_cast<unsigned>(next % seeds) + 1)};
+                outcome.ms = ProcessMilliseconds() - start;
+                outcome.fought = true;
+                const bool written = write(ends[1], &outcome, sizeof outcome) == sizeof outcome;
+                _exit(written ? 0 : 1);
+            }
+            close(ends[1]);
+            if (child < 0) {
+                close(ends[0]);
+                break;
+            }
+            running[child] = {next++, ends[0]};
+        }
+        if (running.empty()) break;  // no process could be started
+        int status = 0;
+        const pid_t done = waitpid(-1, &status, 0);
+        const auto found = running.find(done);
+        if (found == running.end()) continue;
+        const auto [index, pipe_end] = found->second;
+        Outcome outcome;
+        if (read(pipe_end, &outcome, sizeof outcome) == sizeof outcome) outcomes[index] = outcome;
+        close(pipe_end);
+        running.erase(found);
+    }
+    return outcomes;
+}
+
+/// The player's battles of one case.
+struct Tally {
+    int wins = 0;
+    int losses = 0;
+    int draws = 0;  // both sides stood at the end
+    int lost = 0;   // battles whose process failed
+    double ms = 0;
+    double longest_ms = 0;
+
+    void Add(const Outcome& outcome) {
+        if (!outcome.fought) {
+            ++lost;
+            return;
+        }
+        const Bout& bout = outcome.bout;
+        wins += bout.theirs == 0 && bout.ours > 0;
+        losses += bout.ours == 0 && bout.theirs > 0;
+        draws += bout.ours > 0 && bout.theirs > 0;
+        ms += outcome.ms;
+        longest_ms = std::max(longest_ms, outcome.ms);
+    }
+    int Battles() const { return wins + losses + draws; }
+    double Share() const { return wins / std::max(1.0, static_cast<double>(Battles())); }
+    /// The share won, and its 95% interval after Wilson.
+    std::string Text() const {
+        constexpr double kZ = 1.96;
+        const double n = std::max(1, Battles());
+        const double p = Share();
+        const double scale = 1 + kZ * kZ / n;
+        const double middle = (p + kZ * kZ / (2 * n)) / scale;
+        const double half = kZ * std::sqrt(p * (1 - p) / n + kZ * kZ / (4 * n * n)) / scale;
+        return fmt::format("{:.2f} [{:.2f}, {:.2f}]", p, std::max(0.0, middle - half),
+                           std::min(1.0, middle + half));
+    }
+};
+
+std::vector<Tally> TallyAll(const std::vector<Case>& cases, unsigned seeds, benchmark::State& state) {
+    std::vector<Tally> tallies(cases.size());
+    while (state.KeepRunning()) {
+        const std::vector<Outcome> outcomes = FightAll(cases, seeds);
+        for (std::size_t i = 0; i < outcomes.size(); ++i) tallies[i / seeds].Add(outcomes[i]);
+    }
+    Tally all;
+    for (const Tally& tally : tallies) {
+        all.lost += tally.lost;
+        all.ms += tally.ms;
+        all.longest_ms = std::max(all.longest_ms, tally.longest_ms);
+        all.wins += tally.Battles();
+    }
+    state.counters["battles"] = all.wins;
+    state.counters["ms_per_battle"] = all.ms / std::max(all.wins, 1);
+    state.counters["longest_ms"] = all.longest_ms;
+    if (all.lost > 0) state.SkipWithError(fmt::format("{} battles failed", all.lost).c_str());
+    return tallies;
+}
+
+/// A case a line: its name, the share that the player's side won with its interval, and the battles won, lost
+/// and drawn.
+void PrintCases(const std::string& title, const std::vector<Case>& cases, const std::vector<Tally>& tallies) {
+    const std::size_t width = std::ranges::max(
+        cases | std::views::transform([](const Case& battle) { return battle.name.size(); }));
+    fmt::print("\n{}\n", title);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Tally& tally = tallies[i];
+        fmt::print("  {:<{}}  {}  won {:>3}, lost {:>3}, drawn {:>3}\n", cases[i].name, width, tally.Text(),
+                   tally.wins, tally.losses, tally.draws);
+    }
+    std::fflush(stdout);
+}
+
+/// Every kind against every kind, the player's kind in rows: at equal numbers, and at equal cost, where the
+/// dearer kind has twenty and the cheaper as many as the same money buys.
+void Kinds(benchmark::State& state) {
+    const auto seeds = static_cast<unsigned>(state.range(0));
     const TemporaryUserFolder folder;
+    const std::array<double, 5> costs = Costs();
+    const auto cost = [&](Kind kind) { return costs[static_cast<std::size_t>(kind)]; };
+    std::vector<Case> cases;
+    std::vector<std::pair<Kind, Kind>> cells;
+    for (const bool equal_cost : {false, true}) {
+        for (const Kind ours : kKinds) {
+            for (const Kind theirs : kKinds) {
+                if (equal_cost && ours == theirs) continue;
+                const double dearer = std::max(cost(ours), cost(theirs));
+                const auto count = [&](Kind kind) {
+                    return equal_cost ? static_cast<int>(std::lround(kEqualNumbers * dearer / cost(kind)))
+                                      : kEqualNumbers;
+                };
+                cases.push_back({fmt::format("{:>13} {:>3} v {:<3} {}", NameOf(ours), count(ours),
+                                             count(theirs), NameOf(theirs)),
+                                 {{ours, count(ours)}},
+                                 {{theirs, count(theirs)}}});
+                cells.emplace_back(ours, theirs);
+            }
+        }
+    }
+    const std::vector<Tally> tallies = TallyAll(cases, seeds, state);
+
+    const auto grid = [&](std::size_t from, std::size_t to) {
+        fmt::print("\nThe same, the player's kind in rows and the enemy's in columns:\n{:>13}", "");
+        for (const Kind theirs : kKinds) fmt::print("  {:>13}", NameOf(theirs));
+        fmt::print("\n");
+        for (const Kind ours : kKinds) {
+            fmt::print("{:>13}", NameOf(ours));
+            for (const Kind theirs : kKinds) {
+                const auto cell =
+                    std::find(cells.begin() + from, cells.begin() + to, std::pair{ours, theirs});
+                if (cell == cells.begin() + to)
+                    fmt::print("  {:>13}", "-");
+                else
+                    fmt::print("  {:>13.2f}", tallies[cell - cells.begin()].Share());
+            }
+            fmt::print("\n");
+        }
+    };
+    const std::size_t half = kKinds.size() * kKinds.size();
+    const std::vector<Case> numbers(cases.begin(), cases.begin() + half);
+    const std::vector<Case> money(cases.begin() + half, cases.end());
+    PrintCases(
+        fmt::format("Kinds at equal numbers: the share won by the player's side, of {} seeds each", seeds),
+        numbers, {tallies.begin(), tallies.begin() + half});
+    grid(0, half);
+    fmt::print("\nWhat a soldier costs:");
+    for (const Kind kind : kKinds)
+        fmt::print(" {} {:.0f}{}", NameOf(kind), cost(kind), kind == kKinds.back() ? "\n" : ",");
+    PrintCases(
+        fmt::format("Kinds at equal cost: the share won by the player's side, of {} seeds each", seeds),
+        money, {tallies.begin() + half, tallies.end()});
+    grid(half, cells.size());
+    std::fflush(stdout);
+}
+BENCHMARK(Kinds)->Name("Battle/Kinds")->Arg(200)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+/// Twenty foot or spearmen who hold behind the commander, with no order or halted through the order bar,
+/// against twenty who charge them; and the same men ordered to charge, to compare.
+void HeldLine(benchmark::State& state) {
+    const auto seeds = static_cast<unsigned>(state.range(0));
+    const TemporaryUserFolder folder;
+    Costs();
+    std::vector<Case> cases;
+    for (const auto& [ours, theirs] :
+         {std::pair{Kind::Infantry, Kind::Infantry}, {Kind::Spearmen, Kind::Cavalry}}) {
+        for (const auto& [lead, how] : {std::pair{Lead::Held, "holding, no order"},
+                                        {Lead::Halt, "halted"},
+                                        {Lead::Charge, "ordered to charge"}}) {
+            cases.push_back({fmt::format("{} {} {:<18}against {} {} charging", kEqualNumbers, NameOf(ours),
+                                         how, kEqualNumbers, NameOf(theirs)),
+                             {{ours, kEqualNumbers}},
+                             {{theirs, kEqualNumbers}},
+                             lead});
+        }
+    }
+    const std::vector<Tally> tallies = TallyAll(cases, seeds, state);
+    constexpr std::array kKeys = {"foot_held",     "foot_halted",     "foot_charging",
+                                  "spearmen_held", "spearmen_halted", "spearmen_charging"};
+    for (std::size_t i = 0; i < cases.size(); ++i) state.counters[kKeys[i]] = tallies[i].Share();
+    PrintCases(fmt::format("A held line: the share won by the player's side, of {} seeds each", seeds), cases,
+               tallies);
+}
+BENCHMARK(HeldLine)
+    ->Name("Battle/HeldLine")
+    ->Arg(400)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+/// Equal armies from either end of the field, and set down first or second: either should win about half.
+void Sides(benchmark::State& state) {
+    const auto seeds = static_cast<unsigned>(state.range(0));
+    const TemporaryUserFolder folder;
+    Costs();
+    const std::vector<Troops> riders = {{Kind::HorseArchers, kEqualNumbers}};
+    const std::vector<Case> cases = {
+        {"horse archers, the player's from the south end", riders, riders},
+        {"horse archers, the player's from the north end", riders, riders, Lead::None, true},
+        {"mixed, the player's from the south end", kMixed, kMixed},
+        {"mixed, the player's from the north end", kMixed, kMixed, Lead::None, true},
+        {"mixed, the player's set down first", kMixed, kMixed, Lead::None, false, 0},
+        {"mixed, the player's set down second", kMixed, kMixed, Lead::None, false, 1},
+    };
+    const std::vector<Tally> tallies = TallyAll(cases, seeds, state);
+    constexpr std::array kKeys = {"riders_south", "riders_north", "mixed_south",
+                                  "mixed_north",  "mixed_first",  "mixed_second"};
+    for (std::size_t i = 0; i < cases.size(); ++i) state.counters[kKeys[i]] = tallies[i].Share();
+    PrintCases(fmt::format("Sides: the share won by the player's side, of {} seeds each", seeds), cases,
+               tallies);
+}
+BENCHMARK(Sides)->Name("Battle/Sides")->Arg(400)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+/// Seeded custom battles of twenty against twenty of the same troops, both sides charging: either side should
+/// win about half of them.
+void Fairness(benchmark::State& state) {
+    const auto seeds = static_cast<unsigned>(state.range(0));
+    const TemporaryUserFolder folder;
+    Costs();
     std::array<int, 2> wins{};
     std::array<int, 2> survivors{};
     std::array<double, 2> dealt{};
     std::array<int, 2> hits{};
     int first_wins = 0;
+    double ms = 0;
+    int lost = 0;
     while (state.KeepRunning()) {
-        for (unsigned seed = 1; seed <= kBattles; ++seed) {
-            const Bout bout = FightFairly(seed);
+        for (const Outcome& outcome : FightAll({{"mixed", kMixed, kMixed}}, seeds)) {
+            const Bout& bout = outcome.bout;
+            lost += !outcome.fought;
+            ms += outcome.ms;
             const bool ours = bout.theirs == 0 && bout.ours > 0;
             const bool theirs = bout.ours == 0 && bout.theirs > 0;
             wins[0] += ours;
@@ -181,6 +540,8 @@ void Fairness(benchmark::State& state) {
         }
     }
     const auto per_hit = [&](std::size_t side) { return dealt[side] / std::max(hits[side], 1); };
+    const Tally tally{
+        .wins = wins[0], .losses = wins[1], .draws = static_cast<int>(seeds) - wins[0] - wins[1] - lost};
     state.counters["player_wins"] = wins[0];
     state.counters["enemy_wins"] = wins[1];
     state.counters["player_share"] = wins[0] / std::max(1.0, static_cast<double>(wins[0] + wins[1]));
@@ -189,8 +550,18 @@ void Fairness(benchmark::State& state) {
     state.counters["player_damage_per_hit"] = per_hit(0);
     state.counters["enemy_damage_per_hit"] = per_hit(1);
     state.counters["first_drawn_up_wins"] = first_wins;
+    state.counters["ms_per_battle"] = ms / std::max(1U, seeds);
+    if (lost > 0) state.SkipWithError(fmt::format("{} battles failed", lost).c_str());
+    fmt::print("\nFairness: the player's side won {} of {} seeds, a share of {}\n", wins[0], seeds,
+               tally.Text());
+    std::fflush(stdout);
 }
-BENCHMARK(Fairness)->Name("Battle/Fairness")->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(Fairness)
+    ->Name("Battle/Fairness")
+    ->Arg(400)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 int CountSoldiersInView() {
     const Rect screen{{}, Screen::Size()};
