@@ -1,8 +1,16 @@
 #include "core/save/save_format.h"
 
 #include "core/save/save_schema.h"
+#include "platform/storage/files.h"
 
 namespace Marrowvale::SaveFormat {
+namespace {
+
+// A game takes fewer bytes to write than to hold, and what a file makes the reader hold is bounded, so only a
+// large file could stand for a game that is too large to be written.
+constexpr std::size_t kMeasuredFrom = Files::kMaxSize / (2 * Nrbf::Graph::kHeldPerByte);
+
+}  // namespace
 
 std::string Encode(const SaveData& data) {
     return Nrbf::Encode(data);
@@ -10,7 +18,12 @@ std::string Encode(const SaveData& data) {
 
 std::unique_ptr<SaveData> Decode(std::string_view bytes) {
     auto data = Nrbf::Decode<SaveData>(bytes);
-    if (data) data->FixData();
+    if (!data) return data;
+    data->FixData();
+    // Such a game would be lost at the next save, and at every one after it.
+    if (bytes.size() > kMeasuredFrom && Nrbf::EncodedSize(*data) > Files::kMaxSize) {
+        throw Nrbf::Error("a game too large to be saved again");
+    }
     return data;
 }
 

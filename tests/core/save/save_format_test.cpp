@@ -96,23 +96,71 @@ std::string ForeignValues() {
     return text;
 }
 
+std::string Number(std::int32_t value) {
+    return {reinterpret_cast<const char*>(&value), 4};
+}
+
+std::string Text(std::string_view word) {
+    std::string length;
+    for (std::size_t left = word.size(); length.empty() || left > 0; left >>= 7) {
+        length += static_cast<char>((left & 0x7f) | (left > 0x7f ? 0x80 : 0));
+    }
+    return length + std::string(word);
+}
+
+/// The start of a file whose library has the id 2.
+std::string Preamble() {
+    return "\0"s + Number(1) + Number(-1) + Number(1) + Number(0) + "\x0c"s + Number(2) +
+           Text(Nrbf::GameSchema::kLibrary);
+}
+
 /// A save whose slots and offers share one array of `count` nulls, in a file that ends in junk up to `size`
 /// bytes.
 std::string SharedSlots(std::int32_t count, std::size_t size) {
-    const auto number = [](std::int32_t value) {
-        return std::string(reinterpret_cast<const char*>(&value), 4);
-    };
-    const auto text = [](std::string_view word) {
-        return static_cast<char>(word.size()) + std::string(word);
-    };
-    std::string bytes = "\0"s + number(1) + number(-1) + number(1) + number(0);
-    bytes += "\x0c"s + number(2) + text(Nrbf::GameSchema::kLibrary);
-    bytes += "\x05"s + number(1) + text("Marrowvale.SaveData") + number(2) + text("item_equips") +
-             text("techRandom") + "\2\2"s + number(2);
-    bytes += "\x09"s + number(3) + "\x09"s + number(3);
-    bytes += "\x07"s + number(3) + "\0"s + number(1) + number(count) + "\2\x0e"s + number(count) + "\x0b"s;
+    std::string bytes = Preamble();
+    bytes += "\x05"s + Number(1) + Text("Marrowvale.SaveData") + Number(2) + Text("item_equips") +
+             Text("techRandom") + "\2\2"s + Number(2);
+    bytes += "\x09"s + Number(3) + "\x09"s + Number(3);
+    bytes += "\x07"s + Number(3) + "\0"s + Number(1) + Number(count) + "\2\x0e"s + Number(count) + "\x0b"s;
     bytes.resize(std::max(bytes.size(), size), '\0');
     return bytes;
+}
+
+/// A save whose dictionary `member`, of values of the class `mapped`, has `count` keys, which all point at
+/// the one record `shared`, of the id 9. Strings stand for themselves as a class.
+std::string SharedByKeys(std::string_view member, std::string_view mapped, int count,
+                         const std::string& shared) {
+    const std::string arguments = fmt::format("`2[[System.String],[{}]]", mapped);
+    const std::string dictionary = "System.Collections.Generic.Dictionary" + arguments;
+    const std::string pair = "System.Collections.Generic.KeyValuePair" + arguments;
+    const std::string value_type = mapped == "System.String" ? "\1"s : "\4"s + Text(mapped) + Number(2);
+
+    std::string bytes = Preamble();
+    bytes += "\x05"s + Number(1) + Text("Marrowvale.SaveData") + Number(1) + Text(member) + "\3"s +
+             Text(dictionary) + Number(2) + "\x09"s + Number(3);
+    bytes += "\x04"s + Number(3) + Text(dictionary) + Number(4) + Text("Version") + Text("Comparer") +
+             Text("HashSize") + Text("KeyValuePairs") + "\0\2\0\3\x08\x08"s + Text(pair + "[]");
+    bytes += Number(count) + "\x0a"s + Number(count) + "\x09"s + Number(4);
+    bytes += "\x07"s + Number(4) + "\0"s + Number(1) + Number(count) + "\3"s + Text(pair);
+    for (int key = 0; key < count; ++key) {
+        const std::int32_t id = 10 + 2 * key;
+        bytes += key == 0 ? "\x04"s + Number(id) + Text(pair) + Number(2) + Text("key") + Text("value") +
+                                "\1"s + value_type
+                          : "\x01"s + Number(id) + Number(10);
+        bytes += "\x06"s + Number(id + 1) + Text(fmt::format("{:x}", key)) + "\x09"s + Number(9);
+    }
+    return bytes + shared + "\x0b"s;
+}
+
+std::string SharedColonist(int count) {
+    const std::string colonist =
+        "\x05"s + Number(9) + Text("Marrowvale.SaveColonistData") + Number(0) + Number(2);
+    return SharedByKeys("colonists", "Marrowvale.SaveColonistData", count, colonist);
+}
+
+std::string SharedText(int count, std::size_t length) {
+    return SharedByKeys("unique_strings", "System.String", count,
+                        "\x06"s + Number(9) + Text(std::string(length, 'x')));
 }
 
 std::set<std::string_view> Declarations(const std::string& bytes) {
@@ -203,8 +251,21 @@ TEST(SaveFormat, KeepsAsManySlotsAsTheGameHas) {
 
 TEST(SaveFormat, RefusesAFileThatStandsForFarMoreThanItHolds) {
     constexpr int kMillion = 1'000'000;
-    EXPECT_THAT([] { SaveFormat::Decode(SharedSlots(kMillion, kMillion + 100)); },
-                ThrowsMessage<Nrbf::Error>(HasSubstr("more values than the data can hold")));
+    // Each key gets a record of its own, and each record is written out in full.
+    constexpr std::size_t kLongText = std::size_t{10} << 20;
+    const std::pair<std::string, const char*> cases[] = {
+        {SharedSlots(kMillion, kMillion + 100), "more values than the data can hold"},
+        {SharedColonist(10'000), "a game far larger than the data"},
+        {SharedText(7, kLongText), "too large to be saved again"},
+    };
+    for (const auto& [bytes, problem] : cases) {
+        EXPECT_THAT([&] { SaveFormat::Decode(bytes); }, ThrowsMessage<Nrbf::Error>(HasSubstr(problem)));
+    }
+
+    EXPECT_EQ(SaveFormat::Decode(SharedColonist(3))->colonists.size(), 3u);
+    const auto most = SaveFormat::Decode(SharedText(6, kLongText));
+    EXPECT_EQ(most->GetCustomString("5").size(), kLongText);
+    EXPECT_LE(SaveFormat::Encode(*most).size(), Files::kMaxSize);
 }
 
 TEST(SaveFormat, MendsImpossibleNumbers) {

@@ -45,12 +45,17 @@ TEST(NrbfGraph, RefusesHostileStreams) {
     // A class costs for each member, whatever it is called.
     std::string classes;
     for (int id = 1; id <= 100; ++id) classes += NullMembers(id, 1000);
+    // The list of values fits, but not while it moves to the larger list that it outgrows.
+    const std::string thousand_nulls = Record(ObjectNullMultiple, 1000);
+    std::string growing = padding + Array(1, 1000) + thousand_nulls;
+    for (int id = 3; id < 42; ++id) growing += Array(id, 1000) + thousand_nulls;
 
     const std::pair<std::string, const char*> cases[] = {
         {Array(1, kHuge) + Record(ObjectNullMultiple, kHuge), "more values than"},
         {Array(1, -1), "more values than"},
         {padding + Array(1, kMany) + Record(ObjectNullMultiple, kMany), "more values than"},
         {classes, "more values than"},
+        {growing, "more values than"},
         {NullMembers(1, 1025), "more members than"},
         {Array(1, 2) + Record(ObjectNullMultiple, 3), "run of nulls"},
         {Array(1, 2) + Record(ObjectNullMultiple, 0), "run of nulls"},

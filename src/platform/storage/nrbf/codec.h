@@ -37,9 +37,18 @@ using ClassNames = std::set<std::string>;
 ///     GetType()                  how a member of this type is declared
 ///     Allow(names)               adds every class that its values bring along
 ///     Write(writer, value)
-///     Read(graph, stored, value)
+///     Read(graph, stored, value) which pays `graph.Hold` for what the value takes beyond its own size
 template <class T>
 struct Codec;
+
+/// What the allocator takes beside each block, give or take.
+inline constexpr std::size_t kAllocationBytes = 16;
+
+/// What a string of this length holds on the heap: nothing when it is short enough to lie within.
+inline void HoldString(Graph& graph, std::size_t length) {
+    static const std::size_t in_place = std::string().capacity();
+    if (length > in_place) graph.Hold(1, length + 1 + kAllocationBytes);
+}
 
 template <class T, PrimitiveType Primitive>
 struct PrimitiveCodec {
@@ -92,7 +101,9 @@ struct Codec<std::string> {
     static void Allow(ClassNames&) {}
     static void Write(Writer& writer, const std::string& value) { writer.String(value); }
     static void Read(Graph& graph, const Value& stored, std::string& value) {
-        value = stored.IsNull() ? std::string_view() : graph.AsString(stored);
+        const std::string_view text = stored.IsNull() ? std::string_view() : graph.AsString(stored);
+        HoldString(graph, text.size());
+        value = text;
     }
 };
 
@@ -206,6 +217,12 @@ std::string Encode(const T& root) {
     return Writer::Write(Schema<T>::kLibrary, &root, &Codec<T>::WriteObject);
 }
 
+/// The size of `Encode(root)`.
+template <class T>
+std::size_t EncodedSize(const T& root) {
+    return Writer::Measure(Schema<T>::kLibrary, &root, &Codec<T>::WriteObject);
+}
+
 /// Null for a graph whose root is null. Throws `Error`, also for a class that no `T` can hold.
 template <class T>
 std::unique_ptr<T> Decode(std::string_view bytes) {
@@ -219,6 +236,7 @@ std::unique_ptr<T> Decode(std::string_view bytes) {
         if (!allowed.contains(type.name)) throw Error("the unknown class " + Printable(type.name));
     }
     if (graph.Root().IsNull()) return nullptr;
+    graph.Hold(1, sizeof(T));
     auto root = std::make_unique<T>();
     Codec<T>::Read(graph, graph.Root(), *root);
     return root;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <type_traits>
+#include <utility>
+
 #include "platform/storage/nrbf/codec.h"
 
 // Codecs for arrays and for the standard forms of lists and dictionaries. Null reads as empty.
@@ -20,6 +23,8 @@ struct ArrayCodec {
         values.clear();
         if (stored.IsNull()) return;
         const std::span<const Value> elements = graph.AsArray(stored, std::min(most, kMost));
+        graph.Hold(1, kAllocationBytes);
+        graph.Hold(elements.size(), sizeof(Element));
         values.reserve(elements.size());
         for (const Value& element : elements) Codec<Element>::Read(graph, element, values.emplace_back());
     }
@@ -90,6 +95,8 @@ struct DictionaryForm {
 
 /// `Map` enumerates pairs and has `Clear` and `GetOrCreate`; its values may be held by `unique_ptr`, in
 /// which case an entry that is null in the stream is dropped.
+///
+/// Each entry pays for itself, also where many share one record of the stream: each has a record of its own.
 template <class Map, class Key, class Mapped>
 struct DictionaryCodec {
     static Type GetType() { return Form().filled.type; }
@@ -106,12 +113,15 @@ struct DictionaryCodec {
         if (stored.IsNull()) return;
         const Value* pairs = graph.AsInstance(stored, Form().plain_name).Find("KeyValuePairs");
         if (!pairs || pairs->IsNull()) return;
-        for (const Value& entry : graph.AsArray(*pairs)) {
+        const std::span<const Value> entries = graph.AsArray(*pairs);
+        if (!entries.empty()) graph.Hold(1, kTableBytes);
+        for (const Value& entry : entries) {
             Instance pair = graph.AsInstance(entry, Form().plain_pair_name);
             const Value& stored_key = pair.Require("key");
             const Value& stored_value = pair.Require("value");
             if (stored_key.IsNull()) throw Error("a dictionary with a null key");
             if (kHoldsPointers && stored_value.IsNull()) continue;
+            graph.Hold(1, kEntryBytes);
             Key key{};
             Codec<Key>::Read(graph, stored_key, key);
             Codec<Mapped>::Read(graph, stored_value, map.GetOrCreate(key));
@@ -120,6 +130,14 @@ struct DictionaryCodec {
 
 private:
     static constexpr bool kHoldsPointers = requires(const Map& map) { map.begin()->second.get(); };
+
+    using Entry = std::remove_cvref_t<decltype(*std::declval<const Map&>().begin())>;
+    /// A table of entries that keep their order, and its index.
+    static constexpr std::size_t kTableBytes = 256;
+    /// An entry lies in a list that doubles as it grows, and is moved to the new list while the old one is
+    /// still held. Its slot of the index comes to less than 32 bytes, however the index grows.
+    static constexpr std::size_t kEntryBytes =
+        3 * sizeof(Entry) + 32 + (kHoldsPointers ? sizeof(Mapped) + kAllocationBytes : 0);
 
     static const DictionaryForm& Form() {
         static const DictionaryForm form(Codec<Key>::GetType(), Codec<Mapped>::GetType());

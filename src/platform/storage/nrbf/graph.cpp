@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace Marrowvale::Nrbf {
 namespace {
@@ -16,11 +17,11 @@ constexpr int kMaxLengthBytes = 5;
 
 // A record can stand for far more than its own bytes: a run of nulls for millions of values, a short
 // declaration for a class of countless members, a reference for an object read before. So what a stream makes
-// the reader hold is paid from a budget in bytes, which grows with the stream up to what no real save comes
-// near: a colony of 400 colonists and 2,000 nodes is a file of 1 MB, whose graph takes 1.6 MB.
-constexpr std::size_t kGraphBytesPerByte = 8;
-constexpr std::size_t kLeastGraphBytes = std::size_t{64} << 10;
-constexpr std::size_t kMostGraphBytes = std::size_t{256} << 20;
+// the reader hold, the graph and all that is made of it, is paid from a budget in bytes, which grows with the
+// stream up to what no real save comes near: a colony of 400 colonists and 2,000 nodes is a file of 1 MB,
+// whose graph and game take 4.8 MB of it.
+constexpr std::size_t kLeastHeld = std::size_t{64} << 10;
+constexpr std::size_t kMostHeld = std::size_t{256} << 20;
 /// No class of a save has more than a few dozen members.
 constexpr std::uint32_t kMostMembers = 1024;
 /// What a tree node of the standard library takes, give or take.
@@ -34,8 +35,18 @@ constexpr std::size_t kMostAllowance = std::size_t{256} << 20;
 /// What a look at one value costs, where a character of a string costs 1.
 constexpr std::size_t kValueCost = 16;
 
+// Sizes are compared by division, which cannot wrap where `size_t` is narrow.
+
 std::size_t Budget(std::size_t bytes, std::size_t per_byte, std::size_t least, std::size_t most) {
-    return std::clamp(bytes * per_byte, least, most);
+    if (bytes > most / per_byte) return most;
+    return std::max(bytes * per_byte, least);
+}
+
+/// Takes `count` times `each` bytes from what is `left`, if there are so many.
+bool Pay(std::size_t& left, std::size_t count, std::size_t each) {
+    if (count > left / each) return false;
+    left -= count * each;
+    return true;
 }
 
 /// 0 for the types of no fixed size, which no caller has a use for.
@@ -63,10 +74,9 @@ std::size_t SizeOf(PrimitiveType type) {
 
 class Graph::Parser {
 public:
-    explicit Parser(Graph& graph)
-        : graph(graph),
-          rest(graph.bytes),
-          room(Budget(graph.bytes.size(), kGraphBytesPerByte, kLeastGraphBytes, kMostGraphBytes)) {}
+    explicit Parser(Graph& graph) : graph(graph), rest(graph.bytes) {
+        graph.room = Budget(graph.bytes.size(), kHeldPerByte, kLeastHeld, kMostHeld);
+    }
 
     void Parse() {
         if (graph.bytes.size() > std::numeric_limits<std::int32_t>::max()) Fail("too many bytes");
@@ -89,9 +99,22 @@ private:
     }
 
     /// Pays for what is about to be held.
-    void Charge(std::size_t bytes) {
-        if (bytes > room) Fail("more values than the data can hold");
-        room -= bytes;
+    void Charge(std::size_t count, std::size_t each) {
+        if (!Pay(graph.room, count, each)) Fail("more values than the data can hold");
+    }
+
+    /// Makes room for `more` elements, and pays for it: for all of the new capacity while the elements move
+    /// across, and for the growth once the old capacity is given back.
+    template <class Element>
+    void Grow(std::vector<Element>& list, std::size_t more) {
+        const std::size_t capacity = list.capacity();
+        if (more <= capacity - list.size()) return;
+        const std::size_t most = graph.room / sizeof(Element);
+        if (more > most || list.size() > most - more) Fail("more values than the data can hold");
+        // Doubling keeps the moves few. Near the end of the budget, only what is needed is taken.
+        const std::size_t wanted = std::clamp(capacity * 2, list.size() + more, most);
+        list.reserve(wanted);
+        graph.room -= (wanted - capacity) * sizeof(Element);
     }
 
     std::string_view Take(std::size_t count) {
@@ -149,7 +172,7 @@ private:
     RecordType NextRecord() {
         auto type = Read<RecordType>();
         for (; type == RecordType::BinaryLibrary; type = Read<RecordType>()) {
-            Charge(kTreeNodeBytes);
+            Charge(1, kTreeNodeBytes);
             libraries.insert(Read<std::int32_t>());
             ReadText();
         }
@@ -161,8 +184,10 @@ private:
         StreamClass type{PlainName(ReadText())};
         const auto count = Read<std::uint32_t>();
         if (count > kMostMembers) Fail("a class of more members than any save has");
-        Charge(sizeof(StreamClass) + type.name.size() + kTreeNodeBytes +
-               count * (sizeof(std::string_view) + sizeof(PrimitiveType)));
+        Charge(1, type.name.size() + kTreeNodeBytes);
+        Charge(count, sizeof(std::string_view) + sizeof(PrimitiveType));
+        type.member_names.reserve(count);
+        type.member_primitives.reserve(count);
         for (auto left = count; left > 0; --left) type.member_names.push_back(ReadText());
         for (const char kind : Take(type.member_names.size())) {
             type.member_primitives.push_back(ReadTypeDetails(static_cast<BinaryType>(kind)));
@@ -170,6 +195,7 @@ private:
         if (has_library) ReadLibraryId();
         type.declaration = start.substr(0, start.size() - rest.size());
         const auto index = static_cast<std::uint32_t>(graph.classes.size());
+        Grow(graph.classes, 1);
         graph.classes.push_back(std::move(type));
         class_indices[id] = index;
         return index;
@@ -183,10 +209,11 @@ private:
 
     Value ReadObject(RecordType type, int depth) {
         if (depth > kMaxNesting) Fail("objects nested too deeply");
-        Charge(sizeof(Object) + sizeof(ids.front()));
         const auto id = Read<std::uint32_t>();
         const Object object = ReadContent(type, id, depth);
         const auto index = static_cast<std::uint32_t>(graph.objects.size());
+        Grow(graph.objects, 1);
+        Grow(ids, 1);
         graph.objects.push_back(object);
         ids.emplace_back(id, index);
         return {Value::Kind::Object, {}, index};
@@ -240,7 +267,7 @@ private:
     /// A run of nulls pays for every value that it stands for.
     std::uint32_t Reserve(std::uint32_t count) {
         const std::size_t first = graph.values.size();
-        Charge(std::size_t{count} * sizeof(Value));
+        Grow(graph.values, count);
         graph.values.resize(first + count);
         return static_cast<std::uint32_t>(first);
     }
@@ -271,8 +298,8 @@ private:
     }
 
     void ResolveReferences() {
-        // Sorted rather than hashed, so that no choice of ids is slow.
-        std::stable_sort(ids.begin(), ids.end());
+        // Sorted rather than hashed, so that no choice of ids is slow, and in place.
+        std::sort(ids.begin(), ids.end());
         const auto same_id = [](const auto& a, const auto& b) { return a.first == b.first; };
         if (std::adjacent_find(ids.begin(), ids.end(), same_id) != ids.end()) Fail("two objects of one id");
         Resolve(graph.root);
@@ -292,7 +319,6 @@ private:
     std::set<std::int32_t> libraries;
     std::map<std::uint32_t, std::uint32_t> class_indices;      // by the id of the declaring object
     std::vector<std::pair<std::uint32_t, std::uint32_t>> ids;  // each object's id and index
-    std::size_t room;                                          // in bytes, for all of the above
 };
 
 std::uint64_t Value::Bits(PrimitiveType expected) const {
@@ -343,11 +369,15 @@ const Graph::Object& Graph::Open(const Value& value, Object::Kind kind, std::str
         throw Error(fmt::format("expected {}", expected));
     }
     const Object& object = objects[value.bits];
-    const std::size_t cost =
-        std::min<std::size_t>(object.count, most) * (kind == Object::Kind::String ? 1 : kValueCost);
-    if (cost > allowance) throw Error("shared objects unfold far beyond the size of the data");
-    allowance -= cost;
+    const std::size_t cost = kind == Object::Kind::String ? 1 : kValueCost;
+    if (!Pay(allowance, std::min<std::size_t>(object.count, most), cost)) {
+        throw Error("shared objects unfold far beyond the size of the data");
+    }
     return object;
+}
+
+void Graph::Hold(std::size_t count, std::size_t each) {
+    if (!Pay(room, count, each)) throw Error("a game far larger than the data that holds it");
 }
 
 std::string Printable(std::string_view text) {

@@ -49,10 +49,13 @@ private:
 /// type asked for throws `Error`.
 ///
 /// Many references to one object could unfold a small stream into a huge result, so each look at an object
-/// is paid from an allowance.
+/// is paid from an allowance, and what is made of the graph pays for its memory with `Hold`, from the same
+/// budget as the graph itself.
 class Graph {
 public:
     static constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
+    /// What a stream may make the reader hold, for each of its bytes, in all. Beyond some size there is less.
+    static constexpr std::size_t kHeldPerByte = 8;
 
     /// `bytes` must outlive the graph.
     explicit Graph(std::string_view bytes);
@@ -64,6 +67,9 @@ public:
     /// Only the first `most` elements, which are all that is paid for.
     std::span<const Value> AsArray(const Value& value, std::size_t most = kAll);
     Instance AsInstance(const Value& value, std::string_view plain_name);
+
+    /// Pays for `count` things of `each` bytes that what is read from the graph is about to hold.
+    void Hold(std::size_t count, std::size_t each);
 
 private:
     class Parser;
@@ -85,6 +91,7 @@ private:
     std::vector<Object> objects;
     std::vector<Value> values;
     Value root;
+    std::size_t room = 0;  // what is left of the budget, in bytes
     std::size_t allowance;
 };
 

@@ -13,20 +13,30 @@ constexpr std::size_t kLongestSharedString = 64;
 }  // namespace
 
 std::string Writer::Write(std::string_view library, const void* root, Body body) {
-    Writer writer;
-    writer.Record(RecordType::StreamHeader, kRootId);
-    for (const std::int32_t field : {kNoHeaders, kMajorVersion, kMinorVersion}) writer.Primitive(field);
-    writer.Record(RecordType::BinaryLibrary, kLibraryId);
-    writer.Text(library);
-    writer.last_id = kLibraryId;
-
-    body(writer, kRootId, root);
-    for (; !writer.pending.empty(); writer.pending.pop_front()) {
-        const Pending next = writer.pending.front();
-        next.body(writer, next.id, next.object);
-    }
-    writer.Primitive(RecordType::MessageEnd);
+    Writer writer(false);
+    writer.Run(library, root, body);
     return std::move(writer.bytes);
+}
+
+std::size_t Writer::Measure(std::string_view library, const void* root, Body body) {
+    Writer writer(true);
+    writer.Run(library, root, body);
+    return writer.measured;
+}
+
+void Writer::Run(std::string_view library, const void* root, Body body) {
+    Record(RecordType::StreamHeader, kRootId);
+    for (const std::int32_t field : {kNoHeaders, kMajorVersion, kMinorVersion}) Primitive(field);
+    Record(RecordType::BinaryLibrary, kLibraryId);
+    Text(library);
+    last_id = kLibraryId;
+
+    body(*this, kRootId, root);
+    for (; !pending.empty(); pending.pop_front()) {
+        const Pending next = pending.front();
+        next.body(*this, next.id, next.object);
+    }
+    Primitive(RecordType::MessageEnd);
 }
 
 void Writer::BeginObject(std::int32_t id, const Layout& layout) {
@@ -94,7 +104,7 @@ void Writer::Text(std::string_view text) {
         Primitive(static_cast<std::uint8_t>(length | kMoreLength));
     }
     Primitive(static_cast<std::uint8_t>(length));
-    bytes += text;
+    Put(text);
 }
 
 void Writer::TypeDetails(const Type& type) {

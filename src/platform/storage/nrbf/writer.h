@@ -16,6 +16,8 @@ public:
 
     /// `library` is that of every class that is not the system's.
     static std::string Write(std::string_view library, const void* root, Body body);
+    /// How many bytes `Write` gives, found without holding them.
+    static std::size_t Measure(std::string_view library, const void* root, Body body);
 
     void BeginObject(std::int32_t id, const Layout& layout);
     /// An object that lies within its owner: a structure or a member of an enumeration.
@@ -24,7 +26,7 @@ public:
 
     template <class Number>
     void Primitive(Number value) {
-        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+        Put({reinterpret_cast<const char*>(&value), sizeof value});
     }
     void String(std::string_view text);
     void Null() { Primitive(RecordType::ObjectNull); }
@@ -40,12 +42,16 @@ private:
         Body body;
     };
 
-    Writer() = default;
+    explicit Writer(bool measuring) : measuring(measuring) {}
 
+    void Run(std::string_view library, const void* root, Body body);
+    void Put(std::string_view piece) { measuring ? void(measured += piece.size()) : void(bytes += piece); }
     void Record(RecordType type, std::int32_t id);
     void Text(std::string_view text);
     void TypeDetails(const Type& type);
 
+    const bool measuring;
+    std::size_t measured = 0;  // the bytes that would have been written, while measuring
     std::string bytes;
     std::int32_t last_id = 0;
     std::deque<Pending> pending;
