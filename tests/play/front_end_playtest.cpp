@@ -234,9 +234,10 @@ TEST_F(FrontEnd, TheSaveWindowAsksBeforeAGameIsLost) {
     Wait(1.2f);
     EXPECT_TRUE(SaveSystem::DoesFileExist("save_001"));
     Click(Label("Delete", "删除").Beside(Label::Exactly("save_001")));
-    Press(Key::Escape);  // closes the menu and all that it opened
-    OpenSaves();
+    Press(Key::Escape);  // takes back the question
+    Wait(0.3f);
     EXPECT_FALSE(Sees(kAreYouSure));
+    EXPECT_TRUE(SaveLoadPanel::Get()->IsVisible());
     Click(Label("Delete", "删除").Beside(Label::Exactly("save_001")));
     Click(kConfirm);
     WaitUntil("its row to go", [] { return !Sees(Label::Exactly("save_001")); });
@@ -415,11 +416,27 @@ TEST_F(FrontEnd, EscapeBacksOutOfTheWindowOnTop) {
     Wait(0.3f);
     EXPECT_TRUE(CanClick({"New game", "新游戏"}));
 
+    // In play, each press takes off the window on top, a question before the window that asked it.
     Start("Colony_Bagdad");
     Press(Key::Escape);
     Click({"Settings", "设置"});
     Press(Key::Escape);
     EXPECT_FALSE(SettingPanel::Get()->IsVisible());
+    EXPECT_TRUE(PauseMenu::Get()->IsVisible() && TheGame::Get()->IsPaused());
+    Click({"Save game", "保存游戏"});
+    Click(kSave);
+    Click(Label("Delete", "删除").Beside(Label::Exactly("save_001")));
+    for (const bool saves_open : {true, false}) {
+        Press(Key::Escape);
+        Wait(0.3f);
+        EXPECT_FALSE(Sees(kAreYouSure));
+        EXPECT_EQ(SaveLoadPanel::Get()->IsVisible(), saves_open);
+        EXPECT_TRUE(PauseMenu::Get()->IsVisible() && TheGame::Get()->IsPaused());
+    }
+    Click(kLeave);
+    Press(Key::Escape);
+    Wait(0.3f);
+    EXPECT_FALSE(Sees(kLeaveUnsaved));
     EXPECT_TRUE(PauseMenu::Get()->IsVisible() && TheGame::Get()->IsPaused());
     Press(Key::Escape);
     EXPECT_FALSE(PauseMenu::Get()->IsVisible() || TheGame::Get()->IsPaused());

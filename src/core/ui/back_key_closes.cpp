@@ -15,29 +15,49 @@ const ResetHook reset([] { shows = 0; });
 
 }  // namespace
 
-bool BackKeyCloses::CloseLatest() {
+std::uint64_t BackKeyCloses::NextShowing() {
+    return ++shows;
+}
+
+BackKeyCloses* BackKeyCloses::Latest() {
     BackKeyCloses* latest = nullptr;
     for (BackKeyCloses* window : GetAll()) {
-        if (!window->IsOpen() || !window->button || !window->button->CanBeUsed()) continue;
+        if (!window->IsOpen() || !window->CanClose()) continue;
         if (!latest || window->shown > latest->shown) latest = window;
     }
-    if (!latest) return false;
-    latest->button->onClick.Emit();
-    return true;
+    return latest;
+}
+
+bool BackKeyCloses::CloseLatest() {
+    BackKeyCloses* latest = Latest();
+    if (latest) latest->Close();
+    return latest;
 }
 
 void BackKeyCloses::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Required("button", button);
+    fields("button", button);
 }
 
 void BackKeyCloses::OnCreate() {
     panel = GetComponent<UIPanel>();
-    if (panel) panel->onShow.Connect(this, [this] { shown = ++shows; });
+    if (panel) panel->onShow.Connect(this, [this] { shown = NextShowing(); });
 }
 
 void BackKeyCloses::OnEnable() {
-    if (!panel) shown = ++shows;
+    if (!panel) shown = NextShowing();
+}
+
+bool BackKeyCloses::CanClose() const {
+    return button ? button->CanBeUsed() : static_cast<bool>(panel);
+}
+
+void BackKeyCloses::Close() {
+    if (button) {
+        button->onClick.Emit();
+    } else {
+        panel->Hide(false);
+    }
 }
 
 bool BackKeyCloses::IsOpen() const {

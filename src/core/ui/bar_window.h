@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/scene/component.h"
 #include "platform/scene/registered.h"
 
@@ -30,6 +32,8 @@ public:
     static UIPanel* Find(BottomBar bar);
     static bool IsOpen(BottomBar bar);
     static void HideAll();
+    /// When the bar's window was last shown, in the order that the back key keeps.
+    static std::uint64_t WhenShown(BottomBar bar);
 
     void Describe(Fields& fields) override;
 
@@ -39,6 +43,7 @@ private:
     void OnCreate() override;
 
     Ref<UIPanel> panel;
+    std::uint64_t shown = 0;
 };
 
 }  // namespace Marrowvale

@@ -86,8 +86,20 @@ void TheUI::OnUpdate() {
 }
 
 void TheUI::GoBack() {
-    // A trade or the settings lie over everything else, and go before the bar's window and the pause menu.
-    if (BackKeyCloses::CloseLatest()) return;
+    // The window opened last lies on top and goes first: a question before the window that asked it, the
+    // pause menu before what it was opened over. Then a ghost in hand, then the bar's window, and only then
+    // does the key pause.
+    const bool bar_open = BarWindow::IsOpen(now_bottom_bar);
+    if (BackKeyCloses* top = BackKeyCloses::Latest();
+        top && !(bar_open && BarWindow::WhenShown(now_bottom_bar) > top->Shown())) {
+        top->Close();
+        return;
+    }
+    if (TheControls* controls = TheControls::Get();
+        controls && controls->GetSelectMode() == SelectMode::Build) {
+        controls->SetSelectMode();
+        return;
+    }
     const BottomBar open = now_bottom_bar;
     if (open == BottomBar::None) {
         pause_menu->Toggle(false);

@@ -6,13 +6,17 @@
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
 #include "core/services/the_camera.h"
+#include "core/services/the_controls.h"
 #include "core/ui/item_slots.h"
+#include "core/ui/select_panel.h"
 #include "core/ui/the_ui.h"
+#include "events/dialogue/dialogue_panel.h"
 #include "events/event_trigger.h"
 #include "interface/army/map_panel.h"
 #include "interface/front/paged_panels.h"
 #include "interface/hud/pause_menu.h"
 #include "interface/panels/destroy_panel.h"
+#include "interface/panels/zone_panel.h"
 #include "interface/trade/shop_panel.h"
 #include "play/interface/interface_playtest.h"
 #include "world/construction/construction.h"
@@ -56,12 +60,38 @@ TEST_F(Interface, WindowsPiledOnACityMarketComeOffOneByOne) {
 TEST_F(Interface, EscapeTakesBackTheHelpAQuestionOrAGiftBeforeItPauses) {
     const Ref<Construction> trader = &Standing("trading_post");
     const MapPanel& map = *MapPanel::Get();
+    const Vector3 clearing = Standing("pioneer_flag").Position() + Vector3{-4, 0, -15};
     Grant("silk", 5);
+    const auto selection_shows = [] {
+        return std::ranges::any_of(SelectPanel::GetAll(),
+                                   [](const SelectPanel* panel) { return panel->IsVisible(); });
+    };
     const struct {
         const char* what;
         std::function<void()> open;
         std::function<bool()> is_open;
     } windows[] = {
+        {"ghost",
+         [&] {
+             PanTo(clearing);
+             Click(Label::Icon("bar/zone"));
+         },
+         [] { return TheControls::Get()->GetGhost() != nullptr; }},
+        {"zone",
+         [&] {
+             Click(Label::Icon("bar/zone"));
+             ClickAt(clearing);
+         },
+         [] { return ZonePanel::Get()->IsVisible(); }},
+        {"steward",
+         [&] {
+             reads_dialogue = true;
+             EventTrigger::Get("lesson_orders")->TriggerImmediately();
+             WaitUntil("his words", [] {
+                 return DialoguePanel::Get()->IsVisible() && DialoguePanel::Get()->IsTextAnimCompleted();
+             });
+         },
+         [] { return DialoguePanel::Get()->IsVisible(); }},
         {"help",
          [&] {
              Press(Key::Escape);
@@ -74,6 +104,8 @@ TEST_F(Interface, EscapeTakesBackTheHelpAQuestionOrAGiftBeforeItPauses) {
              Click({"Demolish", "拆除"});
          },
          [] { return DestroyPanel::Get()->IsVisible(); }},
+        // The question taken back, the panel that asked it is still open.
+        {"building", [&] { ClickAt(trader->Position()); }, selection_shows},
         {"gift",
          [&] {
              Click({"World", "地图"});
@@ -87,10 +119,16 @@ TEST_F(Interface, EscapeTakesBackTheHelpAQuestionOrAGiftBeforeItPauses) {
         window.open();
         Wait(0.3f);
         ASSERT_TRUE(window.is_open());
+        if (window.what == std::string_view("help")) {
+            EXPECT_TRUE(TheGame::Get()->IsPaused()) << "play waits while it is read";
+        }
+        if (window.what == std::string_view("building")) Shot("building_panel");
         Press(Key::Escape);
         Wait(0.3f);
         EXPECT_FALSE(window.is_open());
         EXPECT_FALSE(PauseMenu::Get()->IsVisible() || TheGame::Get()->IsPaused());
+        if (window.what == std::string_view("building")) Shot("building_panel_closed");
+        reads_dialogue = false;
     }
     EXPECT_TRUE(trader) << "taking the question back keeps the building";
     EXPECT_TRUE(map.IsVisible()) << "the map that the gift was chosen on stays open";

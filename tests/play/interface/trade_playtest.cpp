@@ -3,6 +3,7 @@
 #include "core/data/item_data.h"
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
+#include "core/ui/select_panel.h"
 #include "interface/army/barrack_panel.h"
 #include "interface/hud/pause_menu.h"
 #include "interface/trade/buy_tech_panel.h"
@@ -154,6 +155,14 @@ TEST_F(Interface, EscapeEndsAVisitAsTheCloseButtonDoesAndOnlyThenPauses) {
         EXPECT_FALSE(visit.is_open());
         EXPECT_FALSE(PauseMenu::Get()->IsVisible() || TheGame::Get()->IsPaused());
     }
+    const auto selection_shows = [] {
+        return std::ranges::any_of(SelectPanel::GetAll(),
+                                   [](const SelectPanel* panel) { return panel->IsVisible(); });
+    };
+    ASSERT_TRUE(selection_shows()) << "the panel of the colonist who went";
+    Press(Key::Escape);
+    Wait(0.3f);
+    EXPECT_FALSE(selection_shows() || PauseMenu::Get()->IsVisible());
     Press(Key::Escape);
     EXPECT_TRUE(PauseMenu::Get()->IsVisible() && TheGame::Get()->IsPaused());
 }
