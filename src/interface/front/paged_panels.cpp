@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/game/the_game.h"
 #include "core/save/save_data.h"
 #include "core/ui/the_ui.h"
 #include "platform/resource/fields.h"
@@ -41,6 +42,18 @@ void PagedPanel::TurnBy(int step) {
 void HelpPanel::OnStart() {
     PagedPanel::OnStart();
     if (const SaveData* save = SaveData::Get(); save && save->day == 1) Show(false);
+}
+
+void HelpPanel::Show(bool instant) {
+    PagedPanel::Show(instant);
+    if (TheGame* game = TheGame::Get()) game->PauseScript();
+}
+
+void HelpPanel::Hide(bool instant) {
+    // Hidden with every other window too, when it may not be the one that holds play.
+    const bool was_open = IsVisible();
+    PagedPanel::Hide(instant);
+    if (TheGame* game = TheGame::Get(); game && was_open) game->UnpauseScript();
 }
 
 void HistoryPanel::Show(bool instant) {

@@ -40,6 +40,11 @@ private:
 
 /// How to play. It opens by itself on a game's first day.
 class HelpPanel final : public PagedPanel, public Singleton<HelpPanel> {
+public:
+    /// Play waits while it is read, as it does for the story's words.
+    void Show(bool instant = false) override;
+    void Hide(bool instant = false) override;
+
 private:
     void OnStart() override;
 };
