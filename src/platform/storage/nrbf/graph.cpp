@@ -117,10 +117,11 @@ private:
         graph.room -= (wanted - capacity) * sizeof(Element);
     }
 
-    std::string_view Take(std::size_t count) {
+    /// A declared length may not fit a narrow `size_t`, so it is compared as it was read.
+    std::string_view Take(std::uint64_t count) {
         if (count > rest.size()) Fail("the data ends too soon");
-        const std::string_view taken = rest.substr(0, count);
-        rest.remove_prefix(count);
+        const std::string_view taken = rest.substr(0, static_cast<std::size_t>(count));
+        rest.remove_prefix(taken.size());
         return taken;
     }
 
