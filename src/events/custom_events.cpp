@@ -67,8 +67,7 @@ void Celebrate() {
     Colonist::CheerAll(kVictoryHappiness);
     if (MessagePanel* log = MessagePanel::Get()) {
         log->SetMessageData(
-            Localize("Successfully defeated the enemy, all villagers have 2 more happiness points!",
-                     "成功击败敌人，所有村民幸福值+2!"),
+            Localize("The enemy is beaten! Every villager is 2 happier.", "成功击败敌人，所有村民幸福值+2!"),
             MessageType::Diplomacy);
     }
 }

@@ -134,10 +134,11 @@ TEST_F(TradeWindowsTest, ADrawIsFollowedByThreeDaysThatPassAlsoWhileTheWindowIsS
     panel.OnClickBuy();
     panel.OnClickBuy();
     EXPECT_EQ(Inventory::GetGlobalData().GetTotal(), 91);
-    EXPECT_EQ(countdown(), "Refresh Day ： 3");
+    EXPECT_EQ(countdown(), "Days to a new draw: 3");
 
     const int drawn_on = Saved().day;
-    for (const auto& [passed, shown] : {std::pair{1, "Refresh Day ： 2"}, {5, "Refresh Day ： 0"}}) {
+    for (const auto& [passed, shown] :
+         {std::pair{1, "Days to a new draw: 2"}, {5, "Days to a new draw: 0"}}) {
         library.CloseTrade();
         Saved().day = drawn_on + passed;
         RunFor(0.2f);

@@ -114,4 +114,21 @@ void ShowCraftCost(const std::vector<Ref<CraftSlot>>& slots, const CraftData& cr
     for (const auto& [requirement, count] : cost.requirements) add_line(requirement, 0, true);
 }
 
+std::string DescribeMissingCost(const CraftData& craft, int times) {
+    const Inventory* stock = Inventory::GetGlobal();
+    const CraftCostData cost = craft.GetCraftCost();
+    std::string names;
+    const auto name = [&](const std::string& title) {
+        if (!names.empty()) names += Localize(", ", "、");
+        names += title;
+    };
+    for (const auto& [good, count] : cost.items) {
+        if (!stock || !stock->HasItem(good, count * times)) name(good->GetTitle());
+    }
+    for (const auto& [group, count] : cost.fillers) {
+        if (!stock || !stock->HasItemGroup(group, count * times)) name(group->GetTitle());
+    }
+    return names.empty() ? names : Localize("Missing: ", "缺少资源：") + names;
+}
+
 }  // namespace Marrowvale

@@ -59,5 +59,7 @@ private:
 /// Fills the slots, as far as they go, with the items, the fillers and then the requirements of a craftable.
 /// A count is red where the colony has too few.
 void ShowCraftCost(const std::vector<Ref<CraftSlot>>& slots, const CraftData& craft, int times = 1);
+/// Names what the colony has too little of for the cost, as "Missing: Wood, Stone"; empty when it has all.
+std::string DescribeMissingCost(const CraftData& craft, int times = 1);
 
 }  // namespace Marrowvale

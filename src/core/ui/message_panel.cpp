@@ -17,16 +17,16 @@ struct News {
 
 News NewsAbout(const Definition* data) {
     if (const auto* tech = dynamic_cast<const TechData*>(data)) {
-        return {MessageType::TechComplete,
-                tech->GetTitle() + Localize(" successfully developed !", "研制成功！"), tech->icon};
+        return {MessageType::TechComplete, tech->GetTitle() + Localize(" has been researched.", "研制成功！"),
+                tech->icon};
     }
     if (const auto* building = dynamic_cast<const ConstructionData*>(data)) {
         return {MessageType::ConstructionComplete,
-                building->GetTitle() + Localize(" successfully built !", "建造完成！"), building->icon};
+                building->GetTitle() + Localize(" has been built.", "建造完成！"), building->icon};
     }
     if (const auto* attribute = dynamic_cast<const AttributeData*>(data)) {
         return {MessageType::AttributeLow,
-                attribute->GetTitle() + Localize(" has reduced to critical value", "降低至临界值。")};
+                attribute->GetTitle() + Localize(" has fallen to a critical level.", "降低至临界值。")};
     }
     if (const auto* colonist = dynamic_cast<const ColonistData*>(data))
         return {MessageType::ColonistDying,

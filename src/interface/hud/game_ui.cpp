@@ -92,15 +92,16 @@ void GameUI::UpdateTowerPattern() {
     const int today = SaveData::Get()->day;
     if (today > kFinalBattleDay) return tower_pattern->SetActive(false);
     if (today >= kFirstAttackDay && today < kFinalBattleDay) {
-        text->SetText(Localize("Remaining attacks:", "剩余进攻次数："));
-        time_name->SetText(Localize("Wave", "次"));
-        count_down->SetNumber(kAttacks - (today - kFirstAttackDay + 1) / kDaysBetweenAttacks);
+        const int waves = kAttacks - (today - kFirstAttackDay + 1) / kDaysBetweenAttacks;
+        text->SetText(Localize("Still to come:", "剩余进攻次数："));
+        time_name->SetText(Localize(waves == 1 ? "wave" : "waves", "次"));
+        count_down->SetNumber(waves);
         return;
     }
     const bool final_battle = today == kFinalBattleDay;
     text->SetText(final_battle ? Localize("The final battle!", "大决战！")
-                               : Localize("Countdown to Attack:", "进攻倒计时："));
-    time_name->SetText(Localize("Day", "日"));
+                               : Localize("Attack in", "进攻倒计时："));
+    time_name->SetText(Localize(kFirstAttackDay - today == 1 ? "day" : "days", "日"));
     time_name->Object().SetActive(!final_battle);
     if (today < kFirstAttackDay) count_down->SetNumber(kFirstAttackDay - today);
     if (final_battle) count_down->Object().SetActive(false);
@@ -177,7 +178,7 @@ void GameUI::ChooseSpeed(float mult) {
 void GameUI::ShowClock() {
     const SaveData& save = *SaveData::Get();
     const int minutes = FloorToInt(save.day_time * kMinutesPerHour);
-    day->SetNumber(save.day);
+    day->SetText(fmt::format(fmt::runtime(Localize("Day <b>{}</b>", "第<b>{}</b>天")), save.day));
     time->SetText(fmt::format("{}:{:02}", minutes / kMinutesPerHour, minutes % kMinutesPerHour));
 
     const float speed = TheGame::Get()->GetSpeedMultiplier();

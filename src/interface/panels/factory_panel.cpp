@@ -58,10 +58,10 @@ HoldUp DescribeHoldUp(const Factory& factory) {
     if (!recipe->HasRequirements()) return {Localize("Missing Requirements", "未满足前置要求")};
     const Inventory* stock = Inventory::GetGlobal();
     if (!stock || !stock->HasCraftCost(recipe, factory.item_quantity))
-        return {Localize("Missing Resources", "缺少资源")};
+        return {DescribeMissingCost(*recipe, factory.item_quantity)};
     if (factory.auto_work_speed < kSlowestAutoWork &&
         Character::CountTargetingTarget(factory.GetInteractable()) == 0)
-        return {Localize("No Worker Assigned", "没人工人工作"), DescribeVacancy(factory)};
+        return {Localize("Nobody works here", "没有工人工作"), DescribeVacancy(factory)};
     return {};
 }
 

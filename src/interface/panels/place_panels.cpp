@@ -4,6 +4,7 @@
 
 #include "core/data/item_data.h"
 #include "core/ui/bars.h"
+#include "core/ui/craft_slot.h"
 #include "core/ui/item_slots.h"
 #include "core/ui/small_widgets.h"
 #include "interface/panels/destroy_panel.h"
@@ -48,8 +49,12 @@ void ConstructingPanel::Follow() {
     progress->value = construct->GetProgress();
     progress->value_max = construct->GetProgressDuration();
     const float share = progress->value_max > 0 ? progress->value / progress->value_max : 0;
-    percentage->SetText(construct->HasPaidCost() ? fmt::format("{}%", FloorToInt(share * 100))
-                                                 : Localize("Missing Resources", "缺少资源"));
+    if (construct->HasPaidCost()) {
+        percentage->SetText(fmt::format("{}%", FloorToInt(share * 100)));
+    } else {
+        const std::string missing = DescribeMissingCost(*construct->GetData());
+        percentage->SetText(missing.empty() ? Localize("Waiting for a builder", "等待工人开工") : missing);
+    }
 }
 
 void StoragePanel::Describe(Fields& fields) {

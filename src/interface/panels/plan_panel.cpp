@@ -15,7 +15,7 @@ namespace {
 std::string DescribeObstacle(const ConstructionData& kind) {
     if (Construction::IsAtLimit(kind)) return Localize("Build limit reached", "已达建造上限");
     if (!kind.HasRequirements()) return Localize("Missing Requirements", "未满足前置要求");
-    if (!kind.HasCraftCost()) return Localize("Missing Resources", "缺少资源");
+    if (!kind.HasCraftCost()) return DescribeMissingCost(kind);
     return {};
 }
 

@@ -83,11 +83,14 @@ void BuyTechPanel::UpdatePool() {
 }
 
 void BuyTechPanel::ShowDetails(ItemData* item) {
-    if (item) title->SetText(fmt::format("{}:{}%", item->GetTitle(), GetTechProbability()));
+    if (item)
+        title->SetText(fmt::format(fmt::runtime(Localize("{}: {}%", "{}：{}%")), item->GetTitle(),
+                                   GetTechProbability()));
     if (tech) ShowPrice();
     button_text->SetText(Localize("Draw Tech", "抽取科技"));
     button->SetInteractable(CanSell() && !available_techs.empty());
-    refresh_day->SetText(Localize("Refresh Day ： ", "刷新剩余天数：") + std::to_string(DaysToWait()));
+    refresh_day->SetText(
+        fmt::format(fmt::runtime(Localize("Days to a new draw: {}", "刷新剩余天数：{}")), DaysToWait()));
 }
 
 void BuyTechPanel::ShowPrice() {

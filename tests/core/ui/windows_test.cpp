@@ -80,7 +80,7 @@ TEST_F(WindowsTest, LogKeepsTheLastTenAndWordsNewsInTheCurrentLanguage) {
     TechData* tech = Resources::LoadAll<TechData>().front();
     log.techCompleteEvent->RaiseEvent(tech);
     Step();
-    EXPECT_EQ(UiProbe::ShownTexts().front(), tech->title + " successfully developed !");
+    EXPECT_EQ(UiProbe::ShownTexts().front(), tech->title + " has been researched.");
     Language::SetCode("zh");
     Step();
     EXPECT_EQ(UiProbe::ShownTexts().front(), tech->optionTitle.front() + "研制成功！");

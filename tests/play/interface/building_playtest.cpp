@@ -57,6 +57,11 @@ TEST_F(Interface, TheBuildMenuFiltersAndOffersOnlyWhatMayBeBuilt) {
     Wait(0.3f);
     Shot("build_menu");
     EXPECT_TRUE(CanClick(build));
+    const int wood = Held("wood");
+    Grant("wood", -wood);
+    WaitFor({"Missing: Wood", "缺少资源：木材"});
+    EXPECT_FALSE(CanClick(build));
+    Grant("wood", wood);
     Click(Named("diwan").In(menu));
     EXPECT_TRUE(Sees({"Build limit reached", "已达建造上限"}) && !CanClick(build));
 
@@ -280,7 +285,7 @@ TEST_F(Interface, AWorkshopThatNobodyComesToSaysWhy) {
     });
     want(&last, 2);
     WaitFor(Label::Containing("busy with something else", "忙别的事").In(panel));
-    EXPECT_TRUE(Sees({"No Worker Assigned", "没人工人工作"}));
+    EXPECT_TRUE(Sees({"Nobody works here", "没有工人工作"}));
     Shot("everyone_busy");
 
     Click({"Work", "工作"});

@@ -130,21 +130,26 @@ TEST_F(Interface, TheCountdownRunsOnlyInTowerDefence) {
     Wait(0.5f);
     SilenceStory();
 
-    const LocalText before{"Countdown to Attack:", "进攻倒计时："};
-    const LocalText during{"Remaining attacks:", "剩余进攻次数："};
+    const LocalText before{"Attack in", "进攻倒计时："};
+    const LocalText during{"Still to come:", "剩余进攻次数："};
     const LocalText last{"The final battle!", "大决战！"};
+    const LocalText days{"days", "日"}, day_left{"day", "日"}, waves{"waves", "次"};
     const Text& number = *GameUI::Get()->count_down;
-    for (const auto& [day, caption, count] : {std::tuple{2, before, "12"},
-                                              {13, before, "1"},
-                                              {14, during, "18"},
-                                              {15, during, "17"},
-                                              {16, during, "17"},
-                                              {49, during, "0"},
-                                              {50, last, ""}}) {
+    const Text& unit = *GameUI::Get()->time_name;
+    for (const auto& [day, caption, count, counted] : {std::tuple{2, before, "12", days},
+                                                       {13, before, "1", day_left},
+                                                       {14, during, "18", waves},
+                                                       {15, during, "17", waves},
+                                                       {16, during, "17", waves},
+                                                       {49, during, "0", waves},
+                                                       {50, last, "", waves}}) {
         SaveData::Get()->day = day;
         WaitFrames(2);
         EXPECT_TRUE(Sees(caption)) << day;
         EXPECT_EQ(number.Object().IsActive() ? number.GetText() : "", count) << day;
+        if (day < 50) {
+            EXPECT_EQ(unit.GetText(), Localize(counted.en, counted.zh)) << day;
+        }
         if (day == 14) Shot("countdown");
     }
     SaveData::Get()->day = 51;
@@ -391,10 +396,10 @@ TEST_F(Interface, EveryKindOfNewsReachesTheLog) {
     Construction::Place(ConstructionData::Get("house"),
                         Standing("pioneer_flag").Position() + Vector3{0, 0, -16}, {})
         ->FinishProgress();
-    WaitFor(news("successfully built", "建造完成"));
+    WaitFor(news("has been built.", "建造完成"));
 
     TechManager::Get()->CompleteTech(TechData::Get("tech_masonry"));
-    WaitFor(news("successfully developed", "研制成功"));
+    WaitFor(news("has been researched.", "研制成功"));
 
     Colonist::GetAll()[0]->GetAttributes()->SetAttribute(AttributeType::Health, 5);
     WaitFor(news("is about to die", "要死亡了"));
@@ -415,7 +420,7 @@ TEST_F(Interface, EveryKindOfNewsReachesTheLog) {
     for (const auto& [average, warnings] : {std::pair{20.f, 1u}, {15.f, 1u}, {26.f, 1u}, {24.f, 2u}}) {
         SetEveryonesNeed(AttributeType::Thirst, average);
         Wait(0.6f);
-        EXPECT_EQ(news("critical value", "临界值").Find().size(), warnings) << average;
+        EXPECT_EQ(news("critical level", "临界值").Find().size(), warnings) << average;
     }
 
     // With the log and the quest strip both full, the left edge still has room for everything.

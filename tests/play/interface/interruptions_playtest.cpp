@@ -150,7 +150,7 @@ TEST_F(Interface, TheColonyGoesOnDuringAWalkAndCallsThePlayerBack) {
     EventTrigger::Get("weary_pilgrim")->TriggerImmediately();
     WaitFor(Label::Containing("a stranger at the gate", "来了个生人"), 2);
     EXPECT_FALSE(IsWalking());
-    WaitFor(Label::Containing("successfully developed", "研制成功"), 1);
+    WaitFor(Label::Containing("has been researched", "研制成功"), 1);
     Shot("called_back");
 }
 

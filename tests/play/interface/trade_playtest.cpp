@@ -95,7 +95,7 @@ TEST_F(Interface, ATreatiseIsDrawnAtTheLibraryAndResearched) {
     Click({"Draw Tech", "抽取科技"});
     EXPECT_TRUE(Sees(Label::Containing("Gain", "获得")));
     EXPECT_FALSE(CanClick({"Draw Tech", "抽取科技"}));
-    EXPECT_TRUE(Sees({"Refresh Day ： 3", "刷新剩余天数：3"}));
+    EXPECT_TRUE(Sees({"Days to a new draw: 3", "刷新剩余天数：3"}));
     Close(library);
 
     // The days of the wait go by with the window shut.
@@ -105,7 +105,7 @@ TEST_F(Interface, ATreatiseIsDrawnAtTheLibraryAndResearched) {
     WaitUntil("the library's window", BuyTechPanel::IsAnyVisible);
     Wait(0.3f);
     Shot("library_wait");
-    EXPECT_TRUE(Sees({"Refresh Day ： 1", "刷新剩余天数：1"}));
+    EXPECT_TRUE(Sees({"Days to a new draw: 1", "刷新剩余天数：1"}));
     EXPECT_FALSE(CanClick({"Draw Tech", "抽取科技"}));
     Close(library);
     PassMidnight();
