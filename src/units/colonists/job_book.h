@@ -45,6 +45,19 @@ public:
     Vacancy ExplainVacancy(Work* work, Interactable* target) const;
 
 protected:
+    /// How a unit stands toward a job, by the tests of the search in the order in which they fail: both the
+    /// search and its explanation ask this, so that they cannot disagree.
+    enum class Fit {
+        Away,       // dead, or out of the job's reach
+        Forbidden,  // the player has switched the job off for it
+        Taken,      // at work that comes first
+        Occupied,   // under the player's orders
+        Unfit,      // the job cannot be done by it, or not at that target; asked last, as it costs most
+        Auto,       // at an automatic task, which it may leave
+        Idle,
+    };
+    static Fit Assess(Unit& unit, Work* work, Interactable* target);
+
     void OnUpdate() override;
 
     /// False when nothing changed.

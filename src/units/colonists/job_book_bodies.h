@@ -49,15 +49,25 @@ Unit* JobBook<Unit>::GetNextIdle() {
 }
 
 template <class Unit>
+typename JobBook<Unit>::Fit JobBook<Unit>::Assess(Unit& unit, Work* work, Interactable* target) {
+    if (unit.IsDead() || Distance(unit.Position(), target->Position()) >= work->range) return Fit::Away;
+    if (!unit.SData().IsActionEnabled(work->id)) return Fit::Forbidden;
+    if (unit.IsWorking() && unit.GetWork()->priority >= work->priority) return Fit::Taken;
+    if (!unit.IsIdle() && !unit.IsAuto()) return Fit::Occupied;
+    if (!unit.CanDoWork(work, target)) return Fit::Unfit;
+    return unit.IsIdle() ? Fit::Idle : Fit::Auto;
+}
+
+template <class Unit>
 Unit* JobBook<Unit>::FindBestWorker(Work* work, Interactable* target) const {
     Unit* best = nullptr;
     float limit = work->range;
     for (Unit* unit : Unit::GetAll()) {
-        if (unit->IsWorking() && unit->GetWork()->priority >= work->priority) continue;
+        const Fit fit = Assess(*unit, work, target);
+        // One at an automatic task never displaces an idle one.
+        if (fit < Fit::Auto || (fit == Fit::Auto && best && best->IsIdle())) continue;
         const float distance = Distance(unit->Position(), target->Position());
-        if (distance >= limit || unit->IsDead()) continue;
-        const bool free = unit->IsIdle() || (unit->IsAuto() && !(best && best->IsIdle()));
-        if (!free || !unit->CanDoWork(work, target)) continue;
+        if (distance >= limit) continue;
         best = unit;
         limit = distance;
     }
@@ -73,17 +83,14 @@ Vacancy JobBook<Unit>::ExplainVacancy(Work* work, Interactable* target) const {
     if (std::ranges::none_of(points, [&](Vector3 point) { return Distance(point, site) < work->range; }))
         return Vacancy::FarFromFlags;
 
-    // The tests of FindBestWorker, one at a time, so that the last to fail is the one that stops them all.
+    // The furthest that anyone gets through the search's tests says what stops them all.
     bool near = false;
     bool allowed = false;
     for (Unit* unit : Unit::GetAll()) {
-        if (unit->IsDead() || Distance(unit->Position(), site) >= work->range) continue;
-        near = true;
-        if (!unit->SData().IsActionEnabled(work->id)) continue;
-        allowed = true;
-        if (!unit->CanDoWork(work, target)) continue;
-        const bool taken = unit->IsWorking() && unit->GetWork()->priority >= work->priority;
-        if (!taken && (unit->IsIdle() || unit->IsAuto())) return Vacancy::Filling;
+        const Fit fit = Assess(*unit, work, target);
+        near = near || fit != Fit::Away;
+        allowed = allowed || fit > Fit::Forbidden;
+        if (fit >= Fit::Auto) return Vacancy::Filling;
     }
     if (!near) return Vacancy::NobodyNear;
     return allowed ? Vacancy::Busy : Vacancy::Forbidden;

@@ -65,7 +65,14 @@ TEST_F(JobBookTest, AFightTakesAWorkerAwayFromTheHarvest) {
 TEST_F(JobBookTest, SaysWhyNobodyIsSent) {
     const ColonistManager& manager = *ColonistManager::Get();
     WorkBasic* harvest = WorkBasic::Get("harvest");
-    const auto why = [&](Interactable* target) { return manager.ExplainVacancy(harvest, target); };
+    // The search sends someone exactly when the explanation says that it will.
+    const auto why = [&](Interactable* target) {
+        const Vacancy vacancy = manager.ExplainVacancy(harvest, target);
+        if (vacancy != Vacancy::Unwanted && vacancy != Vacancy::FarFromFlags) {
+            EXPECT_EQ(manager.FindBestWorker(harvest, target) != nullptr, vacancy == Vacancy::Filling);
+        }
+        return vacancy;
+    };
     Interactable* tree = Named("Tree");
     EXPECT_EQ(why(tree), Vacancy::NobodyNear);
     Settle({70, 0, 0});
