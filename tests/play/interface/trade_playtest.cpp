@@ -28,6 +28,8 @@ TEST_F(Interface, AColonistBuysAndSellsAtTheTrader) {
     ClickAt(Standing("trading_post").Position());
     WaitUntil("the trader's window", ShopPanel::IsAnyVisible);
     EXPECT_TRUE(TheGame::Get()->IsPaused());
+    WaitFor(Label::Containing("change the amount by ten", "每次增减十件").In(shop));
+    Shot("trader_hint");
 
     const int coins = Held("coin");
     const int stone = Held("stone");
