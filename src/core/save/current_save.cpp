@@ -5,9 +5,12 @@
 #include <algorithm>
 
 #include "core/game/game_pattern.h"
+#include "core/game/scene_nav.h"
 #include "core/save/save_data.h"
 #include "core/save/save_system.h"
+#include "core/ui/warning_banner.h"
 #include "platform/base/enum_names.h"
+#include "platform/base/language.h"
 #include "platform/base/log.h"
 #include "platform/base/reset.h"
 #include "platform/storage/app_version.h"
@@ -23,7 +26,20 @@ void LogGameMode(const SaveData& data) {
     Log::Message(name.empty() ? std::to_string(mode) : std::string(name));
 }
 
-constexpr std::string_view kNumberedName = "save_{:03}";
+// New games are numbered as the default name is: "save_001", "save_002", ...
+constexpr std::size_t kNumberAt = SaveData::kDefaultName.find_last_not_of("0123456789") + 1;
+
+std::string NumberedName(int number) {
+    return fmt::format("{}{:0{}}", SaveData::kDefaultName.substr(0, kNumberAt), number,
+                       SaveData::kDefaultName.size() - kNumberAt);
+}
+
+/// Only with `tell`, a scene that is missing is logged.
+bool IsPlayable(const SaveData* save, bool tell) {
+    if (!save) return false;
+    return tell ? SceneNav::CheckSceneExists(save->current_scene)
+                : SceneNav::DoSceneExist(save->current_scene);
+}
 
 }  // namespace
 
@@ -44,7 +60,7 @@ SaveData& SaveData::NewGame(std::string filename) {
 
 std::string SaveData::UnusedName() {
     for (int number = 1;; ++number) {
-        std::string name = fmt::format(fmt::runtime(kNumberedName), number);
+        std::string name = NumberedName(number);
         if (!SaveSystem::DoesFileExist(name)) return name;
     }
 }
@@ -101,7 +117,12 @@ bool SaveData::Save(std::string filename, const std::shared_ptr<SaveData>& data)
     }
 
     if (!snapshot) {
-        SaveSystem::SetLastSave(filename);
+        // Continue then goes by the times inside the saves, which find this one all the same.
+        if (!SaveSystem::SetLastSave(filename)) {
+            WarningBanner::Announce(
+                Localize("Saved, but the settings file cannot be written. Continue takes up the newest save.",
+                         "已保存，但无法写入设置文件。“继续游戏”将读取最新的存档。"));
+        }
         MakeCurrent(std::move(filename), data);
     }
     return true;
@@ -116,6 +137,38 @@ void SaveData::Delete(std::string filename) {
 std::string SaveData::GetLastSave() {
     const std::string name = SaveSystem::GetLastSave();
     return name.empty() ? std::string(kDefaultName) : name;
+}
+
+std::shared_ptr<SaveData> SaveData::ReadLatest(std::string& name) {
+    struct Candidate {
+        std::string name;
+        DateTime written;
+    };
+    // Only the start of each file is read to order them, and a file is read whole only while none before it
+    // could be played. Of those, only the last-used save is logged when it fails: the player did not ask
+    // for any of the others in particular, and a folder of damaged files is not to fill the log.
+    const std::string last = GetLastSave();
+    std::vector<Candidate> candidates;
+    for (std::string& save : SaveSystem::ListPlayerSaves()) {
+        if (const auto header = SaveSystem::PeekHeader(save)) {
+            candidates.push_back({std::move(save), header->last_save});
+        } else if (save == last) {
+            // Tried first all the same, since the player asked for it, and so its fault is logged.
+            candidates.push_back({std::move(save), DateTime{DateTime::kMaxTicks}});
+        }
+    }
+    std::ranges::stable_sort(candidates, [&](const Candidate& a, const Candidate& b) {
+        return a.written != b.written ? a.written > b.written : a.name == last && b.name != last;
+    });
+    for (Candidate& candidate : candidates) {
+        const bool asked_for = candidate.name == last;
+        std::shared_ptr<SaveData> save =
+            asked_for ? SaveSystem::LoadFile(candidate.name) : SaveSystem::PeekFile(candidate.name);
+        if (!IsPlayable(save.get(), asked_for)) continue;
+        name = std::move(candidate.name);
+        return save;
+    }
+    return nullptr;
 }
 
 bool SaveData::HasLastSave() {

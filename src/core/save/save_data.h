@@ -57,6 +57,10 @@ public:
 
     /// The last-used name, or `kDefaultName`.
     static std::string GetLastSave();
+    /// The game that Continue takes up, read but not made current, and its file's name: of the saves that
+    /// can be played, the one written last by the time that it holds. That is the last-used save, which wins
+    /// a tie, unless the preferences could not record a later one. Null when no save can be played.
+    static std::shared_ptr<SaveData> ReadLatest(std::string& name);
     static bool HasLastSave();
     static bool HasSave(std::string_view filename);
     /// Whether that file holds the current game: the one it was read from, or one that it has been written

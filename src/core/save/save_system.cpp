@@ -3,12 +3,16 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/save/save_data.h"
 #include "core/save/save_format.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/storage/files.h"
+#include "platform/storage/nrbf/format.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/user_folder.h"
 
@@ -21,6 +25,162 @@ constexpr std::string_view kExtension = ".colony";
 std::unique_ptr<SaveData> Read(std::string_view name) {
     return DoesFileExist(name) ? SaveFormat::Decode(Files::Read(GetPath(name))) : nullptr;
 }
+
+std::string NameOf(std::string_view file) {
+    return std::string(file.substr(0, file.find('.')));
+}
+
+// The game's own record comes first in the file, and its first members are those that a list shows. Its
+// declaration, which lies before them, takes a few kilobytes.
+constexpr std::string_view kRootClass = "Marrowvale.SaveData";
+constexpr std::size_t kFirstLook = std::size_t{16} << 10;
+constexpr std::size_t kWidestLook = std::size_t{1} << 20;
+constexpr int kMostMembers = 1024;
+
+/// Reads the members that a list shows from the start of a save, without the reader that builds the game.
+/// Whatever else it meets before them, it gives up on.
+class HeaderReader {
+public:
+    struct OutOfBytes {};
+    struct NotASave {};
+
+    explicit HeaderReader(std::string_view bytes) : rest(bytes) {}
+
+    Header Read() {
+        using enum Nrbf::RecordType;
+        Expect(Byte() == static_cast<std::uint8_t>(StreamHeader));
+        Skip(4 * sizeof(std::int32_t));
+        while (!rest.empty() && rest.front() == static_cast<char>(BinaryLibrary)) {
+            Skip(1 + sizeof(std::int32_t));
+            Text();
+        }
+        Expect(Byte() == static_cast<std::uint8_t>(ClassWithMembersAndTypes));
+        Skip(sizeof(std::int32_t));
+        Expect(Text() == kRootClass);
+        const std::int32_t count = Int32();
+        Expect(count > 0 && count <= kMostMembers);
+
+        std::vector<Member> members(static_cast<std::size_t>(count));
+        for (Member& member : members) member.name = Text();
+        for (Member& member : members) member.kind = static_cast<Nrbf::BinaryType>(Byte());
+        for (Member& member : members) TypeDetails(member);
+        Skip(sizeof(std::int32_t));  // the library
+
+        Header header;
+        int missing = 3;
+        for (auto member = members.begin(); member != members.end() && missing > 0; ++member) {
+            if (member->kind == Nrbf::BinaryType::Primitive) {
+                const std::uint64_t bits = Primitive(member->primitive);
+                if (member->name != "last_save") continue;
+                Expect(member->primitive == Nrbf::PrimitiveType::DateTime);
+                constexpr std::uint64_t kTickBits = ~std::uint64_t{0} >> 2;  // the top two tell the zone
+                header.last_save.ticks = static_cast<std::int64_t>(bits & kTickBits);
+                if (header.last_save.ticks > DateTime::kMaxTicks) header.last_save = {};
+                --missing;
+            } else {
+                const std::string_view text = StringValue();
+                if (member->name == "filename") header.filename = text;
+                if (member->name == "version") header.version = text;
+                missing -= member->name == "filename" || member->name == "version";
+            }
+        }
+        Expect(missing == 0);
+        return header;
+    }
+
+private:
+    struct Member {
+        std::string_view name;
+        Nrbf::BinaryType kind{};
+        Nrbf::PrimitiveType primitive = Nrbf::PrimitiveType::None;
+    };
+
+    static void Expect(bool holds) {
+        if (!holds) throw NotASave();
+    }
+
+    std::string_view Take(std::size_t count) {
+        if (count > rest.size()) throw OutOfBytes();
+        const std::string_view taken = rest.substr(0, count);
+        rest.remove_prefix(count);
+        return taken;
+    }
+    void Skip(std::size_t count) { Take(count); }
+    std::uint8_t Byte() { return static_cast<std::uint8_t>(Take(1).front()); }
+    std::int32_t Int32() {
+        std::int32_t value = 0;
+        std::memcpy(&value, Take(sizeof value).data(), sizeof value);
+        return value;
+    }
+
+    std::string_view Text() {
+        std::size_t length = 0;
+        for (int shift = 0;; shift += Nrbf::kLengthBits) {
+            Expect(shift < 5 * Nrbf::kLengthBits);
+            const std::uint8_t part = Byte();
+            length |= std::size_t{static_cast<std::uint8_t>(part & ~Nrbf::kMoreLength)} << shift;
+            if (!(part & Nrbf::kMoreLength)) break;
+        }
+        return Take(length);
+    }
+
+    void TypeDetails(Member& member) {
+        using enum Nrbf::BinaryType;
+        switch (member.kind) {
+            case Primitive:
+            case PrimitiveArray: member.primitive = static_cast<Nrbf::PrimitiveType>(Byte()); return;
+            case SystemClass: Text(); return;
+            case Class:
+                Text();
+                Skip(sizeof(std::int32_t));
+                return;
+            case String:
+            case Object:
+            case ObjectArray:
+            case StringArray: return;
+        }
+        throw NotASave();
+    }
+
+    std::uint64_t Primitive(Nrbf::PrimitiveType type) {
+        using enum Nrbf::PrimitiveType;
+        std::size_t size = 0;
+        switch (type) {
+            case Boolean:
+            case Byte:
+            case SByte: size = 1; break;
+            case Int16:
+            case UInt16: size = 2; break;
+            case Int32:
+            case UInt32:
+            case Single: size = 4; break;
+            case Double:
+            case Int64:
+            case UInt64:
+            case TimeSpan:
+            case DateTime: size = 8; break;
+            case None: break;
+        }
+        Expect(size > 0);  // also for a number that names no type
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, Take(size).data(), size);
+        return bits;
+    }
+
+    /// A string in full, a reference to one met before, or null, which reads as empty.
+    std::string_view StringValue() {
+        using enum Nrbf::RecordType;
+        const auto type = static_cast<Nrbf::RecordType>(Byte());
+        if (type == ObjectNull) return {};
+        const std::int32_t id = Int32();
+        if (type == ObjectString) return strings[id] = Text();
+        Expect(type == MemberReference && strings.contains(id));
+        return strings[id];
+    }
+
+    std::string_view rest;
+    std::unordered_map<std::int32_t, std::string_view> strings;
+};
 
 }  // namespace
 
@@ -61,6 +221,25 @@ std::unique_ptr<SaveData> PeekFile(std::string_view name) {
     }
 }
 
+std::optional<Header> PeekHeader(std::string_view name) {
+    if (!DoesFileExist(name)) return std::nullopt;
+    const std::string path = GetPath(name);
+    try {
+        for (std::size_t look = kFirstLook;; look *= 4) {
+            const std::string start = Files::ReadStart(path, look);
+            try {
+                return HeaderReader(start).Read();
+            } catch (const HeaderReader::OutOfBytes&) {
+                if (start.size() < look || look >= kWidestLook) return std::nullopt;
+            }
+        }
+    } catch (const Files::Error&) {
+        return std::nullopt;
+    } catch (const HeaderReader::NotASave&) {
+        return std::nullopt;
+    }
+}
+
 void DeleteFile(std::string_view name) {
     if (DoesFileExist(name) && !Files::Remove(GetPath(name))) Log::Error("Cannot delete " + GetPath(name));
 }
@@ -71,16 +250,34 @@ bool DoesFileExist(std::string_view name) {
 
 std::vector<std::string> GetAllSave() {
     std::vector<std::string> names;
-    for (const std::string& file : Files::List(UserFolder::Path())) {
-        if (!file.ends_with(kExtension)) continue;
-        std::string name = file.substr(0, file.find('.'));
-        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+    std::unordered_set<std::string> listed;
+    for (const Files::Listed& file : Files::ListEnding(UserFolder::Path(), kExtension)) {
+        std::string name = NameOf(file.name);
+        if (listed.insert(name).second) names.push_back(std::move(name));
     }
     return names;
 }
 
-void SetLastSave(std::string_view name) {
-    if (IsValidFilename(name)) Preferences::SetString(kLastSaveKey, name);
+bool IsKeptForTheStory(std::string_view name) {
+    return name.find(SaveData::kSnapshotName) != std::string_view::npos;
+}
+
+std::vector<std::string> ListPlayerSaves() {
+    std::vector<Files::Listed> files = Files::ListEnding(UserFolder::Path(), kExtension);
+    std::ranges::sort(files, [](const Files::Listed& a, const Files::Listed& b) {
+        return a.written != b.written ? a.written > b.written : a.name < b.name;
+    });
+    std::vector<std::string> names;
+    std::unordered_set<std::string> listed;
+    for (const Files::Listed& file : files) {
+        std::string name = NameOf(file.name);
+        if (!IsKeptForTheStory(name) && listed.insert(name).second) names.push_back(std::move(name));
+    }
+    return names;
+}
+
+bool SetLastSave(std::string_view name) {
+    return IsValidFilename(name) && Preferences::SetString(kLastSaveKey, name);
 }
 
 std::string GetLastSave() {

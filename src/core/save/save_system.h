@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/storage/date_time.h"
 
 namespace Marrowvale {
 
@@ -11,6 +14,13 @@ class SaveData;
 
 /// The save files in the user folder. An invalid name is refused silently; any other failure is logged.
 namespace SaveSystem {
+
+/// What a list shows of a save, which lies at the start of its file.
+struct Header {
+    std::string filename;  // the name that the game had when it was written
+    std::string version;
+    DateTime last_save;
+};
 
 /// Not blank, and without a dot, a slash or a NUL.
 bool IsValidFilename(std::string_view name);
@@ -25,10 +35,19 @@ std::unique_ptr<SaveData> LoadFile(std::string_view name);
 std::unique_ptr<SaveData> PeekFile(std::string_view name);
 void DeleteFile(std::string_view name);
 bool DoesFileExist(std::string_view name);
+/// Reads only the start of the file, and quietly: empty when it is missing or that much of it is unreadable.
+/// A file whose header reads may still be damaged further on.
+std::optional<Header> PeekHeader(std::string_view name);
 /// Every save's name, readable or not, unsorted. The narrative's snapshot is among them.
 std::vector<std::string> GetAllSave();
+/// The narrative keeps its snapshot under such a name, which the player's own saves therefore avoid.
+bool IsKeptForTheStory(std::string_view name);
+/// The player's own saves, without the snapshot: the file written last comes first, and names break ties.
+std::vector<std::string> ListPlayerSaves();
 
-void SetLastSave(std::string_view name);
+/// Stores a valid name. False when it was not stored, as when the preferences cannot be written (which is
+/// logged).
+bool SetLastSave(std::string_view name);
 /// Empty before the first save.
 std::string GetLastSave();
 

@@ -7,21 +7,18 @@
 #include "core/save/save_system.h"
 #include "core/ui/warning_banner.h"
 #include "platform/resource/fields.h"
+#include "platform/scene/scene.h"
 #include "platform/storage/files.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget.h"
 
 namespace Marrowvale {
 
 namespace {
 
 constexpr float kRefreshSeconds = 1;
-
-/// The story keeps its snapshot under such a name: a save of the player's would be hidden from the list,
-/// and the story would write over it.
-bool IsKeptForTheStory(std::string_view name) {
-    return name.find(SaveData::kSnapshotName) != std::string_view::npos;
-}
 
 /// What the field offers when the window opens: the name that "Save and leave" would write.
 std::string ProposedName() {
@@ -40,19 +37,12 @@ void SaveLoadLine::Describe(Fields& fields) {
     fields.Operation("OnDeleteButton", this, &SaveLoadLine::OnDeleteButton);
 }
 
-void SaveLoadLine::SetLine(const std::string& name) {
-    const bool exists = SaveSystem::DoesFileExist(name);
-    Object().SetActive(exists);
-    if (!exists) return;
-    std::string new_stamp = Files::Stamp(SaveSystem::GetPath(name));
-    if (name == filename && new_stamp == stamp) return;
+void SaveLoadLine::SetLine(const std::string& name, const SaveSystem::Header* header) {
     filename = name;
-    stamp = std::move(new_stamp);
-
-    const std::unique_ptr<SaveData> save = SaveSystem::PeekFile(name);
     title->SetText(name);
-    time->SetText(save ? save->last_save.Format() : Localize("Unreadable", "无法读取"));
-    version->SetText(save ? save->version : "");
+    time->SetText(header ? header->last_save.Format() : Localize("Unreadable", "无法读取"));
+    version->SetText(header ? header->version : "");
+    Object().SetActive(true);
 }
 
 void SaveLoadLine::OnLoadButton() {
@@ -116,10 +106,7 @@ void SaveQuestion::Ask(Deed what, const std::string& name, std::string_view en, 
 }
 
 std::vector<std::string> SaveLoadPanel::ListSaves() {
-    std::vector<std::string> names = SaveSystem::GetAllSave();
-    std::erase_if(names, IsKeptForTheStory);
-    std::ranges::sort(names);
-    return names;
+    return SaveSystem::ListPlayerSaves();
 }
 
 void SaveLoadPanel::Describe(Fields& fields) {
@@ -135,6 +122,7 @@ void SaveLoadPanel::Show(bool instant) {
     UIPanel::Show(instant);
     inputField->SetText(ProposedName());
     Refresh();
+    scroll->ScrollTo(0);
 }
 
 void SaveLoadPanel::Hide(bool instant) {
@@ -147,7 +135,7 @@ void SaveLoadPanel::OnSaveButton() {
     if (!SaveSystem::IsValidFilename(name)) {
         WarningBanner::Announce(Localize("Give the game a name without dots or slashes.",
                                          "请输入存档名称，不能包含句点或斜杠。"));
-    } else if (IsKeptForTheStory(name)) {
+    } else if (SaveSystem::IsKeptForTheStory(name)) {
         WarningBanner::Announce(Localize("That name belongs to the game itself. Choose another.",
                                          "此名称为游戏保留，请换一个名称。"));
     } else if (SaveSystem::DoesFileExist(name) && !SaveData::IsCurrentFile(name)) {
@@ -161,30 +149,79 @@ void SaveLoadPanel::SaveUnder(const std::string& name) {
     if (!TheGame::Get()->Save(name))
         WarningBanner::Announce(Localize("The game could not be saved.", "游戏未能保存。"));
     Refresh();
+    scroll->ScrollTo(0);  // where the save that was just written lies
 }
 
 void SaveLoadPanel::Refresh() {
     timer.Restart();
-    const std::vector<std::string> names = ListSaves();
+    names = ListSaves();
     empty_note->SetActive(names.empty());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i < names.size()) {
-            lines[i]->SetLine(names[i]);
-        } else {
-            lines[i]->Hide();
-        }
-    }
+    FillRows();
 }
 
 void SaveLoadPanel::OnCreate() {
     UIPanel::OnCreate();
     for (SaveLoadLine* line : lines_content->GetComponentsInChildren<SaveLoadLine>())
         lines.emplace_back(line);
+    scroll = lines_content->GetComponent<ScrollView>();
+    rows_above = &Scene::Create("RowsAbove", &*lines_content);
+    rows_above->SetSiblingIndex(0);
+    rows_below = &Scene::Create("RowsBelow", &*lines_content);
+    for (const Ref<SceneObject>& spacer : {rows_above, rows_below}) spacer->SetActive(false);
 }
 
 void SaveLoadPanel::OnUpdate() {
     UIPanel::OnUpdate();
-    if (timer.IsDue(kRefreshSeconds)) Refresh();
+    if (timer.IsDue(kRefreshSeconds)) {
+        Refresh();
+    } else if (FirstInView() != first_shown) {
+        FillRows();
+    }
+}
+
+std::size_t SaveLoadPanel::FirstInView() {
+    if (names.size() <= lines.size() || pitch <= 0) return 0;
+    const auto passed = static_cast<std::size_t>(std::max(scroll->Scrolled(), 0.0f) / pitch);
+    return std::min(passed, names.size() - lines.size());
+}
+
+void SaveLoadPanel::FillRows() {
+    const std::size_t rows = lines.size();
+    if (names.size() > rows && pitch <= 0 && rows > 1) {
+        // Every row is in use from here on, and they are all alike.
+        for (const Ref<SaveLoadLine>& line : lines) line->Object().SetActive(true);
+        Widget& one = Widget::Of(lines[0]->Object());
+        pitch = one.CanvasRect().max.y - Widget::Of(lines[1]->Object()).CanvasRect().max.y;
+    }
+    first_shown = FirstInView();
+    for (std::size_t row = 0; row < rows; ++row) {
+        const std::size_t shown = first_shown + row;
+        if (shown < names.size()) {
+            lines[row]->SetLine(names[shown], HeaderOf(names[shown]));
+        } else {
+            lines[row]->Hide();
+        }
+    }
+
+    // A spacer stands for a number of rows, less the gap that the list puts after it as after any row.
+    const std::size_t below = names.size() - std::min(names.size(), first_shown + rows);
+    const float gap = pitch > 0 ? pitch - Widget::Of(lines[0]->Object()).Size().y : 0;
+    for (const auto& [spacer, count] : {std::pair{rows_above, first_shown}, std::pair{rows_below, below}}) {
+        spacer->SetActive(count > 0 && pitch > 0);
+        if (count > 0)
+            Widget::Of(*spacer).SetHeight({Length::Kind::Fixed, static_cast<float>(count) * pitch - gap});
+    }
+    scroll->ScrollTo(scroll->Scrolled());  // within the list, which may have grown shorter
+}
+
+const SaveSystem::Header* SaveLoadPanel::HeaderOf(const std::string& name) {
+    std::string stamp = Files::Stamp(SaveSystem::GetPath(name));
+    Seen& entry = seen[name];
+    if (entry.stamp != stamp || stamp.empty()) {
+        entry.header = SaveSystem::PeekHeader(name);
+        entry.stamp = std::move(stamp);
+    }
+    return entry.header ? &*entry.header : nullptr;
 }
 
 }  // namespace Marrowvale

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <limits>
+#include <optional>
+#include <unordered_map>
+
+#include "core/save/save_system.h"
 #include "core/ui/refresh_timer.h"
 #include "core/ui/ui_panel.h"
 #include "platform/scene/registered.h"
@@ -7,6 +12,7 @@
 namespace Marrowvale {
 
 class InputField;
+class ScrollView;
 class Text;
 
 /// One save in the list. It goes by the name of the file, whatever the game inside calls itself, and is
@@ -15,7 +21,8 @@ class SaveLoadLine final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void SetLine(const std::string& name);
+    /// Shows the save of that name, with what its header says: null for one that cannot be read.
+    void SetLine(const std::string& name, const SaveSystem::Header* header);
     void Hide() { Object().SetActive(false); }
 
     void OnLoadButton();
@@ -27,7 +34,6 @@ public:
 
 private:
     std::string filename;
-    std::string stamp;  // of the file when it was last read
 };
 
 /// Asks before a save is deleted, before a file that holds another game is written over, and before another
@@ -56,9 +62,12 @@ private:
 };
 
 /// The list of saves, and the field for the name of the next, which starts as the current game's own.
+///
+/// However many saves there are, a few rows show them: those in view, filled anew as the list scrolls. Two
+/// spacers stand for the rows above and below them, so that the list scrolls as though all were there.
 class SaveLoadPanel final : public UIPanel, public Singleton<SaveLoadPanel> {
 public:
-    /// The player's own saves by name, without the narrative's snapshot.
+    /// The player's own saves, without the narrative's snapshot, the last written first.
     static std::vector<std::string> ListSaves();
 
     void Describe(Fields& fields) override;
@@ -76,11 +85,33 @@ public:
     Ref<SaveQuestion> question;
 
 private:
+    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+    /// A save's header as it was read, with the stamp of the file then.
+    struct Seen {
+        std::string stamp;
+        std::optional<SaveSystem::Header> header;
+    };
+
     void OnCreate() override;
     void OnUpdate() override;
 
+    /// Of the saves, the one that the first row shows for the list's scroll.
+    std::size_t FirstInView();
+    /// Fills the rows from the save that lies first in view, and sizes the spacers for the rest.
+    void FillRows();
+    /// Reads a header only when its file has changed since.
+    const SaveSystem::Header* HeaderOf(const std::string& name);
+
     std::vector<Ref<SaveLoadLine>> lines;
+    Ref<SceneObject> rows_above;  // spacers within `lines_content`, before the rows and after them
+    Ref<SceneObject> rows_below;
+    Ref<ScrollView> scroll;
     RefreshTimer timer;
+    std::vector<std::string> names;  // as last listed
+    std::unordered_map<std::string, Seen> seen;
+    float pitch = 0;  // from the top of one row to the next, once measured
+    std::size_t first_shown = kNone;
 };
 
 }  // namespace Marrowvale

@@ -8,7 +8,6 @@
 #include "core/ui/back_key_closes.h"
 #include "core/ui/warning_banner.h"
 #include "interface/front/loading.h"
-#include "interface/front/save_load_panel.h"
 #include "platform/base/log.h"
 #include "platform/base/reset.h"
 #include "platform/input/input.h"
@@ -25,30 +24,11 @@ void NoteIntroSeen(bool seen) {
     if (SaveData* save = SaveData::Get()) save->SetCustomInt(TheGame::kIntroSeenKey, seen ? 1 : 0);
 }
 
-bool IsPlayable(const SaveData* save) {
-    return save && SceneNav::CheckSceneExists(save->current_scene);
-}
-
-/// The last-used save, or, once the player has deleted that, the playable one that was written last.
-std::shared_ptr<SaveData> ReadGameToContinue(std::string& name) {
-    name = SaveData::GetLastSave();
-    if (SaveSystem::DoesFileExist(name)) return SaveSystem::LoadFile(name);
-    std::shared_ptr<SaveData> newest;
-    for (const std::string& other : SaveLoadPanel::ListSaves()) {
-        std::shared_ptr<SaveData> save = SaveSystem::LoadFile(other);
-        if (IsPlayable(save.get()) && (!newest || save->last_save > newest->last_save)) {
-            newest = std::move(save);
-            name = other;
-        }
-    }
-    return newest;
-}
-
 /// Makes it current only if it can be played.
 bool TakeUpLastSave() {
     std::string name;
-    const std::shared_ptr<SaveData> save = ReadGameToContinue(name);
-    if (!IsPlayable(save.get())) return false;
+    const std::shared_ptr<SaveData> save = SaveData::ReadLatest(name);
+    if (!save) return false;
     SaveData::MakeCurrent(name, save);
     ArmyManager::ForgetExpedition();
     return true;
@@ -93,7 +73,7 @@ void StartMenuPanel::OnButtonExit() {
 }
 
 void StartMenuPanel::OnCreate() {
-    if (!SaveLoadPanel::ListSaves().empty()) ButtonContinue->SetActive(true);
+    if (!SaveSystem::ListPlayerSaves().empty()) ButtonContinue->SetActive(true);
 }
 
 void StartMenuPanel::OnEnable() {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -44,6 +45,24 @@ void WriteAndSync(const std::string& path, std::string_view bytes) {
     if (fsync(file.descriptor) != 0) Fail("write", path);
 }
 
+/// A file longer than `most` is refused when `whole` is asked for, and otherwise cut.
+std::string ReadUpTo(const std::string& path, std::size_t most, bool whole) {
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (fstat(file.descriptor, &status) != 0) Fail("read", path);
+    const auto size = static_cast<std::size_t>(status.st_size);
+    if (whole && size > most) Fail("read", path, EFBIG);
+
+    std::string bytes(std::min(size, most), '\0');
+    for (std::size_t filled = 0; filled < bytes.size();) {
+        const ssize_t count = read(file.descriptor, bytes.data() + filled, bytes.size() - filled);
+        if (count < 0 && errno != EINTR) Fail("read", path);
+        if (count == 0) bytes.resize(filled);
+        if (count > 0) filled += static_cast<std::size_t>(count);
+    }
+    return bytes;
+}
+
 }  // namespace
 
 bool Exists(const std::string& path) {
@@ -52,19 +71,11 @@ bool Exists(const std::string& path) {
 }
 
 std::string Read(const std::string& path) {
-    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
-    struct stat status {};
-    if (fstat(file.descriptor, &status) != 0) Fail("read", path);
-    if (static_cast<std::size_t>(status.st_size) > kMaxSize) Fail("read", path, EFBIG);
+    return ReadUpTo(path, kMaxSize, true);
+}
 
-    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
-    for (std::size_t filled = 0; filled < bytes.size();) {
-        const ssize_t count = read(file.descriptor, bytes.data() + filled, bytes.size() - filled);
-        if (count < 0 && errno != EINTR) Fail("read", path);
-        if (count == 0) bytes.resize(filled);
-        if (count > 0) filled += static_cast<std::size_t>(count);
-    }
-    return bytes;
+std::string ReadStart(const std::string& path, std::size_t most) {
+    return ReadUpTo(path, most, false);
 }
 
 void Replace(const std::string& path, std::string_view bytes) {
@@ -76,6 +87,10 @@ void Replace(const std::string& path, std::string_view bytes) {
 
     const OpenFile folder(folder_path, O_RDONLY | O_DIRECTORY);
     flock(folder.descriptor, LOCK_EX);  // two running games take turns with the staging file
+    // The new file takes the old one's place without writing into it, so a file that was made read-only
+    // would be replaced all the same: the player who did that meant it to stay.
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0 && !(status.st_mode & S_IWUSR)) Fail("write", path, EACCES);
     const std::string staged = folder_path / kStagingName;
     try {
         WriteAndSync(staged, bytes);
@@ -100,6 +115,21 @@ std::vector<std::string> List(const std::string& folder) {
         if (Exists(entry->path())) names.push_back(entry->path().filename());
     }
     return names;
+}
+
+std::vector<Listed> ListEnding(const std::string& folder, std::string_view suffix) {
+    std::vector<Listed> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::string name = entry->path().filename();
+        struct stat status {};
+        if (!name.ends_with(suffix) || stat(entry->path().c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        found.push_back(
+            {std::move(name), status.st_mtim.tv_sec * std::int64_t{1'000'000'000} + status.st_mtim.tv_nsec});
+    }
+    return found;
 }
 
 std::string Stamp(const std::string& path) {

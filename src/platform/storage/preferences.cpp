@@ -57,7 +57,7 @@ bool SetString(std::string_view key, std::string_view value) {
         Files::Replace(FilePath(), Print(entries));
         return true;
     } catch (const Files::Error& error) {
-        Log::Error(std::string("Preferences were not stored: ") + error.what());
+        Log::Warning(std::string("Preferences were not stored: ") + error.what());
         return false;
     }
 }

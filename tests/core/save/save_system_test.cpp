@@ -1,5 +1,6 @@
 #include "core/save/save_system.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,10 +17,15 @@ namespace {
 
 using namespace std::string_literals;
 using SaveFiles = SceneFixture;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 const std::string kSnapshot(SaveData::kSnapshotName);
+
+std::string Bytes(std::string_view save) {
+    return Files::Read(SaveSystem::GetPath(save));
+}
 
 TEST_F(SaveFiles, TheLastSavedGameComesBackAfterARestart) {
     EXPECT_TRUE(SaveData::LoadLast().IsNewGame());
@@ -193,6 +199,83 @@ TEST_F(SaveFiles, ListsEachNameOnce) {
         Files::Replace(UserFolder::PathOf(file), "");
     }
     EXPECT_THAT(SaveSystem::GetAllSave(), UnorderedElementsAre("x", "z"));
+}
+
+TEST_F(SaveFiles, AHeaderIsReadFromTheStartOfTheFileAlone) {
+    SaveData& game = SaveData::NewGame("long");
+    game.SetCustomString("diary", std::string(400'000, 'x'));
+    ASSERT_TRUE(SaveData::Save());
+    const std::string whole = Bytes("long");
+    Files::Replace(SaveSystem::GetPath("long"), whole.substr(0, whole.size() / 2));
+    EXPECT_FALSE(SaveSystem::PeekFile("long"));
+
+    const std::optional<SaveSystem::Header> header = SaveSystem::PeekHeader("long");
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->filename, "long");
+    EXPECT_EQ(header->version, game.version);
+    EXPECT_EQ(header->last_save, game.last_save);
+
+    std::string renamed = whole;
+    renamed.replace(renamed.find("Marrowvale.SaveData"), 19, "Marrowvale.SaveDatum");
+    for (const std::string& damaged :
+         {""s, "rubbish"s, whole.substr(0, 40), whole.substr(0, whole.find("last_save") + 200), renamed}) {
+        Files::Replace(SaveSystem::GetPath("damaged"), damaged);
+        EXPECT_FALSE(SaveSystem::PeekHeader("damaged")) << damaged.size() << " bytes";
+    }
+    EXPECT_FALSE(SaveSystem::PeekHeader("missing"));
+    EXPECT_FALSE(Logged("Error"));
+}
+
+TEST_F(SaveFiles, ThePlayersSavesAreListedTheLastWrittenFirst) {
+    const std::vector<std::pair<const char*, int>> files{
+        {"b.colony", 20},   {"a.colony", 20},        {"old.colony", 10},
+        {"new.colony", 30}, {"new.copy.colony", 40}, {"event_custom_effect_save.colony", 50},
+        {"notes.txt", 60}};
+    for (const auto& [file, second] : files) {
+        const std::string path = UserFolder::PathOf(file);
+        Files::Replace(path, "");
+        const timespec times[2]{{second, 0}, {second, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    }
+    EXPECT_THAT(SaveSystem::ListPlayerSaves(), ElementsAre("new", "a", "b", "old"));
+}
+
+TEST_F(SaveFiles, ContinueTakesUpTheGameSavedLast) {
+    const auto save = [](const char* name) {
+        SaveData::NewGame(name).current_scene = "Colony_Bagdad";
+        ASSERT_TRUE(SaveData::Save());
+    };
+    const auto latest = [] {
+        std::string name;
+        return SaveData::ReadLatest(name) ? name : "none";
+    };
+    EXPECT_EQ(latest(), "none");
+    save("older");
+    save("last");
+    EXPECT_EQ(latest(), "last");
+
+    // The player made the preferences read-only: the name is not stored, but the time in the save tells.
+    ASSERT_EQ(chmod(UserFolder::PathOf("preferences.txt").c_str(), 0444), 0);
+    save("unrecorded");
+    EXPECT_TRUE(Logged("Preferences were not stored"));
+    EXPECT_EQ(SaveData::GetLastSave(), "last");
+    EXPECT_EQ(latest(), "unrecorded");
+
+    // Newer files that cannot be played are passed over, without a word in the log.
+    SaveData::NewGame("elsewhere").current_scene = "Nowhere";
+    ASSERT_TRUE(SaveData::Save());
+    const std::string whole = Bytes("elsewhere");
+    Files::Replace(SaveSystem::GetPath("torn"), whole.substr(0, whole.size() / 2));
+    Files::Replace(SaveSystem::GetPath("rubbish"), "rubbish");
+    EXPECT_EQ(latest(), "unrecorded");
+    EXPECT_FALSE(Logged("Error"));
+
+    SaveSystem::DeleteFile("unrecorded");
+    EXPECT_EQ(latest(), "last");
+    // Only the last-used save, which the player asked for, is logged when it fails.
+    Files::Replace(SaveSystem::GetPath("last"), "rubbish");
+    EXPECT_EQ(latest(), "older");
+    EXPECT_TRUE(Logged("Error Loading Data last.colony"));
 }
 
 TEST_F(SaveFiles, AnInvalidNameReachesNoFile) {

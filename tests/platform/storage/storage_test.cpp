@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
@@ -30,6 +33,30 @@ TEST_F(Storage, ReplacesAFileWholeOrNotAtAll) {
     EXPECT_NE(Files::Stamp(path), stamp);
     EXPECT_THROW(Files::Replace(path + "/below a file", ""), Files::Error);
     EXPECT_THROW(Files::Read(folder + "/missing"), Files::Error);
+
+    // Made read-only by the player, it stays as it is, though its folder could take a new one.
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    EXPECT_THROW(Files::Replace(path, "newer still"), Files::Error);
+    EXPECT_EQ(Files::Read(path), "the new text");
+}
+
+TEST_F(Storage, ReadsTheStartOfAFileOfAnySizeAndListsByEnding) {
+    const std::string path = UserFolder::PathOf("big.colony");
+    Files::Replace(path, "xxxxxxx");
+    std::filesystem::resize_file(path, Files::kMaxSize + 10);
+    EXPECT_THROW(Files::Read(path), Files::Error);
+    EXPECT_EQ(Files::ReadStart(path, 5), "xxxxx");
+    Files::Replace(UserFolder::PathOf("small.colony"), "ab");
+    EXPECT_EQ(Files::ReadStart(UserFolder::PathOf("small.colony"), 5), "ab");
+    Files::Replace(UserFolder::PathOf("other.txt"), "");
+    std::filesystem::create_directory(UserFolder::PathOf("folder.colony"));
+
+    std::vector<std::string> names;
+    for (const Files::Listed& file : Files::ListEnding(UserFolder::Path(), ".colony")) {
+        names.push_back(file.name);
+        EXPECT_GT(file.written, 0);
+    }
+    EXPECT_THAT(names, testing::UnorderedElementsAre("big.colony", "small.colony"));
 }
 
 TEST_F(Storage, PreferencesKeepAnyTextAndCountAsEmptyWhenDamaged) {
