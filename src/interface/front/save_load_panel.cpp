@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
+
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
 #include "core/save/save_system.h"
@@ -9,6 +11,7 @@
 #include "platform/resource/fields.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/files.h"
+#include "platform/storage/user_folder.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -19,6 +22,7 @@ namespace Marrowvale {
 namespace {
 
 constexpr float kRefreshSeconds = 1;
+constexpr std::int64_t kSettledNanoseconds = 1'000'000'000;
 
 /// What the field offers when the window opens: the name that "Save and leave" would write.
 std::string ProposedName() {
@@ -154,7 +158,17 @@ void SaveLoadPanel::SaveUnder(const std::string& name) {
 
 void SaveLoadPanel::Refresh() {
     timer.Restart();
-    names = ListSaves();
+    // A file that comes or goes changes the folder's stamp, unless it does so within the clock's tick of the
+    // change before; once the folder has lain still for a while, an unchanged stamp means unchanged names.
+    const std::string folder = UserFolder::Path();
+    std::string stamp = Files::Stamp(folder);
+    if (stamp != listed_stamp || !listed_settled) {
+        names = ListSaves();
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        listed_settled =
+            std::chrono::nanoseconds(now).count() - Files::WrittenAt(folder) > kSettledNanoseconds;
+        listed_stamp = std::move(stamp);
+    }
     empty_note->SetActive(names.empty());
     FillRows();
 }

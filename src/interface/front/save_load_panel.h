@@ -109,6 +109,8 @@ private:
     Ref<ScrollView> scroll;
     RefreshTimer timer;
     std::vector<std::string> names;  // as last listed
+    std::string listed_stamp;        // of the folder then
+    bool listed_settled = false;     // whether nothing could have changed it unseen since
     std::unordered_map<std::string, Seen> seen;
     float pitch = 0;  // from the top of one row to the next, once measured
     std::size_t first_shown = kNone;

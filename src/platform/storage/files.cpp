@@ -132,6 +132,12 @@ std::vector<Listed> ListEnding(const std::string& folder, std::string_view suffi
     return found;
 }
 
+std::int64_t WrittenAt(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return 0;
+    return status.st_mtim.tv_sec * std::int64_t{1'000'000'000} + status.st_mtim.tv_nsec;
+}
+
 std::string Stamp(const std::string& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) return {};
