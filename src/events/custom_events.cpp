@@ -66,9 +66,9 @@ void Reassign() {
 void Celebrate() {
     Colonist::CheerAll(kVictoryHappiness);
     if (MessagePanel* log = MessagePanel::Get()) {
-        log->SetMessageData(
-            Localize("The enemy is beaten! Every villager is 2 happier.", "成功击败敌人，所有村民幸福值+2!"),
-            MessageType::Diplomacy);
+        log->SetMessageData(Localize("Successfully defeated the enemy! Every villager is 2 happier.",
+                                     "成功击败敌人，所有村民幸福值+2!"),
+                            MessageType::Diplomacy);
     }
 }
 
