@@ -34,11 +34,13 @@ void Complain(std::string words) {
     if (MessagePanel* log = MessagePanel::Get()) log->PrintMessage(std::move(words), MessageType::None);
 }
 
-void PayRation(Inventory& stock, std::string_view group_id, int need, std::string complaint) {
+/// False when the stock fell short; what there was is paid anyway.
+bool PayRation(Inventory& stock, std::string_view group_id, int need) {
     const GroupData* group = GroupData::GetGroupData(group_id);
-    if (!group) return;
-    if (!stock.HasItemGroup(group, need)) Complain(std::move(complaint));
+    if (!group) return true;
+    const bool enough = stock.HasItemGroup(group, need);
     stock.PayItemGroup(group, need);
+    return enough;
 }
 
 }  // namespace
@@ -123,13 +125,16 @@ void SoldierManager::PaySoldierCost(int cost) {
         Complain(Localize("Too little coin to pay the soldiers.", "士兵消耗金币不够"));
     stock->AddItem(coin, -cost);
 
+    // Each kind of troop eats in turn, but a day's shortage is told once.
+    bool fed = true;
+    bool grain = true;
     for (const ItemSet& troop : different_soldier_number) {
         const Upkeep upkeep = Upkeep::Of(troop);
-        PayRation(*stock, Upkeep::kFood, upkeep.food,
-                  Localize("Too little food to feed the soldiers.", "士兵消耗食物不够"));
-        PayRation(*stock, Upkeep::kGrain, upkeep.grain,
-                  Localize("Too little grain to feed the soldiers.", "士兵消耗小麦不够"));
+        fed = PayRation(*stock, Upkeep::kFood, upkeep.food) && fed;
+        grain = PayRation(*stock, Upkeep::kGrain, upkeep.grain) && grain;
     }
+    if (!fed) Complain(Localize("Too little food to feed the soldiers.", "士兵消耗食物不够"));
+    if (!grain) Complain(Localize("Too little grain to feed the soldiers.", "士兵消耗小麦不够"));
 }
 
 void SoldierManager::DestroyAllSoldier() {

@@ -4,12 +4,14 @@
 
 #include "army/map/army_manager.h"
 #include "army/map/map_manager.h"
+#include "army/soldiers/soldier.h"
 #include "army/soldiers/soldier_manager.h"
 #include "core/data/city_data.h"
 #include "core/data/custom_datas.h"
 #include "core/data/item_data.h"
 #include "core/data/quest_data.h"
 #include "core/data/spawn_data.h"
+#include "core/data/unit_data.h"
 #include "core/game/game_pattern.h"
 #include "core/services/the_camera.h"
 #include "core/ui/bars.h"
@@ -408,9 +410,16 @@ TEST_F(Interface, EveryKindOfNewsReachesTheLog) {
     ++SaveData::Get()->day;
     WaitFor(news("almost depleted", "缺乏"));
 
+    // Two kinds of troop go hungry, and the day's shortage is told once.
+    for (const char* kind : {"spearman", "archer"}) {
+        for (int i = 0; i < 20; ++i)
+            Soldier::Create(SoldierData::Get(kind), Standing("pioneer_flag").Position());
+    }
     SetStock("coin", 0);
+    WaitFrames(2);
     SoldierManager::Get()->PaySoldierCost(5);
     WaitFor(news("Too little coin to pay the soldiers.", "士兵消耗金币不够"));
+    EXPECT_EQ(news("Too little food to feed the soldiers.", "士兵消耗食物不够").Find().size(), 1u);
     ClickAt(Standing("pioneer_flag").Position());
     Click({"Assemble colonists", "集结村民"});
     WaitFor(news("Rally at the flag!", "集结"));
