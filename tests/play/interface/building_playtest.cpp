@@ -60,6 +60,7 @@ TEST_F(Interface, TheBuildMenuFiltersAndOffersOnlyWhatMayBeBuilt) {
     const int wood = Held("wood");
     Grant("wood", -wood);
     WaitFor({"Missing: Wood", "缺少资源：木材"});
+    Shot("missing_wood");
     EXPECT_FALSE(CanClick(build));
     Grant("wood", wood);
     Click(Named("diwan").In(menu));
