@@ -3,6 +3,7 @@
 #include "platform/anim/animation_controller.h"
 #include "platform/model/model.h"
 #include "platform/resource/fields.h"
+#include "platform/scene/scene.h"
 
 namespace Marrowvale {
 namespace {
@@ -73,7 +74,9 @@ Joints Mix(const Channels& channels, std::span<const int> joint_of, std::size_t 
 }  // namespace
 
 void Animator::AdvanceAll(float seconds) {
-    for (Animator* animator : enabled_animators) animator->Advance(seconds * animator->speed);
+    for (Animator* animator : enabled_animators) {
+        if (!Scene::IsHeld(*animator)) animator->Advance(seconds * animator->speed);
+    }
     // Listeners run only now, since they may switch animators on and off.
     for (const auto& [animator, name] : std::exchange(pending_events, {})) {
         if (animator) animator->onEvent.Emit(*name);

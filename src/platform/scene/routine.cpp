@@ -2,6 +2,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/routine_runner.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/time.h"
 
 namespace Marrowvale {
@@ -77,7 +78,7 @@ bool RoutineRunner::IsRunning(const Task& task) {
 }
 
 bool RoutineRunner::IsDue(const Task& task, Phase phase) {
-    if (!IsRunning(task)) return false;
+    if (!IsRunning(task) || Scene::IsHeld(*task.owner)) return false;
     const Wait& wait = task.routine.coroutine.promise().wait;
     if (phase == Phase::EndOfFrame) return wait.end_of_frame;
     return !wait.end_of_frame && task.last_frame < Time::Frame() && Time::HasReached(wait.time) &&

@@ -104,6 +104,18 @@ void Clear() {
     state = {};
 }
 
+void Hold(SceneObject& kept) {
+    SceneState::Get().held_for = &kept;
+}
+
+void Release() {
+    SceneState::Get().held_for = nullptr;
+}
+
+bool IsHeld(const Component& component) {
+    return SceneState::Get().IsHeld(component);
+}
+
 void Update() {
     SceneState& state = SceneState::Get();
     state.RunStarts();

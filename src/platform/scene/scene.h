@@ -55,6 +55,12 @@ bool Load(std::string_view name, std::function<void()> between = {});
 /// Destroys every object at once, the kept ones too. Not for use inside a frame.
 void Clear();
 
+/// Stands the scene still but for what lies under `kept`: the others' updates, routines and animations wait
+/// until `Release`, or until `kept` is gone. Time runs on, so that a window over the still scene answers.
+void Hold(SceneObject& kept);
+void Release();
+bool IsHeld(const Component& component);
+
 // A frame runs these in order; the engine puts its own work between them.
 /// Starts new components, updates all, and resumes routines.
 void Update();

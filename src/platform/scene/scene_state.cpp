@@ -128,9 +128,17 @@ void SceneState::Run(std::vector<Component*>& list, int Component::*slot, bool C
         }
         component->*slot = static_cast<int>(kept);
         list[kept++] = component;
-        if (i < due) (component->*step)();
+        if (i < due && !Get().IsHeld(*component)) (component->*step)();
     }
     list.resize(kept);
+}
+
+bool SceneState::IsHeld(const Component& component) const {
+    if (!held_for) return false;
+    for (const SceneObject* object = &component.Object(); object; object = object->Parent()) {
+        if (object == held_for.Get()) return false;
+    }
+    return true;
 }
 
 void SceneState::DestroyAfter(SceneObject& object, float delay) {

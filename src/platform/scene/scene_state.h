@@ -36,10 +36,12 @@ public:
     }
     void DestroyDue();
     void DestroyRoots(bool kept_too);
+    bool IsHeld(const Component& component) const;
 
     std::vector<std::unique_ptr<SceneObject>> roots;
     std::string name;
     std::optional<Change> change;
+    Ref<SceneObject> held_for;  // while set, only what lies under it moves
 
 private:
     struct Sentence {

@@ -158,6 +158,32 @@ TEST_F(SceneTest, RoutinesWaitAndEndWithTheirOwner) {
     EXPECT_FALSE(finishing.IsRunning());
 }
 
+TEST_F(SceneTest, AHoldStandsAllButOneBranchStillUntilReleasedOrGone) {
+    Witness& world = AddWitness("world");
+    Witness& window = AddWitness("window");
+    Witness& button = AddWitness("button", &window.Object());
+    world.StartRoutine(world.CountSlowly());
+    Step();
+    TakeTrace();
+
+    Scene::Hold(window.Object());
+    EXPECT_TRUE(Scene::IsHeld(world) && !Scene::IsHeld(button));
+    RunFor(1);
+    EXPECT_EQ(TakeTrace().find("world."), std::string::npos) << "neither its update nor its routine runs";
+    Step();
+    EXPECT_EQ(TakeTrace(), "window.update button.update ");
+
+    Scene::Release();
+    Step();
+    EXPECT_EQ(TakeTrace(), "world.update window.update button.update world.two world.three ");
+    Scene::Hold(button.Object());
+    button.Object().Destroy();
+    Step();
+    TakeTrace();
+    Step();
+    EXPECT_EQ(TakeTrace(), "world.update window.update world.four ") << "a hold ends with what it kept";
+}
+
 TEST_F(SceneTest, ReparentingKeepsThePlaceInTheWorld) {
     SceneObject& cart = Spawn("{position: [10, 0, 0], rotation: 90, scale: 2}");
     SceneObject& jar = Spawn("{position: [12, 0, 0]}");
