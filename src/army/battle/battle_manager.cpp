@@ -12,13 +12,13 @@
 #include "core/game/scene_nav.h"
 #include "platform/math/random.h"
 #include "platform/resource/fields.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/time.h"
 
 namespace Marrowvale {
 namespace {
 
 constexpr float kGracePeriod = 5;  // seconds before a battle can be decided
-constexpr int kRaidDivisor = 3;    // a raid meets only part of the garrison
 constexpr int kLeastSpoils = 10;
 constexpr int kMostSpoils = 49;
 
@@ -84,9 +84,7 @@ BattleManager::Soldiers BattleManager::InitSoldiers(const std::vector<SoldierIte
 
 void BattleManager::InitDefendWarriors() {
     if (!city) return;
-    const int defence = MapManager::Get()->GetCityDefence(city);
-    const int count =
-        defence == 0 ? 0 : std::max(1, ArmyManager::isConquer ? defence : defence / kRaidDivisor);
+    const int count = MapManager::Get()->CountDefenders(city, ArmyManager::isConquer);
     SoldierState* last = nullptr;
     int row = 0;
     for (const WarriorSet& set : city->defenceWarriors)
@@ -131,21 +129,33 @@ void BattleManager::CheckAdvantage() {
 }
 
 void BattleManager::ShowVictoryUI() {
+    EndRetreatQuestion();
     Show(victoryUI, true);
     OnVictory.Emit();
 }
 
 void BattleManager::ShowDefeatUI() {
+    EndRetreatQuestion();
     Show(defeatUI, true);
     OnDefeat.Emit();
 }
 
+// The field stands still while the player makes up his mind.
 void BattleManager::ShowRetreatUI() {
+    const auto shown = [](const Ref<SceneObject>& screen) { return screen && screen->IsActiveSelf(); };
+    if (!retreatUI || shown(victoryUI) || shown(defeatUI)) return;
     Show(retreatUI, true);
+    Scene::Hold(*retreatUI);
 }
 
 void BattleManager::CancelRetreatUI() {
-    Show(retreatUI, false);
+    EndRetreatQuestion();
+    LockPointer(true);
+}
+
+void BattleManager::EndRetreatQuestion() {
+    if (retreatUI) retreatUI->SetActive(false);
+    Scene::Release();
 }
 
 void BattleManager::OnButtonRetreat() {

@@ -65,6 +65,8 @@ private:
     void OnUpdate() override;
     void OnDisable() override { StopAllRoutines(); }
 
+    /// Takes the retreat screen down, and lets the battle go on.
+    void EndRetreatQuestion();
     SceneObject* Enlist(SoldierItemData* type, Team* team, float across, int row);
 };
 

@@ -15,10 +15,6 @@ namespace Marrowvale {
 
 namespace {
 
-// What an expedition does to the target's goodwill.
-constexpr int kRaidOffence = -5;
-constexpr int kConquestOffence = -10;
-
 const ResetHook kReset([] {
     ArmyManager::ForgetExpedition();
     ArmyManager::originCity = nullptr;
@@ -54,7 +50,7 @@ private:
 
 void Offend(CityData& city, bool conquer) {
     MapManager& map = *MapManager::Get();
-    map.AddCityRelationship(&city, conquer ? kConquestOffence : kRaidOffence);
+    map.AddCityRelationship(&city, conquer ? ArmyManager::kConquestOffence : ArmyManager::kRaidOffence);
     if (!ArmyManager::originCity) return;
     if (conquer) {
         map.AddWar(ArmyManager::originCity, &city);

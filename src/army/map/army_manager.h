@@ -17,6 +17,9 @@ public:
     /// The barrack stock that holds a copy of the army while it is away, so that a game loaded from the
     /// departure's save still has its soldiers.
     static constexpr std::string_view kExpeditionKey = "_EXPEDITION_";
+    // What an expedition does to the target's goodwill.
+    static constexpr int kRaidOffence = -5;
+    static constexpr int kConquestOffence = -10;
 
     /// Brings `originCity` and the saved game's start city into agreement as a colony scene starts.
     static void ReconcileOriginCity(SaveData& save);

@@ -65,8 +65,17 @@ void MapManager::AddCityAttack(const CityData* city, int value) {
 }
 
 void MapManager::AddCityRelationship(const CityData* city, int value) {
-    StateOf(city).relationshipWithPlayer =
-        Clamp(SaturatingAdd(GetCityRelationship(city), value), -kBestRelationship, kBestRelationship);
+    StateOf(city).relationshipWithPlayer = RelationshipAfter(city, value);
+}
+
+int MapManager::RelationshipAfter(const CityData* city, int value) const {
+    return Clamp(SaturatingAdd(GetCityRelationship(city), value), -kBestRelationship, kBestRelationship);
+}
+
+int MapManager::CountDefenders(const CityData* city, bool conquer) const {
+    constexpr int kRaidDivisor = 3;  // a raid meets only part of the garrison
+    const int defence = GetCityDefence(city);
+    return defence <= 0 ? 0 : std::max(1, conquer ? defence : defence / kRaidDivisor);
 }
 
 void MapManager::AddAlly(const CityData* city, const CityData* ally) {

@@ -27,6 +27,11 @@ public:
     void AddCityDefence(const CityData* city, int value, const CityData* source = nullptr);
     void AddCityAttack(const CityData* city, int value);
     void AddCityRelationship(const CityData* city, int value);
+    /// What the relationship would become with `value` added, within its bounds.
+    int RelationshipAfter(const CityData* city, int value) const;
+    /// How many of each of its kinds of soldier a city sets against the player's army: its whole defence
+    /// against a conquest, a third of it against a raid, and at least one while it has any defence at all.
+    int CountDefenders(const CityData* city, bool conquer) const;
 
     void AddAlly(const CityData* city, const CityData* ally);
     bool IsAlly(const CityData* city, const CityData* ally) const;

@@ -1,16 +1,23 @@
 #include "army/soldiers/barrack.h"
 
 #include "army/soldiers/barrack_inventory.h"
+#include "army/soldiers/soldier.h"
 #include "core/game/the_game.h"
 #include "platform/resource/fields.h"
 #include "world/construction/construction.h"
+#include "world/economy/inventory.h"
 #include "world/objects/random_place.h"
 #include "world/objects/selectable.h"
 
 namespace Marrowvale {
 
+namespace {
+
+constexpr float kWholeMap = 9999;
+
+}  // namespace
+
 Barrack* Barrack::GetMain() {
-    constexpr float kWholeMap = 9999;
     return GetNearest({}, kWholeMap);
 }
 
@@ -31,6 +38,27 @@ void Barrack::OpenTrade(Character* character) {
 void Barrack::CloseTrade() {
     TheGame::Get()->UnpauseScript();
     onCloseTrade.Emit();
+}
+
+bool Barrack::CanRepatriate(const ItemData* unit) const {
+    const BarrackInventory* roster = BarrackInventory::GetGlobal();
+    return unit && roster && roster->HasItem(unit) && unit->HasGroup(sell_group) && GetSellCost(unit) > 0;
+}
+
+bool Barrack::Repatriate(ItemData* unit) {
+    Inventory* stock = Inventory::GetGlobal();
+    if (!stock || !CanRepatriate(unit)) return false;
+    const auto leaves = [unit](const Soldier& soldier) {
+        return soldier.GetUnitItem() == unit && !soldier.HasMarchedOut() && !soldier.IsDead();
+    };
+    stock->AddItem(currency, GetSellCost(unit));
+    if (barrack_inventory) barrack_inventory->AddItem(unit, 1);
+    if (Soldier* leaving = FindNearest(Soldier::GetAll(), Position(), kWholeMap, leaves)) {
+        leaving->Dismiss();  // which takes him off the roster
+    } else {
+        BarrackInventory::GetGlobal()->AddItem(unit, -1);
+    }
+    return true;
 }
 
 int BarrackHouse::CountMaxSoldierPopulation() {

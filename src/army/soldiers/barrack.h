@@ -20,6 +20,11 @@ public:
     void OpenTrade(Character* character = nullptr);
     void CloseTrade();
     BarrackInventory* GetBarrackInventory() const { return barrack_inventory; }
+    /// The army holds one of `unit` that may be sent home here, for a price above nothing.
+    bool CanRepatriate(const ItemData* unit) const;
+    /// Sends one of `unit` home: the colony is paid his price, the army roster loses him to this barrack's
+    /// offer, and one of his kind leaves the colony, the nearest first.
+    bool Repatriate(ItemData* unit);
 
     static inline Signal<Character*, Barrack*> onOpenTrade;
     static inline Signal<> onCloseTrade;

@@ -140,6 +140,16 @@ void Soldier::Recall() {
     health_at_muster.reset();
 }
 
+void Soldier::Dismiss() {
+    if (Object().IsBeingDestroyed() || IsDead()) return;
+    StopWork();
+    if (SoldierManager* manager = SoldierManager::Get()) manager->UnregisterSoldier(this);
+    SaveData& save = *SaveData::Get();
+    save.RemoveAll(UID());
+    RemoveRecord();
+    Object().Destroy();
+}
+
 // With a middle file, it is filled first, then the left wing, then the right.
 float Soldier::GetColumnOffset(int column, int columns) {
     const int half = columns / 2;

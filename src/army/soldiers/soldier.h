@@ -35,6 +35,8 @@ public:
     void DestroySodlier();
     /// Takes that back, in the same frame.
     void Recall();
+    /// Sends him home for good: he leaves the scene, the army roster and the saved game, without a fight.
+    void Dismiss();
     bool HasMarchedOut() const { return health_at_muster.has_value(); }
 
     MVData* GetData() const override { return data; }

@@ -54,7 +54,7 @@ void BarrackPanel::HideShop() {
 }
 
 bool BarrackPanel::CanSell(const ItemData* item) const {
-    return item->HasGroup(barrack->sell_group);
+    return barrack->CanRepatriate(item);
 }
 
 void BarrackPanel::ListWares() {
@@ -76,10 +76,15 @@ void BarrackPanel::ShowDetails(ItemData* item) {
     if (!item) return;
     const Inventory& stock = *Inventory::GetGlobal();
     const bool enlisted = IsSaleSelected();
-    const int price = enlisted ? barrack->GetSellCost(item) : barrack->GetBuyCost(item);
-    buy_cost->SetText(fmt::format("{}/{}", std::min(price, stock.CountItem(barrack->currency)), price));
+    if (enlisted) {
+        buy_cost->SetText(fmt::format("+{}", barrack->GetSellCost(item)));  // what he is paid off with
+    } else {
+        const int price = barrack->GetBuyCost(item);
+        buy_cost->SetText(fmt::format("{}/{}", std::min(price, stock.CountItem(barrack->currency)), price));
+    }
     button_text->SetText(enlisted ? Localize("REPATRIATE", "遣返") : Localize("RECRUIT", "招募"));
-    button->SetInteractable(!enlisted && CanRecruit(item));
+    button->SetInteractable(enlisted ? barrack->CanRepatriate(item) : CanRecruit(item));
+    if (enlisted) return;  // sending him home costs nothing
 
     const std::vector<ItemSet>& costs = item->craft_items;
     for (std::size_t line = 0; line + 1 < costs.size() && line < craftSlots.size(); ++line)
@@ -92,7 +97,9 @@ bool BarrackPanel::CanRecruit(const ItemData* item) const {
 
 void BarrackPanel::OnClickBuy() {
     ItemData* unit = SelectedItem();
-    if (unit && barrack && !IsSaleSelected() && CanRecruit(unit)) {
+    if (unit && barrack && IsSaleSelected()) {
+        if (barrack->Repatriate(unit)) PlayTradeSound();
+    } else if (unit && barrack && CanRecruit(unit)) {
         Inventory::GetGlobal()->PayCraftCost(unit);
         barrack->GetBarrackInventory()->AddItem(unit, -1);
         // Unlocks the types that are trained out of this one.

@@ -6,8 +6,8 @@ namespace Marrowvale {
 
 class Barrack;
 
-/// A barrack's window: the recruits on offer beside the army, and what the chosen one costs. The army's side
-/// names a price for sending a soldier home, but its button is never enabled.
+/// A barrack's window: the recruits on offer beside the army, and what the chosen one costs. A soldier of the
+/// army may be sent home from it for part of what he cost, which makes room for another.
 class BarrackPanel final : public WarePanel, public OnlyPanel<BarrackPanel> {
 public:
     /// The army is below the cap that the barracks set.

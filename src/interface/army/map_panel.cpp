@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "army/battle/soldier_item_data.h"
 #include "army/map/army_manager.h"
 #include "army/map/map_manager.h"
+#include "army/soldiers/barrack_inventory.h"
 #include "core/data/city_data.h"
 #include "core/game/the_game.h"
 #include "core/ui/warning_banner.h"
@@ -13,6 +15,7 @@
 #include "interface/trade/shop_panel.h"
 #include "platform/resource/fields.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "world/economy/inventory.h"
@@ -33,6 +36,19 @@ std::string ListCities(const std::vector<std::string>& ids) {
     return titles;
 }
 
+/// "Spearman ×3, Archer ×2", and the sum of them.
+std::pair<std::string, int> ListTroops(const std::vector<std::pair<const ItemData*, int>>& troops) {
+    std::string list;
+    int total = 0;
+    for (const auto& [unit, count] : troops) {
+        if (!unit || count <= 0) continue;
+        if (!list.empty()) list += Localize(", ", "、");
+        list += fmt::format("{} ×{}", unit->GetTitle(), count);
+        total = SaturatingAdd(total, count);
+    }
+    return {list, total};
+}
+
 }  // namespace
 
 void MapPanel::Describe(Fields& fields) {
@@ -48,13 +64,19 @@ void MapPanel::Describe(Fields& fields) {
     fields.Required("btn_attack", btn_attack);
     fields.Required("BtnRobe", BtnRobe);
     fields.Required("tips_group", tips_group);
+    fields.Required("raid_group", raid_group);
+    fields.Required("raid_words", raid_words);
     fields.Required("gift_group", gift_group);
     fields.Required("GiftItems", GiftItems);
     fields.Required("gifiCountInput", gifiCountInput);
     fields.Required("gift_worth", gift_worth);
     fields.Required("warn1", warn1);
     fields.Required("warn2", warn2);
+    fields.Required("gift_none", gift_none);
+    fields.Required("gift_send", gift_send);
     fields.Operation("OnClickRobe", this, &MapPanel::OnClickRobe);
+    fields.Operation("OnClickRaidConfirm", this, &MapPanel::OnClickRaidConfirm);
+    fields.Operation("OnClickRaidRefuse", this, &MapPanel::OnClickRaidRefuse);
     fields.Operation("OnClickAttack", this, &MapPanel::OnClickAttack);
     fields.Operation("OnClickTrade", this, &MapPanel::OnClickTrade);
     fields.Operation("OnClickAlly", this, &MapPanel::OnClickAlly);
@@ -78,6 +100,7 @@ void MapPanel::Show(bool instant) {
     MarkOrigin();
     gift_group->SetActive(false);
     tips_group->SetActive(false);
+    raid_group->SetActive(false);
 }
 
 // Not at creation: a loaded game names its city only once the scene has started.
@@ -110,6 +133,55 @@ void MapPanel::ShowDiplomacy(const CityData& city) {
     btn_ally->SetActive(home && !map.IsAlly(home, &city) &&
                         map.GetCityRelationship(&city) >= MapManager::kBestRelationship);
     BtnRobe->SetActive(map.GetCityDefence(&city) > city.maxDefence * kWorthRaidingPercent / 100);
+}
+
+void MapPanel::OnClickRobe() {
+    if (!city_selected || !MapManager::Get() || ArmyManager::targetCity) return;
+    raid_words->SetText(DescribeRaid(*city_selected));
+    raid_group->SetActive(true);
+}
+
+void MapPanel::OnClickRaidConfirm() {
+    raid_group->SetActive(false);
+    March(false);
+}
+
+std::string MapPanel::DescribeRaid(const CityData& city) const {
+    std::vector<std::pair<const ItemData*, int>> ours;
+    if (const BarrackInventory* roster = BarrackInventory::GetGlobal()) {
+        for (const auto& [unit, count] : roster->GetItems()) ours.emplace_back(unit, count);
+    }
+    const MapManager& map = *MapManager::Get();
+    const int each = map.CountDefenders(&city, false);
+    std::vector<std::pair<const ItemData*, int>> theirs;
+    for (const WarriorSet& set : city.defenceWarriors) theirs.emplace_back(set.warriors, each);
+    const auto [army, marching] = ListTroops(ours);
+    const auto [garrison, defending] = ListTroops(theirs);
+    const std::string name = city.GetTitle();
+
+    std::string words =
+        marching > 0
+            ? fmt::format(fmt::runtime(Localize("Your whole army marches on {}: {}, {} in all.",
+                                                "全军出征{}：{}，共{}人。")),
+                          name, army, marching)
+            : fmt::format(fmt::runtime(Localize("<color=danger><b>You have no soldiers. You would ride out "
+                                                "against {} alone.</b></color>",
+                                                "<color=danger><b>你麾下没有一兵一卒，只能孤身出征{}！"
+                                                "</b></color>")),
+                          name);
+    words += "\n\n";
+    words += defending > 0 ? fmt::format(fmt::runtime(Localize("Its garrison will meet you: {}, {} in all.",
+                                                               "迎战的守军：{}，共{}人。")),
+                                         garrison, defending)
+                           : Localize("Its garrison has fled, and nobody will stand in your way.",
+                                      "守军已经溃散，无人阻挡你。");
+    words += "\n\n";
+    words += fmt::format(fmt::runtime(Localize("{} will think the worse of you: relations fall by {}.",
+                                               "{}对你的关系将下降{}。")),
+                         name, -ArmyManager::kRaidOffence);
+    if (ArmyManager::originCity && map.IsAlly(ArmyManager::originCity, &city))
+        words += Localize(" Your alliance with it ends.", "你们的盟约也将就此破裂。");
+    return words;
 }
 
 void MapPanel::March(bool conquer) {
@@ -166,6 +238,9 @@ void MapPanel::CityGiftRefresh() {
         slot.SetSlot(gift, held, true);
         slot.SetSelected(gift == giftSelected);
     }
+    GiftItems->SetActive(used > 0);
+    gift_none->SetActive(used == 0);
+    gift_send->SetInteractable(used > 0);
     while (used < giftItemSlots.size()) giftItemSlots[used++]->Hide();
     gift_worth->SetText(fmt::format("{:+}", GiftGain()));
 }
@@ -194,9 +269,8 @@ int MapPanel::GiftWorth() const {
 
 int MapPanel::GiftGain() const {
     if (!city_selected || !MapManager::Get()) return 0;
-    const int now = MapManager::Get()->GetCityRelationship(city_selected);
-    const int best = MapManager::kBestRelationship;
-    return Clamp(SaturatingAdd(now, GiftWorth()), -best, best) - now;
+    const MapManager& map = *MapManager::Get();
+    return map.RelationshipAfter(city_selected, GiftWorth()) - map.GetCityRelationship(city_selected);
 }
 
 void MapPanel::OnClickGiftConfirm() {

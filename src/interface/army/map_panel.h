@@ -7,6 +7,7 @@
 
 namespace Marrowvale {
 
+class Button;
 class GiftItemSlot;
 class InputField;
 class ItemData;
@@ -21,7 +22,10 @@ public:
     void Show(bool instant = false) override;
 
     // Each of these is about the selected city, and does nothing without one.
-    void OnClickRobe() { March(false); }
+    /// Asks first, naming the army that would march and the garrison that it would meet.
+    void OnClickRobe();
+    void OnClickRaidConfirm();
+    void OnClickRaidRefuse() { raid_group->SetActive(false); }
     void OnClickAttack() { March(true); }
     void OnClickTrade();
     void OnClickAlly();
@@ -44,13 +48,17 @@ public:
     Ref<SceneObject> btn_attack;  // conquest, which is not on offer
     Ref<SceneObject> BtnRobe;
     Ref<SceneObject> tips_group;  // the refusal of a peace offer
+    Ref<SceneObject> raid_group;  // the question before a raid
+    Ref<Text> raid_words;
 
     Ref<SceneObject> gift_group;
     Ref<SceneObject> GiftItems;  // holds the `GiftItemSlot`s
     Ref<InputField> gifiCountInput;
-    Ref<Text> gift_worth;    // what the gift would add to the relationship, within its bounds
-    Ref<SceneObject> warn1;  // the colony holds too few
-    Ref<SceneObject> warn2;  // no gift is selected
+    Ref<Text> gift_worth;        // what the gift would add to the relationship, within its bounds
+    Ref<SceneObject> warn1;      // the colony holds too few
+    Ref<SceneObject> warn2;      // no gift is selected
+    Ref<SceneObject> gift_none;  // in place of the goods, when the colony holds none
+    Ref<Button> gift_send;
 
 private:
     void OnCreate() override;
@@ -59,6 +67,7 @@ private:
     void ShowCity(const CityData* city) override;
     void ShowDiplomacy(const CityData& city);
     void March(bool conquer);
+    std::string DescribeRaid(const CityData& city) const;
     /// Empty unless the field holds a whole number of at least 1.
     std::optional<int> GiftCount() const;
     bool IsGiftHeld() const;

@@ -93,9 +93,18 @@ TEST_F(Army, RecruitsUpToTheCapAndNeverOnCredit) {
     EXPECT_TRUE(Sees(Label::Exactly("12/12")));
 
     Click(Portrait("Roster", "spearman"));
-    EXPECT_TRUE(Sees({"REPATRIATE", "遣返"}));
-    EXPECT_FALSE(CanClick({"REPATRIATE", "遣返"}));
     Shot("full");
+    const int coin = Held("coin");
+    Click({"REPATRIATE", "遣返"});
+    WaitFrames(2);
+    EXPECT_EQ(Held("coin"), coin + 30) << "half of what he cost";
+    EXPECT_EQ(Enrolled(), 11);
+    EXPECT_EQ(Soldier::CountPopulation(), 11) << "he leaves the colony";
+    EXPECT_TRUE(Sees(Label::Exactly("11/12")));
+    Shot("repatriated");
+    Click(Portrait("Recruits", "spearman"));
+    Click(recruit);
+    EXPECT_TRUE(Sees(Label::Exactly("12/12"))) << "his place is free again";
     Close(window);
     EXPECT_FALSE(TheGame::Get()->IsPaused());
     EXPECT_EQ(Soldier::CountPopulation(), 12);
@@ -135,15 +144,15 @@ TEST_F(Army, IsListedCuredAndPaidWithALoadInBetween) {
     PassMidnight();
     EXPECT_EQ(Held("coin"), 10);
     EXPECT_EQ(Held("barley"), 5);
-    EXPECT_FALSE(Sees(Label::Containing("士兵消耗")));
+    EXPECT_FALSE(Sees(Label::Containing("the soldiers.", "士兵消耗")));
 
     SaveGame();
     LoadGame();
     EXPECT_EQ(Held("coin"), 10);
     PassMidnight();
     EXPECT_EQ(Held("coin"), 0);
-    WaitFor(Label::Exactly("士兵消耗金币不够"));
-    WaitFor(Label::Exactly("士兵消耗小麦不够"));
+    WaitFor({"Too little coin to pay the soldiers.", "士兵消耗金币不够"});
+    WaitFor({"Too little grain to feed the soldiers.", "士兵消耗小麦不够"});
     Shot("unpaid");
 }
 
@@ -182,6 +191,13 @@ TEST_F(Army, LongBeatsOffTheWarBandOfAHostileCity) {
 TEST_F(Army, GiftsWinAnAllianceAMarketAndPeace) {
     const CityData& damascus = *CityData::Get("damascus");
     const int worth = ItemUseData::Get("silk")->gift;
+    PickCity(damascus);
+    Click({"Send a gift", "赠礼"});
+    EXPECT_TRUE(Sees(Label::Containing("You hold nothing", "你手中没有")));
+    EXPECT_FALSE(CanClick({"Send", "送出"})) << "with nothing to give";
+    Shot("nothing-to-give");
+    Click({"Cancel", "取消"});
+    Close(*MapPanel::Get());
     Grant("silk", 300);
     Grant("carpet", 4);
     Grant("perfume", 9);
@@ -264,15 +280,29 @@ TEST_F(Army, GiftsWinAnAllianceAMarketAndPeace) {
 TEST_F(Army, MarchesOutOnlyOnceSavedAndIsHomeAgainAfterAQuit) {
     const CityData& basra = *CityData::Get("basra");
     const Label raid("Raid", "劫掠");
+    const Label march("March", "出征");
     Raise("barrack", kBarrackSite);
+    PickCity(basra);
+    Click(raid);
+    EXPECT_TRUE(Sees(Label::Containing("You have no soldiers", "没有一兵一卒")));
+    EXPECT_TRUE(Sees(Label::Containing("Skirmisher ×10", "标枪手 ×10")));
+    Shot("alone");
+    Click({"Stay at home", "按兵不动"});
+    EXPECT_EQ(Map().GetCityRelationship(&basra), 0) << "nothing happens until the army marches";
+    EXPECT_FALSE(ArmyManager::targetCity);
+
     Muster({"spearman", "spearman", "archer", "archer", "camel_rider"});
     SaveData::Get()->GetCity("mosul").defence = CityData::Get("mosul")->maxDefence * 2 / 5;
     PickCity(*CityData::Get("mosul"));
     EXPECT_FALSE(Sees(raid));
     PickCity(basra);
+    Click(raid);
+    EXPECT_TRUE(Sees(Label::Containing("Spearman ×2", "长矛兵 ×2")));
+    EXPECT_FALSE(Sees(Label::Containing("You have no soldiers", "没有一兵一卒")));
+    Shot("raid-question");
     {
         const FullDisk full;
-        Click(raid);
+        Click(march);
     }
     EXPECT_TRUE(Logged("Error Saving Data"));
     WaitFor(Label::Containing("stays at home", "未能出发"));
@@ -280,6 +310,7 @@ TEST_F(Army, MarchesOutOnlyOnceSavedAndIsHomeAgainAfterAQuit) {
     EXPECT_EQ(Enrolled(), 5);
 
     Click(raid);
+    Click(march);
     Wait(0.5f);
     Shot("departure");
     EXPECT_EQ(Enrolled(), 0);

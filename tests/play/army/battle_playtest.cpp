@@ -70,6 +70,7 @@ protected:
         Click(Label::Icon("cities/" + city).In(*MapPanel::Get()->Object().FindChild("Map")).Nth(0));
         Click({"Raid", "劫掠"});
         SaveData::Get()->GetCity(city).defence = defence;
+        Click({"March", "出征"});
         WaitFor(kEnter);
         Click(kEnter);
         WaitForScene(CityData::Get(city)->BattleSceneName);
@@ -232,6 +233,35 @@ TEST_F(Battle, LongTheAvatarBehindHisLineOutlivesTheFirstClash) {
     EXPECT_FALSE(Avatar().IsDead());
     EXPECT_GT(Avatar().receiver->health, Avatar().receiver->max_health / 2);
     EXPECT_LT(Distance(Avatar().Feet(), post), 1) << "he stood where he was";
+}
+
+TEST_F(Battle, LongTheFieldStandsStillWhileARetreatIsWeighedAndAVictoryEndsTheQuestion) {
+    const Label question("Sound the Retreat", "鸣金收兵");
+    Raid("swordsman", 20, 60);
+    Press(Key::Digit0);
+    Press(Key::F3);
+    frame_time = 0.1f;
+    WaitUntil("the lines to meet", HaveMet);
+    Press(Key::Escape);
+    ASSERT_TRUE(Sees(question));
+    const std::size_t standing = Field().Companions.size() + Field().Enemies.size();
+    const Vector3 enemy = Field().Enemies[0]->Position();
+    Wait(20);
+    Shot("retreat-weighed");
+    EXPECT_EQ(Field().Companions.size() + Field().Enemies.size(), standing);
+    EXPECT_EQ(Field().Enemies[0]->Position(), enemy);
+
+    Click({"Fight On", "继续战斗"});
+    const auto fallen = [&] { return Field().Companions.size() + Field().Enemies.size() < standing; };
+    WaitUntil("the fight to go on", fallen, 30);
+    Press(Key::Escape);
+    while (!Field().Enemies.empty()) Field().Enemies.back()->GetComponent<Creature>()->Kill();
+    Click({"Fight On", "继续战斗"});
+    WaitFor(kHome);
+    Press(Key::Escape);
+    Wait(0.5f);
+    EXPECT_FALSE(Sees(question)) << "the victory stands";
+    Shot("victory");
 }
 
 TEST_F(Battle, LongDefeatLosesTheArmyAndTheCameraWatchesToTheEnd) {

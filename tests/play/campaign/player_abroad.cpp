@@ -41,6 +41,8 @@ bool Player::Raid(const CityData& city) {
     const std::string battlefield = city.BattleSceneName;
     PickOnTheMap(city);
     Click({"Raid", "劫掠"});
+    Shot("raid_question");
+    Click({"March", "出征"});
     WaitFor({"Enter", "进入"});
     Click({"Enter", "进入"});
     WaitForScene(battlefield);

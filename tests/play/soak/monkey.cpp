@@ -194,6 +194,7 @@ bool Monkey::TryRaid() {
         if (!MapPanel::Get()) return false;
         TryClick(Label::Icon("cities/" + city->id).In(*MapPanel::Get()->Object().FindChild("Map")).Nth(0));
         if (!TryClick({"Raid", "劫掠"})) continue;
+        if (!TryClick({"March", "出征"})) continue;
         while (OneIn(2)) Fidget();  // the colony goes on behind the loading screen
         for (int second = 0; second < 30 && TheGame::Get() && !TryClick({"Enter", "进入"}); ++second) Wait(1);
         return BattleManager::Get() != nullptr;
