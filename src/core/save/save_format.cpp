@@ -6,8 +6,9 @@
 namespace Marrowvale::SaveFormat {
 namespace {
 
-// A game takes fewer bytes to write than to hold, and what a file makes the reader hold is bounded, so only a
-// large file could stand for a game that is too large to be written.
+// Writing a game takes about as many bytes as holding it, or fewer, and a file makes the reader hold at most
+// 8 times its size: so only a file of more than a sixteenth of the largest can stand for a game too large to
+// be written.
 constexpr std::size_t kMeasuredFrom = Files::kMaxSize / (2 * Nrbf::Graph::kHeldPerByte);
 
 }  // namespace

@@ -121,6 +121,7 @@ struct DictionaryCodec {
             const Value& stored_value = pair.Require("value");
             if (stored_key.IsNull()) throw Error("a dictionary with a null key");
             if (kHoldsPointers && stored_value.IsNull()) continue;
+            graph.HoldGrowing(map.size(), sizeof(Entry));
             graph.Hold(1, kEntryBytes);
             Key key{};
             Codec<Key>::Read(graph, stored_key, key);
@@ -131,13 +132,13 @@ struct DictionaryCodec {
 private:
     static constexpr bool kHoldsPointers = requires(const Map& map) { map.begin()->second.get(); };
 
+    /// The entries keep their order in a list, and are found through an index.
     using Entry = std::remove_cvref_t<decltype(*std::declval<const Map&>().begin())>;
-    /// A table of entries that keep their order, and its index.
-    static constexpr std::size_t kTableBytes = 256;
-    /// An entry lies in a list that doubles as it grows, and is moved to the new list while the old one is
-    /// still held. Its slot of the index comes to less than 32 bytes, however the index grows.
-    static constexpr std::size_t kEntryBytes =
-        3 * sizeof(Entry) + 32 + (kHoldsPointers ? sizeof(Mapped) + kAllocationBytes : 0);
+    /// A table, with an index that starts with room for a dozen entries.
+    static constexpr std::size_t kTableBytes = 160;
+    /// Beside its place in the list: its slot of the index, which is never more than three quarters full and
+    /// so takes less than 24 bytes, and its record.
+    static constexpr std::size_t kEntryBytes = 24 + (kHoldsPointers ? sizeof(Mapped) + kAllocationBytes : 0);
 
     static const DictionaryForm& Form() {
         static const DictionaryForm form(Codec<Key>::GetType(), Codec<Mapped>::GetType());

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -19,7 +20,7 @@ constexpr int kMaxLengthBytes = 5;
 // declaration for a class of countless members, a reference for an object read before. So what a stream makes
 // the reader hold, the graph and all that is made of it, is paid from a budget in bytes, which grows with the
 // stream up to what no real save comes near: a colony of 400 colonists and 2,000 nodes is a file of 1 MB,
-// whose graph and game take 4.8 MB of it.
+// whose graph and game take 2.8 MB; a save of nothing but 50,000 removed objects takes 5 times its size.
 constexpr std::size_t kLeastHeld = std::size_t{64} << 10;
 constexpr std::size_t kMostHeld = std::size_t{256} << 20;
 /// No class of a save has more than a few dozen members.
@@ -91,6 +92,12 @@ public:
         }
         if (root_id != 0 || !graph.objects.empty()) graph.root = {Value::Kind::Unresolved, {}, root_id};
         ResolveReferences();
+
+        // The room to spare in the lists, and all that only the parser needs, is given back for the game.
+        Shrink(graph.values);
+        Shrink(graph.objects);
+        Shrink(graph.classes);
+        graph.room += own + ids.capacity() * sizeof(ids.front());
     }
 
 private:
@@ -115,6 +122,15 @@ private:
         const std::size_t wanted = std::clamp(capacity * 2, list.size() + more, most);
         list.reserve(wanted);
         graph.room -= (wanted - capacity) * sizeof(Element);
+    }
+
+    /// Gives back the room to spare, unless the budget cannot hold the copy that this takes.
+    template <class Element>
+    void Shrink(std::vector<Element>& list) {
+        const std::size_t spare = list.capacity() - list.size();
+        if (spare == 0 || list.size() > graph.room / sizeof(Element)) return;
+        list.shrink_to_fit();
+        graph.room += spare * sizeof(Element);
     }
 
     /// A declared length may not fit a narrow `size_t`, so it is compared as it was read.
@@ -174,6 +190,7 @@ private:
         auto type = Read<RecordType>();
         for (; type == RecordType::BinaryLibrary; type = Read<RecordType>()) {
             Charge(1, kTreeNodeBytes);
+            own += kTreeNodeBytes;
             libraries.insert(Read<std::int32_t>());
             ReadText();
         }
@@ -186,6 +203,7 @@ private:
         const auto count = Read<std::uint32_t>();
         if (count > kMostMembers) Fail("a class of more members than any save has");
         Charge(1, type.name.size() + kTreeNodeBytes);
+        own += kTreeNodeBytes;
         Charge(count, sizeof(std::string_view) + sizeof(PrimitiveType));
         type.member_names.reserve(count);
         type.member_primitives.reserve(count);
@@ -320,6 +338,7 @@ private:
     std::set<std::int32_t> libraries;
     std::map<std::uint32_t, std::uint32_t> class_indices;      // by the id of the declaring object
     std::vector<std::pair<std::uint32_t, std::uint32_t>> ids;  // each object's id and index
+    std::size_t own = 0;                                       // what the two trees were charged
 };
 
 std::uint64_t Value::Bits(PrimitiveType expected) const {
@@ -379,6 +398,13 @@ const Graph::Object& Graph::Open(const Value& value, Object::Kind kind, std::str
 
 void Graph::Hold(std::size_t count, std::size_t each) {
     if (!Pay(room, count, each)) throw Error("a game far larger than the data that holds it");
+}
+
+void Graph::HoldGrowing(std::size_t size, std::size_t each) {
+    if (size != 0 && !std::has_single_bit(size)) return;  // it has room
+    const std::size_t capacity = std::max<std::size_t>(size * 2, 1);
+    if (capacity > room / each) throw Error("a game far larger than the data that holds it");
+    room -= (capacity - size) * each;
 }
 
 std::string Printable(std::string_view text) {

@@ -70,6 +70,9 @@ public:
 
     /// Pays for `count` things of `each` bytes that what is read from the graph is about to hold.
     void Hold(std::size_t count, std::size_t each);
+    /// Pays for one more element of `each` bytes in a list that holds `size`, and doubles when it is full,
+    /// as the lists of the standard library do here. While it moves, both lists are held.
+    void HoldGrowing(std::size_t size, std::size_t each);
 
 private:
     class Parser;
