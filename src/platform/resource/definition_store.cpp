@@ -25,17 +25,20 @@ public:
 
     void Load(bool provided_only) {
         if (!provided_only) Resources::ParseAhead(Resources::kDefinitionFolder);
+        std::size_t written = 0;
         for (const std::string& file : Resources::List(Resources::kDefinitionFolder, ".yaml")) {
             const std::string path = fmt::format("{}/{}.yaml", Resources::kDefinitionFolder, file);
             if (provided_only && !Resources::IsProvided(path)) continue;
-            for (const Node& block : Resources::Document(path).AsMap()) {
+            const Node& document = Resources::Document(path);
+            written += document.Count();
+            for (const Node& block : document.AsMap()) {
                 for (const Node& node : block.AsMap()) Add(path, block, node);
             }
         }
         std::unordered_map<const Node*, const Entry*> entry_of;
         for (const Entry& entry : entries) entry_of.emplace(entry.node, &entry);
         Inheritance inheritance(
-            [&](const Node& heir, const Node& name) { return FindBase(*entry_of.at(&heir), name); });
+            [&](const Node& heir, const Node& name) { return FindBase(*entry_of.at(&heir), name); }, written);
         for (const Entry& entry : entries) {
             StopRequest::Honour();
             // A mere base is merged too, so that one that leads back to itself is refused though unused.
@@ -66,10 +69,11 @@ private:
     void Add(const std::string& path, const Node& block, const Node& node) {
         const ClassInfo* info = Classes::Find(block.Key());
         if (!info || info->is_component || !info->make) {
-            block.Fail(fmt::format("expected a class of definitions, found '{}'", block.Key()));
+            block.Fail(fmt::format("expected a class of definitions, found '{}'", Node::Quote(block.Key())));
         }
         for (const Entry* earlier : Named(block.Key() + ":" + node.Key())) {
-            node.Fail(fmt::format("'{}' is already defined at {}", node.Key(), earlier->node->Where()));
+            node.Fail(fmt::format("'{}' is already defined at {}", Node::Quote(node.Key()),
+                                  earlier->node->Where()));
         }
         by_name.emplace(node.Key(), entries.size());
         Entry& entry = entries.emplace_back(Entry{path, &block, &node});
@@ -114,6 +118,9 @@ const DefinitionStore& Loaded() {
         store.reset();
         mistake = std::current_exception();
         mistake_revision = Resources::Revision();
+        throw;
+    } catch (...) {
+        store.reset();  // given up half way, as when the game is to end; the next look-up reads anew
         throw;
     }
     return *store;

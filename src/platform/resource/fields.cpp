@@ -50,7 +50,7 @@ const Node* Fields::FirstUnknown() const {
 }
 
 void Fields::FailUnknown(const Node& entry) const {
-    entry.Fail(fmt::format("unknown field '{}'; expected one of: {}", entry.Key(), listed));
+    entry.Fail(fmt::format("unknown field '{}'; expected one of: {}", Node::Quote(entry.Key()), listed));
 }
 
 void Fields::ReadStandard(const Node& node, bool& value) {

@@ -1,5 +1,9 @@
 #include "platform/resource/inheritance.h"
 
+#include <fmt/core.h>
+
+#include "platform/base/stop_request.h"
+
 namespace Marrowvale {
 
 namespace {
@@ -29,6 +33,7 @@ const Node& Inheritance::Of(const Node& entry) {
     try {
         begin(entry);
         while (!path.empty()) {
+            StopRequest::Honour();
             Step& step = path.back();
             if (step.bases.size() < step.names.size()) {
                 const Node& name = step.names[step.bases.size()];
@@ -47,6 +52,13 @@ const Node& Inheritance::Of(const Node& entry) {
             for (const Node* base : step.bases) result.Merge(*merged.at(base));
             result.Merge(*step.entry);
             result.Erase("extends");
+            made_count += result.Count();
+            if (made_count > most_made) {
+                step.entry->Fail(
+                    fmt::format("expected bases that add up to less; with them the entries hold over {} "
+                                "times what is written",
+                                kGrowth));
+            }
             merged[step.entry] = &result;
             path.pop_back();
         }

@@ -9,9 +9,23 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "platform/base/stop_request.h"
+
 namespace Marrowvale {
 
 namespace {
+
+/// Up to this many keys, a map is searched from end to end rather than through an index.
+constexpr std::size_t kFewKeys = 16;
+constexpr std::size_t kLongestQuote = 60;
+
+/// At most `longest` bytes of `text`, cut between characters, with a mark where it was cut.
+std::string Shorten(std::string_view text, std::size_t longest) {
+    if (text.size() <= longest) return std::string(text);
+    std::size_t end = longest;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return fmt::format("{}… ({} bytes)", text.substr(0, end), text.size());
+}
 
 template <class Number>
 bool ParseNumber(const std::string& text, Number& value) {
@@ -26,6 +40,12 @@ struct NameHash {
 };
 
 }  // namespace
+
+ContentError::ContentError(std::string_view message) : std::runtime_error(Shorten(message, kLongest)) {}
+
+std::string Node::Quote(std::string_view text) {
+    return Shorten(text, kLongestQuote);
+}
 
 const std::string* Node::Intern(std::string_view name) {
     if (name.empty()) return &kNoKey;
@@ -111,8 +131,8 @@ const Node& Node::Require(std::string_view name) const {
 void Node::AllowOnly(std::initializer_list<std::string_view> names) const {
     for (const Node& entry : AsMap()) {
         if (std::ranges::find(names, entry.Key()) != names.end()) continue;
-        entry.Fail(
-            fmt::format("unknown field '{}'; expected one of: {}", entry.Key(), fmt::join(names, ", ")));
+        entry.Fail(fmt::format("unknown field '{}'; expected one of: {}", Quote(entry.Key()),
+                               fmt::join(names, ", ")));
     }
 }
 
@@ -147,6 +167,12 @@ void Node::Merge(const Node& over) {
     // A complaint about the whole, such as a missing field, is for whoever wrote last.
     file = over.file;
     line = over.line;
+    StopRequest::Honour();
+    if (over.entries.size() > kFewKeys) {
+        MapWriter writer(*this);
+        for (const Node& entry : over.entries) writer.Merge(entry);
+        return;
+    }
     for (const Node& entry : over.entries) {
         const auto found = std::ranges::find(entries, entry.key, &Node::key);
         if (found == entries.end()) {
@@ -155,6 +181,12 @@ void Node::Merge(const Node& over) {
             found->Merge(entry);
         }
     }
+}
+
+std::size_t Node::Count() const {
+    std::size_t count = 1;
+    for (const Node& entry : entries) count += entry.Count();
+    return count;
 }
 
 std::string Node::Where() const {
@@ -166,8 +198,40 @@ void Node::Fail(std::string_view message) const {
 }
 
 void Node::Expected(std::string_view what) const {
-    const std::string found = IsScalar() ? fmt::format("'{}'", text) : (IsList() ? "a list" : "a map");
-    Fail(fmt::format("{}{}expected {}, found {}", *key, key->empty() ? "" : ": ", what, found));
+    const std::string found = IsScalar() ? fmt::format("'{}'", Quote(text)) : (IsList() ? "a list" : "a map");
+    Fail(fmt::format("{}{}expected {}, found {}", Quote(*key), key->empty() ? "" : ": ", what, found));
+}
+
+MapWriter::MapWriter(Node& map) : map(map) {
+    map.AsMap();
+}
+
+Node* MapWriter::Find(const std::string* key) {
+    std::vector<Node>& entries = map.entries;
+    if (entries.size() <= kFewKeys) {
+        const auto found = std::ranges::find(entries, key, &Node::key);
+        return found == entries.end() ? nullptr : &*found;
+    }
+    // Entries are only ever added at the end, so those past the index are the new ones.
+    for (; indexed < entries.size(); ++indexed) places.emplace(entries[indexed].key, indexed);
+    const auto found = places.find(key);
+    return found == places.end() ? nullptr : &entries[found->second];
+}
+
+Node& MapWriter::Set(std::string_view name, Node value) {
+    value.key = Node::Intern(name);
+    StopRequest::Honour();
+    if (Node* found = Find(value.key)) return *found = std::move(value);
+    return map.entries.emplace_back(std::move(value));
+}
+
+void MapWriter::Merge(const Node& entry) {
+    StopRequest::Honour();
+    if (Node* found = Find(entry.key)) {
+        found->Merge(entry);
+    } else {
+        map.entries.push_back(entry);
+    }
 }
 
 }  // namespace Marrowvale

@@ -5,14 +5,18 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Marrowvale {
 
-/// A mistake in content. Its text reads "file:line: what was expected".
+/// A mistake in content. Its text reads "file:line: what was expected", and is cut short, so that no text
+/// in the content can make it long.
 class ContentError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ContentError(std::string_view message);
+
+    static constexpr std::size_t kLongest = 1000;
 };
 
 /// A piece of parsed content that remembers where it was written. Every accessor is strict, and throws a
@@ -57,10 +61,13 @@ public:
     Node& Append(Node value);
     /// Becomes `value`, under the same key.
     void Replace(Node value);
-    /// Lays `over` on top: maps merge key by key, and anything else is replaced.
+    /// Lays `over` on top: maps merge key by key, and anything else is replaced. Takes time in proportion to
+    /// the two, however many keys they have.
     void Merge(const Node& over);
     /// The entries of a list or map, to change in place.
     std::vector<Node>& Entries() { return entries; }
+    /// This node and all below it.
+    std::size_t Count() const;
 
     /// "file:line".
     std::string Where() const;
@@ -68,8 +75,12 @@ public:
     /// Fails with "expected <what>, found <this>".
     [[noreturn]] void Expected(std::string_view what) const;
 
+    /// A text as a message quotes it: cut short when long.
+    static std::string Quote(std::string_view text);
+
 private:
     friend class NodeParser;
+    friend class MapWriter;
 
     Node Make(Kind new_kind) const;
     /// The one copy of `name`, for the life of the process, that every key and file name of that text points
@@ -86,6 +97,26 @@ private:
     const std::string* key = &kNoKey;
     std::string text;
     std::vector<Node> entries;
+};
+
+/// Sets many entries of one map, each in about the same time however many the map holds. Nothing else may
+/// remove entries from the map while this writes to it.
+class MapWriter {
+public:
+    explicit MapWriter(Node& map);
+
+    /// As `Node::Set`.
+    Node& Set(std::string_view name, Node value);
+    /// Lays `entry` over the entry of the same key, as `Node::Merge` does, or adds it at the end.
+    void Merge(const Node& entry);
+
+private:
+    /// The entry of that key, or null; notes the entries added since the last look.
+    Node* Find(const std::string* key);
+
+    Node& map;
+    std::unordered_map<const std::string*, std::size_t> places;
+    std::size_t indexed = 0;
 };
 
 }  // namespace Marrowvale

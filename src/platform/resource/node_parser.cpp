@@ -4,8 +4,9 @@
 #include <yaml-cpp/parser.h>
 
 #include <algorithm>
+#include <istream>
 #include <optional>
-#include <sstream>
+#include <streambuf>
 #include <unordered_set>
 
 #include "platform/base/stop_request.h"
@@ -22,7 +23,8 @@ public:
     }
 
     Node Parse(std::string_view text) {
-        std::istringstream stream{std::string(text)};
+        TextBuffer buffer(text);
+        std::istream stream(&buffer);
         try {
             YAML::Parser parser(stream);
             if (parser.HandleNextDocument(*this)) parser.HandleNextDocument(*this);
@@ -42,7 +44,7 @@ public:
         const std::optional<Node>& key = open.back().key;
         if (!key) At(mark, Node::Kind::Scalar).Fail("expected a value");
         key->Fail(fmt::format("expected a value for '{}' (quote a text that holds a comma or starts with #)",
-                              key->text));
+                              Node::Quote(key->text)));
     }
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override {
         At(mark, Node::Kind::Scalar).Fail("expected a value, found an alias; use 'extends'");
@@ -50,6 +52,8 @@ public:
     void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t,
                   const std::string& value) override {
         Node node = At(mark, Node::Kind::Scalar);
+        if (value.size() > kLongestText)
+            node.Fail(fmt::format("expected a text of at most {} bytes", kLongestText));
         node.text = value;
         node.quoted = tag == "!";
         Add(std::move(node));
@@ -67,7 +71,17 @@ public:
     void OnMapEnd() override { Close(); }
 
 private:
+    /// Lets the parser read the text where it lies, rather than from a copy.
+    struct TextBuffer : std::streambuf {
+        explicit TextBuffer(std::string_view text) {
+            char* begin = const_cast<char*>(text.data());  // only ever read
+            setg(begin, begin, begin + text.size());
+        }
+    };
+
     static constexpr std::size_t kDeepest = 100;
+    /// Far longer than any text of the game, and short enough to be copied freely.
+    static constexpr std::size_t kLongestText = 64 * 1024;
     /// A map of more keys than this looks its keys up in a set, so that a long one takes no longer to read
     /// than its length.
     static constexpr std::size_t kFewKeys = 16;
@@ -105,7 +119,8 @@ private:
         auto& [container, key, keys] = open.back();
         if (container.IsMap() && !key) {
             node.key = Node::Intern(node.AsString());
-            if (!IsNewKey(open.back(), node.key)) node.Fail(fmt::format("'{}' is written twice", node.text));
+            if (!IsNewKey(open.back(), node.key))
+                node.Fail(fmt::format("'{}' is written twice", Node::Quote(node.text)));
             key = std::move(node);
             return;
         }

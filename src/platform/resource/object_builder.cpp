@@ -90,7 +90,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::MakeTree(const Node& blueprint, Scen
 void ObjectBuilder::AddComponents(SceneObject& object, const Node& entry) {
     const ClassInfo* info = Classes::Find(entry.Key());
     if (!info || !info->is_component || !info->make) {
-        entry.Fail(fmt::format("expected a class of components, found '{}'", entry.Key()));
+        entry.Fail(fmt::format("expected a class of components, found '{}'", Node::Quote(entry.Key())));
     }
     for (const Node& node : OneOrMany(entry)) {
         std::unique_ptr<Component> component(static_cast<Component*>(info->make().release()));

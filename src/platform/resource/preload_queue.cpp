@@ -24,7 +24,13 @@ bool PreloadQueue::RunNext() {
     if (waiting.empty()) return false;
     Asset* asset = waiting.front();
     waiting.pop_front();
-    if (asset) asset->Preload();
+    if (!asset) return true;
+    try {
+        asset->Preload();
+    } catch (const Stopped&) {
+        asset->queued = false;  // given up half way, so whoever wants it next may queue it again
+        throw;
+    }
     return true;
 }
 

@@ -10,9 +10,11 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "platform/base/parallel.h"
 #include "platform/base/reset.h"
+#include "platform/base/stop_request.h"
 #include "platform/resource/inheritance.h"
 
 namespace Marrowvale::Resources {
@@ -70,14 +72,30 @@ const std::set<std::string, std::less<>>& Shipped() {
     return files;
 }
 
-void Invalidate(const std::string& path) {
+/// Whether `name`, a file or a folder, is among `paths` or holds one of them.
+bool Covers(const std::string& name, const ByPath<std::string>& paths) {
+    if (paths.contains(name)) return true;
+    const std::string folder = name + "/";
+    const auto next = paths.lower_bound(folder);
+    return next != paths.end() && std::string_view(next->first).starts_with(folder);
+}
+
+/// Whether `name` is among `paths` or lies in a folder among them.
+bool Within(std::string_view name, const ByPath<std::string>& paths) {
+    for (std::size_t end = name.size(); end != std::string_view::npos; end = name.rfind('/', end - 1)) {
+        if (paths.contains(name.substr(0, end))) return true;
+        if (end == 0) break;
+    }
+    return false;
+}
+
+/// Sets aside what was read from `paths`, or from folders that hold them.
+void Invalidate(const ByPath<std::string>& paths) {
     Settle();
-    std::erase_if(read_ahead, [&](const auto& entry) {
-        return entry.first == path || entry.first.starts_with(path + "/");
-    });
+    std::erase_if(read_ahead, [&](const auto& entry) { return Within(entry.first, paths); });
     for (auto* cache : {&documents, &libraries}) {
         for (auto& [name, node] : *cache) {
-            if (node && (path == name || path.starts_with(name + "/"))) outdated.push_back(std::move(node));
+            if (node && Covers(name, paths)) outdated.push_back(std::move(node));
         }
     }
 }
@@ -86,11 +104,14 @@ const ResetHook reset([] {
     if (reading_ahead.valid()) reading_ahead.wait();
     reading_ahead = {};  // a mistake in it is nobody's now
     read_ahead.clear();
-    for (const auto& [path, text] : std::exchange(provided, {})) {
-        // What was made from these goes with this reset too.
-        if (path.starts_with("templates/") || path.starts_with(kDefinitionFolder)) documents.erase(path);
-        Invalidate(path);
-    }
+    const ByPath<std::string> dropped = std::exchange(provided, {});
+    // What was made from these goes with this reset too.
+    std::erase_if(documents, [&](const auto& entry) {
+        const std::string& path = entry.first;
+        return dropped.contains(path) &&
+               (path.starts_with("templates/") || path.starts_with(kDefinitionFolder));
+    });
+    Invalidate(dropped);
 });
 
 Node ReadDocument(std::string_view path) {
@@ -151,17 +172,30 @@ std::vector<Node> ReadDocuments(const std::vector<std::string>& paths) {
 
 Node ReadLibrary(std::string_view folder) {
     Node written;
+    std::size_t count = 0;
+    std::unordered_map<std::string_view, const Node*> by_name;
     for (const Node& document : ReadDocuments(DocumentsUnder(folder))) {
+        count += document.Count();
         for (const Node& entry : document.AsMap()) {
-            if (const Node* earlier = written.Find(entry.Key())) {
-                entry.Fail(fmt::format("'{}' is already defined at {}", entry.Key(), earlier->Where()));
+            StopRequest::Honour();
+            if (const auto [earlier, added] = by_name.emplace(entry.Key(), &entry); !added) {
+                entry.Fail(fmt::format("'{}' is already defined at {}", Node::Quote(entry.Key()),
+                                       earlier->second->Where()));
             }
-            written.Set(entry.Key(), entry);
         }
+        for (const Node& entry : document.AsMap()) written.Entries().push_back(entry);
     }
-    Inheritance inheritance([&](const Node&, const Node& name) { return written.Find(name.AsString()); });
+    // The entries have moved since; the names stay, as they are interned.
+    for (const Node& entry : written.AsMap()) by_name[entry.Key()] = &entry;
+    Inheritance inheritance(
+        [&](const Node&, const Node& name) {
+            const auto found = by_name.find(name.AsString());
+            return found == by_name.end() ? nullptr : found->second;
+        },
+        count);
     Node library;
-    for (const Node& entry : written.AsMap()) library.Set(entry.Key(), inheritance.Of(entry));
+    MapWriter writer(library);
+    for (const Node& entry : written.AsMap()) writer.Set(entry.Key(), inheritance.Of(entry));
     return library;
 }
 
@@ -255,7 +289,7 @@ const Node& Library(std::string_view folder) {
 }
 
 void Provide(std::string path, std::string text) {
-    Invalidate(path);
+    Invalidate(ByPath<std::string>{{path, {}}});
     provided[std::move(path)] = std::move(text);
     ++revision;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 
 #include "platform/math/quaternion.h"
@@ -59,6 +60,8 @@ private:
     std::optional<Transform> local;
     bool resolving = false;
     bool is_base = false;
+    std::size_t depth = 0;       // of the templates nested in its bases and children, itself included
+    std::exception_ptr mistake;  // in its inheritance, given again until the next reset
 };
 
 }  // namespace Marrowvale

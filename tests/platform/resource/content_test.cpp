@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "platform/base/stop_request.h"
 #include "platform/input/screen.h"
 #include "platform/resource/classes.h"
@@ -253,6 +255,20 @@ TEST_F(ContentTest, ALongChainOfBasesIsReadInTimeToItsLength) {
     EXPECT_EQ(dynamic_cast<Clay&>(*Resources::DefinitionsNamed("first").at(0)).weight, 7);
 }
 
+TEST_F(ContentTest, ALongChainOfTemplatesIsReadWithoutRunningOutOfStack) {
+    constexpr int kLong = 30'000;
+    for (int index = 0; index < kLong; ++index) {
+        Resources::Provide(
+            fmt::format("templates/chain/{}.yaml", index),
+            index + 1 < kLong ? fmt::format("extends: chain/{}", index + 1) : "Pot: {size: 4}");
+    }
+    Resources::Provide("templates/broken.yaml", "extends: chain/0\nchildren: {A: {extends: nowhere}}");
+    EXPECT_EQ(Template::Get("chain/0").Blueprint().Require("Pot").Require("size").AsInt(), 4);
+    EXPECT_THAT(
+        [] { Template::Get("broken").Blueprint(); },
+        ThrowsMessage<ContentError>(HasSubstr("broken.yaml:2: extends: expected the name of a template")));
+}
+
 TEST_F(ContentTest, AMistakeStandsUntilTheContentChanges) {
     Define("Clay: {a: {weight: heavy}}");
     for (int ask = 0; ask < 2; ++ask) {
@@ -266,13 +282,85 @@ TEST_F(ContentTest, AMistakeStandsUntilTheContentChanges) {
 TEST_F(ContentTest, ARequestToEndStopsTheReading) {
     Define(ManyClays(100));
     Resources::Provide("jars/amphora.yaml", "amphora: {handles: 2}");
+    Resources::Provide("templates/vase.yaml", "extends: jar");
+    Resources::Provide("templates/jar.yaml", "Pot: {size: 2}");
     StopRequest::Raise();
     EXPECT_TRUE(Application::IsQuitting());
-    EXPECT_THROW(Resources::Definitions(), Stopped);
+    // What was given up half way is not taken for done when asked again.
+    for (int ask = 0; ask < 2; ++ask) {
+        EXPECT_THROW(Resources::Definitions(), Stopped);
+        EXPECT_THROW(Template::Get("vase").Blueprint(), Stopped);
+    }
     {
         const Resources::ReadingAhead reading({"jars"});
         EXPECT_THROW(Resources::Library("jars"), Stopped);
     }
+}
+
+/// `levels` values, each written ten times in the next: as a text, or as a list.
+std::string ValuesOfValues(int levels, bool as_text) {
+    std::string yaml = "with:\n  a0: xxxxxxxxxx\n";
+    for (int level = 1; level <= levels; ++level) {
+        std::string uses;
+        for (int use = 0; use < 10; ++use) {
+            uses += as_text ? fmt::format("${{a{}}}", level - 1)
+                            : fmt::format("{}$a{}", use ? ", " : "", level - 1);
+        }
+        yaml +=
+            as_text ? fmt::format("  a{}: \"{}\"\n", level, uses) : fmt::format("  a{}: [{}]\n", level, uses);
+    }
+    return yaml + fmt::format("Pot: {{label: {{en: \"${{a{}}}\", zh: $a{}}}}}\n", levels, levels);
+}
+
+/// Bases that each add to the one before, so that together they would hold the square of what is written.
+std::string GrowingChain(std::string_view block, int length) {
+    std::string yaml = fmt::format("{}\n", block);
+    for (int index = 0; index < length; ++index) {
+        yaml += fmt::format("  _link{}: {{{}mixed: {{key{}: 1}}}}\n", index,
+                            index ? fmt::format("extends: _link{}, ", index - 1) : "", index);
+    }
+    return yaml;
+}
+
+TEST_F(ContentTest, ContentThatWouldGrowFarBeyondWhatIsWrittenIsRefusedShortly) {
+    Define(GrowingChain("Clay:", 2000));
+    Resources::Provide("jars/chain.yaml", GrowingChain("", 2000));
+    Resources::Provide("templates/words.yaml", ValuesOfValues(6, true));
+    Resources::Provide("templates/lists.yaml", ValuesOfValues(6, false));
+    Resources::Provide("templates/long.yaml", fmt::format("Pot: {{size: {}}}", std::string(10'000, '9')));
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[] { Resources::Definitions(); }, "defined.yaml:"},
+        {[] { Resources::Library("jars"); }, "jars/chain.yaml:"},
+        {[] { Template::Get("words").Blueprint(); }, "words.yaml:6: expected a text of at most 65536 bytes"},
+        {[] { Template::Get("lists").Blueprint(); },
+         "lists.yaml:3: expected values and copies that make less"},
+        {[] { Template::Get("long").Preload(); }, "long.yaml:1: size: expected a whole number, found '999"},
+    };
+    for (const auto& [load, complaint] : cases) {
+        try {
+            load();
+            ADD_FAILURE() << "nothing refused where " << complaint;
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(complaint));
+            EXPECT_LT(std::string_view(error.what()).size(), 200u);
+        }
+    }
+}
+
+TEST_F(ContentTest, AWideMapMergesKeyByKeyInTheOrderWritten) {
+    std::string base = "base: {";
+    std::string heir = "heir: {extends: base";
+    for (int index = 0; index < 40; ++index) base += fmt::format("a{}: {}, ", index, index);
+    for (int index = 39; index >= 10; index -= 2) heir += fmt::format(", a{}: heir", index);
+    Resources::Provide("jars/wide.yaml", base + "b: {c: 1}}\n" + heir + ", b: {d: 2}, z: last}");
+    const std::vector<Node>& merged = Resources::Library("jars").Require("heir").AsMap();
+    ASSERT_EQ(merged.size(), 42u);
+    for (int index = 0; index < 40; ++index) {
+        EXPECT_EQ(merged[index].Key(), fmt::format("a{}", index));
+        EXPECT_EQ(merged[index].AsString(), index >= 10 && index % 2 ? "heir" : std::to_string(index));
+    }
+    EXPECT_EQ(merged[40].AsMap().size(), 2u);
+    EXPECT_EQ(merged[41].Key(), "z");
 }
 
 }  // namespace
