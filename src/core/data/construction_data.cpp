@@ -7,6 +7,7 @@ namespace Marrowvale {
 void ConstructionData::Describe(Fields& fields) {
     CraftData::Describe(fields);
     fields("build_limit", build_limit);
+    fields.Check(build_limit >= 0, "build_limit", "a limit of 0 or more, where 0 is none");
     fields("equivalents", equivalents);
     fields("upgrades", upgrades);
 }

@@ -15,7 +15,7 @@ public:
 
     static inline std::vector<ConstructionData*>& const_list = GetAll();
 
-    int build_limit = 0;                         // 0 or less: no limit
+    int build_limit = 0;                         // 0: no limit
     std::vector<ConstructionData*> equivalents;  // stand in for one another when buildings are counted
     std::vector<ConstructionData*> upgrades;
 };

@@ -40,6 +40,7 @@ void CraftData::Describe(Fields& fields) {
     fields("craft_items_groups", craft_items_groups);
     fields("craft_requirements", craft_requirements);
     fields("craft_duration", craft_duration);
+    fields.Check(craft_duration >= 0, "craft_duration", "a duration of 0 or more");
     fields("groups", groups);
     fields.Check(std::ranges::count(groups, nullptr) == 0, "groups", "a list of groups");
 }

@@ -53,6 +53,9 @@ void ItemEquipData::Describe(Fields& fields) {
     fields("projectile_group", projectile_group);
     fields("projectile_default", projectile_default);
     fields("equip_template", equip_template);
+    fields.Check(armor >= 0, "armor", "an armour of 0 or more");
+    fields.Check(attack_damage >= 0, "attack_damage", "a damage of 0 or more");
+    fields.Check(attack_range >= 0, "attack_range", "a range of 0 or more");
 }
 
 ItemProjData* ItemProjData::Get(std::string_view id) {
@@ -81,6 +84,7 @@ void ItemUseData::Describe(Fields& fields) {
     fields("gift", gift);
     fields("eat_priority", eat_priority);
     fields("health_priority", health_priority);
+    fields.Check(gift >= 0, "gift", "a worth of 0 or more");
 }
 
 void ItemUseData::OnLoad() {
@@ -102,6 +106,7 @@ void ReadValue(const Node& node, std::vector<LootItemData>& items, Fields& field
     items.clear();
     for (const Node& entry : node.AsMap()) {
         LootItemData& loot = items.emplace_back(LootItemData{.probability = entry.AsFloat()});
+        if (loot.probability < 0) entry.Expected("a chance of 0 or more");
         fields.Read(entry.MakeScalar(entry.Key()), loot.item);
     }
 }

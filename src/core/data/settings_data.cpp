@@ -13,6 +13,7 @@ GameData* GameData::Get() {
 
 void GameData::Describe(Fields& fields) {
     fields("game_speed", game_speed);
+    fields.Check(game_speed > 0, "game_speed", "a speed above 0");
     fields("music_playlist", music_playlist);
 }
 

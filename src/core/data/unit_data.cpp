@@ -60,6 +60,7 @@ void UnitData::Describe(Fields& fields) {
     CraftData::Describe(fields);
     DescribeBonus(fields);
     fields("grow_time", grow_time);
+    fields.Check(grow_time >= 0, "grow_time", "a time of 0 or more");
     fields("starting_levels", starting_levels);
 }
 
@@ -80,6 +81,8 @@ void SoldierData::Describe(Fields& fields) {
     fields("skins", skins);
     fields("hp", hp);
     fields("armor", armor);
+    fields.Check(hp >= 0, "hp", "a health of 0 or more");
+    fields.Check(armor >= 0, "armor", "an armour of 0 or more");
 }
 
 SceneObject* SoldierData::InstantiateSoldier(const SoldierSkinData* skin, Vector3 position,

@@ -9,6 +9,7 @@ void Job::Describe(Fields& fields) {
     DescribeId(fields, *this, id);
     fields("priority", priority);
     fields("range", range);
+    fields.Check(range >= 0, "range", "a range of 0 or more");
 }
 
 }  // namespace Marrowvale

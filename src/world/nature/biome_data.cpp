@@ -28,7 +28,7 @@ void BiomeSpawnData::Describe(Fields& fields) {
     fields("habitat", habitat);
     fields.Check(density > 0, "density", "a density above 0");
     fields.Check(variance > 0, "variance", "a variance above 0");
-    fields.Check(random_scale < 1, "random_scale", "a share below 1");
+    fields.Check(random_scale >= 0 && random_scale < 1, "random_scale", "a share of 0 or more and below 1");
 }
 
 Template* BiomeSpawnData::PickRandomTemplate(Random& random) const {
@@ -62,6 +62,9 @@ void GeneratorObject::Describe(Fields& fields) {
     fields("size_group", size_group);
     fields("type", type);
     fields("edge_dist", edge_dist);
+    fields.Check(size >= 0, "size", "a radius of 0 or more");
+    fields.Check(size_group >= 0, "size_group", "a radius of 0 or more");
+    fields.Check(edge_dist >= 0, "edge_dist", "a distance of 0 or more");
 }
 
 }  // namespace Marrowvale

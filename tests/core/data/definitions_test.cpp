@@ -106,6 +106,21 @@ TEST_F(ContentCheckTest, RefusesANegativePriceOrCount) {
         {"ItemProjData: {arrow: {equip_stack: -10}}", "equip_stack: expected a count of 0 or more"},
         {"LevelData: {mining: {xp_per_level: -100}}", "xp_per_level: expected a number of 0 or more"},
         {"CityData: {ur: {maxDefence: -5}}", "maxDefence: expected a defence of 0 or more"},
+        {"ConstructionData: {well: {build_limit: -6}}", "build_limit: expected a limit of 0 or more"},
+        {"ConstructionData: {well: {craft_duration: -2}}",
+         "craft_duration: expected a duration of 0 or more"},
+        {"ItemUseData: {bread: {gift: -100}}", "gift: expected a worth of 0 or more"},
+        {"ItemEquipData: {sword: {attack_damage: -4}}", "attack_damage: expected a damage of 0 or more"},
+        {"ItemEquipData: {sword: {attack_range: -1}}", "attack_range: expected a range of 0 or more"},
+        {"ItemEquipData: {shield: {armor: -3}}", "armor: expected an armour of 0 or more"},
+        {"ItemData: {rock: {}}\nLootData: {drop: {items: {rock: -0.2}}}",
+         "rock: expected a chance of 0 or more"},
+        {"AttributeData: {thirst: {type: Thirst, max_value: -1}}",
+         "max_value: expected a value of 0 or more"},
+        {"AttributeData: {thirst: {type: Thirst, deplete_move_mult: -2}}",
+         "deplete_move_mult: expected a factor of 0 or more"},
+        {"SoldierData: {guard: {hp: -50}}", "hp: expected a health of 0 or more"},
+        {"ColonistData: {child: {grow_time: -24}}", "grow_time: expected a time of 0 or more"},
     };
     for (const auto& [yaml, complaint] : definitions) {
         Define(yaml);
@@ -124,11 +139,12 @@ TEST_F(ContentCheckTest, RefusesANegativePriceOrCount) {
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr(complaint)));
     }
 
-    // Nothing, or an order or a limit below zero, still makes sense.
+    // Nothing, or an order or a fall below zero, still makes sense.
     Define(
         "ItemData: {rock: {trade_cost: 0, cargo_size: 0, sort_order: -5, craft_items: {rock: 0}}}\n"
-        "ConstructionData: {well: {build_limit: -1}}");
-    EXPECT_EQ(Resources::Definitions().size(), 2u);
+        "ConstructionData: {well: {build_limit: 0, craft_duration: 0}}\n"
+        "AttributeData: {thirst: {type: Thirst, value_per_hour: -2, deplete_hp_loss: -3}}");
+    EXPECT_EQ(Resources::Definitions().size(), 3u);
 }
 
 }  // namespace
