@@ -52,7 +52,8 @@ void Listing(benchmark::State& state) {
 }
 BENCHMARK(Listing)->Name("Saves/Listing")->Apply(Strays)->Unit(benchmark::kMillisecond);
 
-/// The longest drawn frame of a colony while the save window stays open over it, and the median.
+/// The longest drawn frame of a colony while the save window stays open over it, the median, and the longest
+/// undrawn part of a frame.
 void WindowFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const TemporaryUserFolder folder;
@@ -73,19 +74,23 @@ void WindowFrame(benchmark::State& state) {
     }
 
     std::vector<double> frames;
+    double longest_step = 0;  // the game's part of a frame, which the listing adds to
     while (state.KeepRunning()) {
         double longest = 0;
         for (int frame = 0; frame < kWindowFrames; ++frame) {
             const Clock::time_point start = Clock::now();
             Engine::Step(kFrame);
+            const Clock::time_point stepped = Clock::now();
             renderer.DrawOffScreen();
             frames.push_back(std::chrono::duration<double>(Clock::now() - start).count());
             longest = std::max(longest, frames.back());
+            longest_step = std::max(longest_step, std::chrono::duration<double>(stepped - start).count());
         }
         state.SetIterationTime(longest);
     }
     std::ranges::nth_element(frames, frames.begin() + frames.size() / 2);
     state.counters["median_ms"] = frames[frames.size() / 2] * 1000;
+    state.counters["longest_step_ms"] = longest_step * 1000;
     Engine::Reset();
 }
 BENCHMARK(WindowFrame)

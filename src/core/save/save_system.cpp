@@ -20,7 +20,6 @@ namespace Marrowvale::SaveSystem {
 namespace {
 
 constexpr std::string_view kLastSaveKey = "last_save_colony";
-constexpr std::string_view kExtension = ".colony";
 
 std::unique_ptr<SaveData> Read(std::string_view name) {
     return DoesFileExist(name) ? SaveFormat::Decode(Files::Read(GetPath(name))) : nullptr;

@@ -22,6 +22,8 @@ struct Header {
     DateTime last_save;
 };
 
+inline constexpr std::string_view kExtension = ".colony";
+
 /// Not blank, and without a dot, a slash or a NUL.
 bool IsValidFilename(std::string_view name);
 /// The path of the file for a valid name.

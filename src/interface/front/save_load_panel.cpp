@@ -22,7 +22,14 @@ namespace Marrowvale {
 namespace {
 
 constexpr float kRefreshSeconds = 1;
-constexpr std::int64_t kSettledNanoseconds = 1'000'000'000;
+constexpr std::int64_t kStillNanoseconds = 1'000'000'000;
+
+/// Whether the folder has changed in none of the clock's last ticks, so that a change from now on shows in
+/// its stamp.
+bool LiesStill(const std::string& folder) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::nanoseconds(now).count() - Files::WrittenAt(folder) > kStillNanoseconds;
+}
 
 /// What the field offers when the window opens: the name that "Save and leave" would write.
 std::string ProposedName() {
@@ -159,18 +166,30 @@ void SaveLoadPanel::SaveUnder(const std::string& name) {
 void SaveLoadPanel::Refresh() {
     timer.Restart();
     // A file that comes or goes changes the folder's stamp, unless it does so within the clock's tick of the
-    // change before; once the folder has lain still for a while, an unchanged stamp means unchanged names.
+    // change before. So a listing soon after a change is checked once more, by the names alone, which is
+    // quicker than a listing's look at every save; after that, an unchanged stamp means unchanged names.
     const std::string folder = UserFolder::Path();
     std::string stamp = Files::Stamp(folder);
-    if (stamp != listed_stamp || !listed_settled) {
+    bool relist = stamp != listed_stamp;
+    if (!relist && !listed_settled) {
+        relist = NamesInFolder() != listed_names;
+        listed_settled = !relist && LiesStill(folder);
+    }
+    if (relist) {
         names = ListSaves();
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        listed_settled =
-            std::chrono::nanoseconds(now).count() - Files::WrittenAt(folder) > kSettledNanoseconds;
+        listed_names = NamesInFolder();
+        listed_settled = LiesStill(folder);
         listed_stamp = std::move(stamp);
     }
     empty_note->SetActive(names.empty());
     FillRows();
+}
+
+std::size_t SaveLoadPanel::NamesInFolder() {
+    std::size_t sum = 0;  // in any order
+    for (const std::string& name : Files::NamesEnding(UserFolder::Path(), SaveSystem::kExtension))
+        sum += std::hash<std::string>()(name) * 0x9e3779b97f4a7c15u + name.size();
+    return sum;
 }
 
 void SaveLoadPanel::OnCreate() {

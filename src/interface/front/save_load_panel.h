@@ -100,6 +100,8 @@ private:
     std::size_t FirstInView();
     /// Fills the rows from the save that lies first in view, and sizes the spacers for the rest.
     void FillRows();
+    /// A sum of the names of the saves' files, which a file that comes or goes changes.
+    static std::size_t NamesInFolder();
     /// Reads a header only when its file has changed since.
     const SaveSystem::Header* HeaderOf(const std::string& name);
 
@@ -110,6 +112,7 @@ private:
     RefreshTimer timer;
     std::vector<std::string> names;  // as last listed
     std::string listed_stamp;        // of the folder then
+    std::size_t listed_names = 0;    // what `NamesInFolder` gave then
     bool listed_settled = false;     // whether nothing could have changed it unseen since
     std::unordered_map<std::string, Seen> seen;
     float pitch = 0;  // from the top of one row to the next, once measured

@@ -132,6 +132,17 @@ std::vector<Listed> ListEnding(const std::string& folder, std::string_view suffi
     return found;
 }
 
+std::vector<std::string> NamesEnding(const std::string& folder, std::string_view suffix) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::string name = entry->path().filename();
+        if (name.ends_with(suffix)) names.push_back(std::move(name));
+    }
+    return names;
+}
+
 std::int64_t WrittenAt(const std::string& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) return 0;

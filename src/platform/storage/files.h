@@ -40,6 +40,8 @@ std::vector<std::string> List(const std::string& folder);
 /// The same for the files whose names end with `suffix`. No other entry is looked at, so a folder full of
 /// other things costs little more than its reading.
 std::vector<Listed> ListEnding(const std::string& folder, std::string_view suffix);
+/// Only the names of the entries whose names end with `suffix`, files or not: the quickest look at a folder.
+std::vector<std::string> NamesEnding(const std::string& folder, std::string_view suffix);
 /// When the file or folder was last changed, in nanoseconds since 1970; 0 for none.
 std::int64_t WrittenAt(const std::string& path);
 /// Differs after the file was changed or replaced: the key for a cache of its content. Empty for no file.
