@@ -317,8 +317,13 @@ private:
     }
 
     void ResolveReferences() {
-        // Sorted rather than hashed, so that no choice of ids is slow, and in place.
-        std::sort(ids.begin(), ids.end());
+        // Sorted rather than hashed, so that no choice of ids is slow. A merge is quickest on the nearly
+        // sorted ids that writers give, but takes a list of half their size beside them.
+        if (ids.size() / 2 < graph.room / sizeof(ids.front())) {
+            std::stable_sort(ids.begin(), ids.end());
+        } else {
+            std::sort(ids.begin(), ids.end());
+        }
         const auto same_id = [](const auto& a, const auto& b) { return a.first == b.first; };
         if (std::adjacent_find(ids.begin(), ids.end(), same_id) != ids.end()) Fail("two objects of one id");
         Resolve(graph.root);
