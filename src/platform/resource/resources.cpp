@@ -30,6 +30,7 @@ ByPath<std::string> provided;
 ByPath<std::unique_ptr<Node>> documents;
 ByPath<std::unique_ptr<Node>> libraries;
 std::vector<std::unique_ptr<Node>> outdated;  // cached assets may still point into these
+ByPath<std::exception_ptr> unreadable;        // the mistake in each file that could not be parsed
 std::size_t revision = 0;
 
 // Files parsed on other threads before anybody asked, and given out once each.
@@ -93,6 +94,7 @@ bool Within(std::string_view name, const ByPath<std::string>& paths) {
 void Invalidate(const ByPath<std::string>& paths) {
     Settle();
     std::erase_if(read_ahead, [&](const auto& entry) { return Within(entry.first, paths); });
+    std::erase_if(unreadable, [&](const auto& entry) { return Within(entry.first, paths); });
     for (auto* cache : {&documents, &libraries}) {
         for (auto& [name, node] : *cache) {
             if (node && Covers(name, paths)) outdated.push_back(std::move(node));
@@ -157,16 +159,32 @@ std::vector<Node> ReadDocuments(const std::vector<std::string>& paths) {
     std::vector<Node> nodes(paths.size());
     std::vector<std::size_t> unread;
     for (std::size_t index = 0; index < paths.size(); ++index) {
+        if (const auto known = unreadable.find(paths[index]); known != unreadable.end()) {
+            std::rethrow_exception(known->second);
+        }
         if (std::optional<Node> node = TakeReadAhead(paths[index])) {
             nodes[index] = std::move(*node);
         } else {
             unread.push_back(index);
         }
     }
-    ParseEach(unread.size(), [&](std::size_t number) {
-        const std::size_t index = unread[number];
-        nodes[index] = ReadDocument(paths[index]);
-    });
+    std::vector<std::exception_ptr> mistakes(unread.size());
+    try {
+        ParseEach(unread.size(), [&](std::size_t number) {
+            const std::size_t index = unread[number];
+            try {
+                nodes[index] = ReadDocument(paths[index]);
+            } catch (const ContentError&) {
+                mistakes[number] = std::current_exception();
+                throw;
+            }
+        });
+    } catch (const ContentError&) {
+        for (std::size_t number = 0; number < unread.size(); ++number) {
+            if (mistakes[number]) unreadable.emplace(paths[unread[number]], mistakes[number]);
+        }
+        throw;
+    }
     return nodes;
 }
 
@@ -241,10 +259,18 @@ std::string ReadText(std::string_view path) {
 
 const Node& Document(std::string_view path) {
     Settle();
-    return Cached(documents, path, [path] {
-        std::optional<Node> node = TakeReadAhead(std::string(path));
-        return node ? std::move(*node) : ReadDocument(path);
-    });
+    // A file with a mistake is not read again, however often it is asked for, until it changes.
+    if (const auto known = unreadable.find(path); known != unreadable.end())
+        std::rethrow_exception(known->second);
+    try {
+        return Cached(documents, path, [path] {
+            std::optional<Node> node = TakeReadAhead(std::string(path));
+            return node ? std::move(*node) : ReadDocument(path);
+        });
+    } catch (const ContentError&) {
+        unreadable.emplace(path, std::current_exception());
+        throw;
+    }
 }
 
 ReadingAhead::ReadingAhead(const std::vector<std::string>& folders) {
