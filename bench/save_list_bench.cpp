@@ -33,6 +33,7 @@ constexpr int kWindowFrames = 150;
 /// keeps there, or, as the second argument asks, files named as saves that hold none (each is a row then).
 void FillFolder(benchmark::State& state) {
     SaveData game("filler");
+    game.current_scene = "Colony_Bagdad";
     for (int i = 1; i <= kSaves; ++i) SaveSystem::SaveFile(fmt::format("game_{:03}", i), game);
     const char* pattern = state.range(1) ? "stray_{}.colony" : "stray_{}.txt";
     for (int i = 0; i < state.range(0); ++i)
@@ -51,6 +52,16 @@ void Listing(benchmark::State& state) {
     state.counters["saves"] = static_cast<double>(SaveLoadPanel::ListSaves().size());
 }
 BENCHMARK(Listing)->Name("Saves/Listing")->Apply(Strays)->Unit(benchmark::kMillisecond);
+
+/// What Continue reads to find the game saved last.
+void Continue(benchmark::State& state) {
+    const TemporaryUserFolder folder;
+    FillFolder(state);
+    std::string name;
+    for ([[maybe_unused]] auto round : state) benchmark::DoNotOptimize(SaveData::ReadLatest(name));
+    if (name != fmt::format("game_{:03}", kSaves)) state.SkipWithError("it took up another game");
+}
+BENCHMARK(Continue)->Name("Saves/Continue")->Apply(Strays)->Unit(benchmark::kMillisecond);
 
 /// The longest drawn frame of a colony while the save window stays open over it, the median, and the longest
 /// undrawn part of a frame.
