@@ -23,6 +23,9 @@ const LocalText kDelete{"Delete", "删除"};
 const LocalText kConfirm{"Confirm", "确定"};
 const LocalText kSave{"Save", "保存"};
 const LocalText kContinue{"Continue", "继续游戏"};
+const LocalText kLostName{
+    "Saved, but the settings file cannot be written. Continue takes up the newest save.",
+    "已保存，但无法写入设置文件。“继续游戏”将读取最新的存档。"};
 const Label kClose = Label::Icon("ui/close");
 
 class SaveWindow : public Playtest {
@@ -158,12 +161,19 @@ TEST_F(SaveWindow, UnwritableSettingsAreToldAndContinueStillTakesUpTheLastSave) 
     OpenSaves();
     TypeInto(Label::Exactly("save_001"), "unrecorded");
     Click(kSave);
-    WaitFor({"Saved, but the settings file cannot be written. Continue takes up the newest save.",
-             "已保存，但无法写入设置文件。“继续游戏”将读取最新的存档。"});
+    WaitFor(kLostName);
     Shot("settings that cannot be written");
     EXPECT_TRUE(Logged("Preferences were not stored"));
     EXPECT_TRUE(SaveSystem::DoesFileExist("unrecorded"));
     EXPECT_EQ(SaveData::GetLastSave(), "save_001");
+
+    // A save on the way out is told of on the menu, where the colony's banner cannot be seen.
+    Click(kClose.In(*SaveLoadPanel::Get()));
+    Click({"Leave the colony", "离开聚落"});
+    Click({"Save and leave", "保存并离开"});
+    WaitForScene("StartGame");
+    WaitFor(kLostName);
+    Shot("settings that cannot be written, on the menu");
 
     Start();
     Press(Key::Escape);  // the intro, where the build has baked one

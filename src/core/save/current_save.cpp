@@ -8,9 +8,7 @@
 #include "core/game/scene_nav.h"
 #include "core/save/save_data.h"
 #include "core/save/save_system.h"
-#include "core/ui/warning_banner.h"
 #include "platform/base/enum_names.h"
-#include "platform/base/language.h"
 #include "platform/base/log.h"
 #include "platform/base/reset.h"
 #include "platform/storage/app_version.h"
@@ -118,11 +116,7 @@ bool SaveData::Save(std::string filename, const std::shared_ptr<SaveData>& data)
 
     if (!snapshot) {
         // Continue then goes by the times inside the saves, which find this one all the same.
-        if (!SaveSystem::SetLastSave(filename)) {
-            WarningBanner::Announce(
-                Localize("Saved, but the settings file cannot be written. Continue takes up the newest save.",
-                         "已保存，但无法写入设置文件。“继续游戏”将读取最新的存档。"));
-        }
+        if (!SaveSystem::SetLastSave(filename)) SaveSystem::TellOfTheLostName();
         MakeCurrent(std::move(filename), data);
     }
     return true;

@@ -9,7 +9,10 @@
 
 #include "core/save/save_data.h"
 #include "core/save/save_format.h"
+#include "core/ui/warning_banner.h"
+#include "platform/base/language.h"
 #include "platform/base/log.h"
+#include "platform/base/reset.h"
 #include "platform/base/text.h"
 #include "platform/storage/files.h"
 #include "platform/storage/nrbf/format.h"
@@ -20,6 +23,9 @@ namespace Marrowvale::SaveSystem {
 namespace {
 
 constexpr std::string_view kLastSaveKey = "last_save_colony";
+
+bool last_name_lost = false;
+const ResetHook kReset([] { last_name_lost = false; });
 
 std::unique_ptr<SaveData> Read(std::string_view name) {
     return DoesFileExist(name) ? SaveFormat::Decode(Files::Read(GetPath(name))) : nullptr;
@@ -276,7 +282,19 @@ std::vector<std::string> ListPlayerSaves() {
 }
 
 bool SetLastSave(std::string_view name) {
-    return IsValidFilename(name) && Preferences::SetString(kLastSaveKey, name);
+    if (!IsValidFilename(name)) return false;
+    last_name_lost = !Preferences::SetString(kLastSaveKey, name);
+    return !last_name_lost;
+}
+
+bool IsLastNameLost() {
+    return last_name_lost;
+}
+
+void TellOfTheLostName() {
+    WarningBanner::Announce(
+        Localize("Saved, but the settings file cannot be written. Continue takes up the newest save.",
+                 "已保存，但无法写入设置文件。“继续游戏”将读取最新的存档。"));
 }
 
 std::string GetLastSave() {

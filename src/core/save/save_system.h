@@ -50,6 +50,10 @@ std::vector<std::string> ListPlayerSaves();
 /// Stores a valid name. False when it was not stored, as when the preferences cannot be written (which is
 /// logged).
 bool SetLastSave(std::string_view name);
+/// Whether the name of this run's last save could not be stored.
+bool IsLastNameLost();
+/// Says so on the warning banner, and that Continue goes by the times in the saves instead.
+void TellOfTheLostName();
 /// Empty before the first save.
 std::string GetLastSave();
 

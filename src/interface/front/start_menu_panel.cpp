@@ -82,6 +82,9 @@ void StartMenuPanel::OnEnable() {
 }
 
 void StartMenuPanel::OnUpdate() {
+    // A save made on the way out, whose warning went with the scene that it was made in.
+    if (!told_of_lost_name && SaveSystem::IsLastNameLost()) SaveSystem::TellOfTheLostName();
+    told_of_lost_name = true;
     if (Input::WasPressed(Key::Escape)) BackKeyCloses::CloseLatest();
 }
 

@@ -29,6 +29,8 @@ private:
     void OnEnable() override;
     /// The back key closes the settings or the choice on top.
     void OnUpdate() override;
+
+    bool told_of_lost_name = false;
 };
 
 /// The choice of mode with which a new game begins. It makes a fresh game current and asks for its city.
