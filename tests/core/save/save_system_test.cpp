@@ -9,6 +9,7 @@
 #include "core/save/save_data.h"
 #include "platform/math/random.h"
 #include "platform/storage/files.h"
+#include "support/fixtures.h"
 #include "support/full_disk.h"
 #include "support/scene_fixture.h"
 
@@ -214,6 +215,15 @@ TEST_F(SaveFiles, AHeaderIsReadFromTheStartOfTheFileAlone) {
     EXPECT_EQ(header->filename, "long");
     EXPECT_EQ(header->version, game.version);
     EXPECT_EQ(header->last_save, game.last_save);
+
+    // A file of another writer, which lays out its declaration in its own way.
+    Files::Replace(SaveSystem::GetPath("foreign"), Files::Read(FixturePath("saves/foreign_writer.colony")));
+    const std::unique_ptr<SaveData> foreign = SaveSystem::LoadFile("foreign");
+    const std::optional<SaveSystem::Header> foreign_header = SaveSystem::PeekHeader("foreign");
+    ASSERT_TRUE(foreign && foreign_header);
+    EXPECT_EQ(foreign_header->filename, foreign->filename);
+    EXPECT_EQ(foreign_header->version, foreign->version);
+    EXPECT_EQ(foreign_header->last_save, foreign->last_save);
 
     std::string renamed = whole;
     renamed.replace(renamed.find("Marrowvale.SaveData"), 19, "Marrowvale.SaveDatum");
