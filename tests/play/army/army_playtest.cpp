@@ -2,10 +2,12 @@
 
 #include "army/map/army_manager.h"
 #include "army/map/map_manager.h"
+#include "army/soldiers/barrack.h"
 #include "army/soldiers/barrack_inventory.h"
 #include "army/soldiers/soldier_attribute.h"
 #include "army/soldiers/soldier_manager.h"
 #include "core/data/city_data.h"
+#include "core/data/construction_data.h"
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
 #include "interface/army/barrack_panel.h"
@@ -47,6 +49,43 @@ protected:
             EXPECT_GT(Distance(soldier->Position(), Standing("barrack").Position()), 5);
         }
     }
+    /// Recruits the largest army that the barracks hold, in place of the one that there is, and raids `city`
+    /// with it until it wins or has tried `tries` times. Each victory is pictured.
+    bool RaidUntilWon(const CityData& city, const std::vector<std::string>& kinds, int tries) {
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            for (Soldier* soldier : Soldier::GetAll().Copy()) soldier->Kill();
+            WaitFrames(2);
+            const int most =
+                ConstructionData::Get("barrack")->build_limit * BarrackHouse::GetAll()[0]->soldier_population;
+            const Vector3 corner = Standing("pioneer_flag").Position() + Vector3{-12, 0, -12};
+            for (int i = 0; i < most; ++i) {
+                const std::string& kind = kinds[static_cast<std::size_t>(i) % kinds.size()];
+                MVObject::Create(SoldierData::Get(kind),
+                                 corner + Vector3{i % 12 * 2.0f, 0, -(i / 12) * 2.0f});
+            }
+            WaitFrames(2);
+            EXPECT_EQ(Enrolled(), most);
+            PickCity(city);
+            Click({"Raid", "劫掠"});
+            Click({"March", "出征"});
+            WaitFor({"Enter", "进入"}, 30);
+            Click({"Enter", "进入"});
+            WaitForScene(city.BattleSceneName);
+            Press(Key::Digit0);
+            Press(Key::F3);
+            const Label home("Return Home", "返回聚落");
+            WaitFor(home, 400);
+            const bool won = Sees({"Victory", "胜利"});
+            if (won) Shot("victory-" + city.id);
+            const std::string colony = ArmyManager::originCity->ColonySceneName;
+            Click(home);
+            WaitForScene(colony);
+            Wait(1);
+            if (Sees({"Collect All", "全部收取"})) Click({"Collect All", "全部收取"});
+            if (won) return true;
+        }
+        return false;
+    }
     void PickCity(const CityData& city) {
         if (!MapPanel::Get()->IsVisible()) Click({"World", "地图"});
         Click(Label::Icon("cities/" + city.id).In(*MapPanel::Get()->Object().FindChild("Map")).Nth(0));
@@ -69,6 +108,7 @@ TEST_F(Army, RecruitsUpToTheCapAndNeverOnCredit) {
     ClickAt(site);
     WaitUntil("the barrack's window", BarrackPanel::IsAnyVisible);
     EXPECT_TRUE(TheGame::Get()->IsPaused());
+    Shot("barracks");
 
     const Label recruit("RECRUIT", "招募");
     Click(Portrait("Recruits", "spearman"));
@@ -287,7 +327,9 @@ TEST_F(Army, MarchesOutOnlyOnceSavedAndIsHomeAgainAfterAQuit) {
     EXPECT_TRUE(Sees(Label::Containing("You have no soldiers", "没有一兵一卒")));
     EXPECT_TRUE(Sees(Label::Containing("Skirmisher ×10", "标枪手 ×10")));
     Shot("alone");
-    Click({"Stay at home", "按兵不动"});
+    Press(Key::Escape);
+    EXPECT_FALSE(Sees({"Stay at home", "按兵不动"}));
+    EXPECT_TRUE(MapPanel::Get()->IsVisible()) << "the question goes first";
     EXPECT_EQ(Map().GetCityRelationship(&basra), 0) << "nothing happens until the army marches";
     EXPECT_FALSE(ArmyManager::targetCity);
 
@@ -300,6 +342,8 @@ TEST_F(Army, MarchesOutOnlyOnceSavedAndIsHomeAgainAfterAQuit) {
     EXPECT_TRUE(Sees(Label::Containing("Spearman ×2", "长矛兵 ×2")));
     EXPECT_FALSE(Sees(Label::Containing("You have no soldiers", "没有一兵一卒")));
     Shot("raid-question");
+    Click({"Stay at home", "按兵不动"});
+    Click(raid);
     {
         const FullDisk full;
         Click(march);
@@ -324,6 +368,41 @@ TEST_F(Army, MarchesOutOnlyOnceSavedAndIsHomeAgainAfterAQuit) {
     EXPECT_EQ(SaveData::Get()->GetCity("basra").defence, CityData::Get("basra")->maxDefence);
     PanTo(Soldier::GetAll()[0]->Position());
     Shot("home-again");
+}
+
+}  // namespace
+}  // namespace Marrowvale
+
+namespace Marrowvale {
+namespace {
+
+/// What a player would lead against each: the best of every arm, and against the horse archers of Cairo,
+/// horse archers of his own.
+constexpr int kTries = 5;
+
+std::vector<std::string> ArmyAgainst(const CityData& city) {
+    if (city.id == "cairo") return {"horse_archer"};
+    return {"ghulam", "archer", "lancer", "horse_archer"};
+}
+
+TEST_F(Army, LongEveryCityFallsToTheLargestArmyThatTheBarracksHold) {
+    frame_time = 0.1f;
+    Grant("food_date", 5000);
+    Raise("barrack", kBarrackSite);
+    for (const CityData* city : std::vector(CityData::GetAll())) {
+        if (city == ArmyManager::originCity) continue;
+        EXPECT_TRUE(RaidUntilWon(*city, ArmyAgainst(*city), kTries)) << city->id;
+    }
+}
+
+TEST_F(Army, LongBaghdadFallsToAnArmyFromCairo) {
+    frame_time = 0.1f;
+    Start("Colony_Cairo");
+    ASSERT_EQ(ArmyManager::originCity, CityData::Get("cairo"));
+    const CityData& bagdad = *CityData::Get("bagdad");
+    Grant("food_date", 5000);
+    Raise("barrack", kBarrackSite);
+    EXPECT_TRUE(RaidUntilWon(bagdad, ArmyAgainst(bagdad), kTries));
 }
 
 }  // namespace

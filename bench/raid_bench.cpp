@@ -1,0 +1,214 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/registration.h"
+#include "army/battle/battle_manager.h"
+#include "army/command/orders.h"
+#include "army/map/army_manager.h"
+#include "army/soldiers/barrack.h"
+#include "core/data/city_data.h"
+#include "core/data/construction_data.h"
+#include "core/data/item_data.h"
+#include "core/data/the_data.h"
+#include "core/save/save_data.h"
+#include "interface/battle/order_bar.h"
+#include "platform/engine.h"
+#include "platform/math/random.h"
+#include "platform/resource/resources.h"
+#include "platform/resource/template.h"
+#include "platform/scene/scene.h"
+#include "platform/storage/user_folder.h"
+
+namespace Marrowvale {
+namespace {
+
+/// How the player leads a raid: he lets his men hold behind him, or orders them all to charge at once.
+enum class Lead { Held, Charge };
+
+/// The army that marches out, by unit type.
+using Army = std::vector<std::pair<std::string, int>>;
+
+struct Raid {
+    std::string city;
+    std::string army_name;
+    Army army;
+    Lead lead = Lead::Charge;
+};
+
+/// Every catalogue, as a scene's `TheData` fills them.
+void LoadContent() {
+    RegisterClasses();
+    Engine::Reset();
+    TheData data;
+    data.load_folder = std::string(Resources::kDefinitionFolder);
+    data.Load();
+}
+
+/// The most soldiers that the colony may raise: the places of every barrack that it may build.
+int LargestArmy() {
+    LoadContent();
+    Scene::Create("Ground");
+    SceneObject& barrack = Scene::Instantiate(Template::Get("buildings/barrack"));
+    const int places = barrack.GetComponent<BarrackHouse>()->soldier_population;
+    const int most = ConstructionData::Get("barrack")->build_limit * places;
+    Engine::Reset();
+    return most;
+}
+
+/// Whether the army took the city within five minutes: set out from the colony's side, as the map's raid
+/// sends it, onto the city's own field, and led by the avatar's order bar.
+bool Fight(const Raid& raid, unsigned seed) {
+    constexpr float kStep = 1.0f / 30;
+    constexpr float kLongest = 300;  // seconds
+
+    LoadContent();
+    SaveData::NewGame();
+    CityData* city = CityData::Get(raid.city);
+    ArmyManager::originCity = CityData::Get("bagdad");
+    ArmyManager::targetCity = city;
+    ArmyManager::isConquer = false;
+    for (const auto& [unit, count] : raid.army) ArmyManager::soldiers.Add(ItemData::Get(unit), count);
+    Random::Shared().Seed(seed);
+    Scene::Load(city->BattleSceneName);
+    Engine::Step(kStep);
+    Engine::Step(kStep);
+    if (raid.lead == Lead::Charge) {
+        auto& orders = *Scene::Find<OrderBar>();
+        orders.CallEveryone();
+        orders.Command(static_cast<int>(Commands::Charge));
+    }
+    const BattleManager& field = *BattleManager::Get();
+    for (float time = 0; time < kLongest && !field.Enemies.empty() && !field.Companions.empty();
+         time += kStep)
+        Engine::Step(kStep);
+    const bool won = field.Enemies.empty();
+    Engine::Reset();
+    return won;
+}
+
+std::size_t Workers() {
+    if (const char* set = std::getenv("MARROWVALE_BATTLE_WORKERS"); set && std::atoi(set) > 0)
+        return static_cast<std::size_t>(std::atoi(set));
+    return std::max(1U, std::thread::hardware_concurrency());
+}
+
+/// Seeds 1 to `seeds` of every raid, each in a process of its own forked from this one, so that a seed comes
+/// to the same outcome however many are fought at once. 1 won, 0 lost, -1 for a process that failed.
+std::vector<int> FightAll(const std::vector<Raid>& raids, unsigned seeds) {
+    const std::size_t total = raids.size() * seeds;
+    std::vector<int> outcomes(total, -1);
+    std::map<pid_t, std::pair<std::size_t, int>> running;  // the battle, and the pipe that it answers through
+    std::fflush(stdout);
+    std::fflush(stderr);
+    for (std::size_t next = 0; next < total || !running.empty();) {
+        while (next < total && running.size() < Workers()) {
+            std::array<int, 2> ends{};
+            if (pipe(ends.data()) != 0) break;
+            const pid_t child = fork();
+            if (child == 0) {
+                close(ends[0]);
+                const char won = Fight(raids[next / seeds], static_cast<unsigned>(next % seeds) + 1) ? 1 : 0;
+                _exit(write(ends[1], &won, 1) == 1 ? 0 : 1);
+            }
+            close(ends[1]);
+            if (child < 0) {
+                close(ends[0]);
+                break;
+            }
+            running[child] = {next++, ends[0]};
+        }
+        if (running.empty()) break;
+        int status = 0;
+        const auto found = running.find(waitpid(-1, &status, 0));
+        if (found == running.end()) continue;
+        const auto [index, pipe_end] = found->second;
+        if (char won = 0; read(pipe_end, &won, 1) == 1) outcomes[index] = won;
+        close(pipe_end);
+        running.erase(found);
+    }
+    return outcomes;
+}
+
+/// The share won, and its 95% interval after Wilson.
+std::string Share(int wins, int battles) {
+    constexpr double kZ = 1.96;
+    const double n = std::max(1, battles);
+    const double p = wins / n;
+    const double scale = 1 + kZ * kZ / n;
+    const double middle = (p + kZ * kZ / (2 * n)) / scale;
+    const double half = kZ * std::sqrt(p * (1 - p) / n + kZ * kZ / (4 * n * n)) / scale;
+    return fmt::format("{:.2f} [{:.2f}, {:.2f}]", p, std::max(0.0, middle - half),
+                       std::min(1.0, middle + half));
+}
+
+/// The same number of each of `kinds`, the first ones taking what does not divide evenly.
+Army Spread(const std::vector<std::string>& kinds, int soldiers) {
+    Army army;
+    const int each = soldiers / static_cast<int>(kinds.size());
+    int left = soldiers % static_cast<int>(kinds.size());
+    for (const std::string& kind : kinds) army.emplace_back(kind, each + (left-- > 0 ? 1 : 0));
+    return army;
+}
+
+/// Raids on every city by the largest army that the colony can raise, of two makes: a mixed army of the best
+/// of each arm, and one of nothing but horse archers. Each is fought held and charged.
+void Raids(benchmark::State& state) {
+    const auto seeds = static_cast<unsigned>(state.range(0));
+    const TemporaryUserFolder folder;
+    const int most = LargestArmy();
+    LoadContent();
+    std::vector<Raid> raids;
+    const std::vector<std::pair<std::string, Army>> armies = {
+        {"mixed", Spread({"ghulam", "archer", "lancer", "horse_archer"}, most)},
+        {"horse archers", {{"horse_archer", most}}},
+    };
+    std::vector<std::string> cities;
+    for (const CityData* city : CityData::GetAll()) cities.push_back(city->id);
+    for (const std::string& city : cities) {
+        for (const auto& [name, army] : armies) {
+            for (const Lead lead : {Lead::Held, Lead::Charge}) raids.push_back({city, name, army, lead});
+        }
+    }
+    std::vector<int> outcomes;
+    while (state.KeepRunning()) outcomes = FightAll(raids, seeds);
+
+    fmt::print("\nRaids by an army of {}, {} seeds each\n", most, seeds);
+    int failed = 0;
+    for (std::size_t i = 0; i < raids.size(); ++i) {
+        int wins = 0;
+        int battles = 0;
+        for (unsigned seed = 0; seed < seeds; ++seed) {
+            const int outcome = outcomes[i * seeds + seed];
+            if (outcome < 0) {
+                ++failed;
+                continue;
+            }
+            wins += outcome;
+            ++battles;
+        }
+        const Raid& raid = raids[i];
+        const CityData& city = *CityData::Get(raid.city);
+        fmt::print("  {:<9} {:>3} defenders  {:<13} {:<6}  {}\n", raid.city,
+                   static_cast<int>(city.defenceWarriors.size()) * std::max(1, city.maxDefence / 3),
+                   raid.army_name, raid.lead == Lead::Held ? "held" : "charge", Share(wins, battles));
+    }
+    std::fflush(stdout);
+    Engine::Reset();
+    if (failed > 0) state.SkipWithError(fmt::format("{} battles failed", failed).c_str());
+}
+BENCHMARK(Raids)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace Marrowvale
