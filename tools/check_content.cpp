@@ -54,7 +54,7 @@ void CheckModels() {
         Check([&] { AnimationController::Find(name); });
     for (const std::string& name : Model::Names()) {
         Check([&] { Model::Get(name).Preload(); });
-        const Node* controller = Resources::Library("models").Require(name).Find("controller");
+        const Node* controller = Resources::LibraryEntry("models", name)->Find("controller");
         Check([&] {
             if (controller && !AnimationController::Find(controller->AsString())) {
                 controller->Expected("the name of an animation controller");

@@ -187,7 +187,7 @@ private:
 
 AnimationController* AnimationController::Find(std::string_view name) {
     static AssetCache<AnimationController> cache;
-    const Node* entry = Resources::Library("animations").Find(name);
+    const Node* entry = Resources::LibraryEntry("animations", name);
     return entry ? cache.Find(name, [&] { return std::make_unique<AnimationController>(*entry); }) : nullptr;
 }
 

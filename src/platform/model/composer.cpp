@@ -90,7 +90,7 @@ int Piece::BoneAt(Vector3 point) const {
 Composer::Composer(MeshDetail detail) : detail(detail), palette(FindEntry("_palette")) {}
 
 const Node* Composer::FindEntry(std::string_view name) {
-    return Resources::Library("models").Find(name);
+    return Resources::LibraryEntry("models", name);
 }
 
 void Composer::Add(const Node& model, const PartFrame& frame) {

@@ -71,11 +71,12 @@ std::unique_ptr<SceneObject> ObjectBuilder::MakeTree(const Node& blueprint, Scen
     object->parent = parent;
 
     Node own = blueprint.MakeMap();
+    MapWriter writer(own);
     for (const Node& entry : blueprint.AsMap()) {
         if (std::isupper(static_cast<unsigned char>(entry.Key()[0]))) {
             AddComponents(*object, entry);
         } else if (entry.Key() != "children") {
-            own.Set(entry.Key(), entry);
+            writer.Set(entry.Key(), entry);
         }
     }
     OwnFields fields{*object, object->local, object->active_self};

@@ -29,6 +29,12 @@ using ByPath = std::map<std::string, T, std::less<>>;
 ByPath<std::string> provided;
 ByPath<std::unique_ptr<Node>> documents;
 ByPath<std::unique_ptr<Node>> libraries;
+/// The entries of each library by name, and the library they were taken from.
+struct LibraryIndex {
+    const Node* library = nullptr;
+    std::unordered_map<std::string_view, const Node*> entries;
+};
+ByPath<LibraryIndex> library_indexes;
 std::vector<std::unique_ptr<Node>> outdated;  // cached assets may still point into these
 ByPath<std::exception_ptr> unreadable;        // the mistake in each file that could not be parsed
 std::size_t revision = 0;
@@ -312,6 +318,18 @@ void ParseAhead(std::string_view folder) {
 const Node& Library(std::string_view folder) {
     Settle();
     return Cached(libraries, folder, [folder] { return ReadLibrary(folder); });
+}
+
+const Node* LibraryEntry(std::string_view folder, std::string_view name) {
+    const Node& library = Library(folder);
+    LibraryIndex& index = library_indexes[std::string(folder)];
+    // A library that was read anew is a new node, and the old one is kept, so the address tells them apart.
+    if (index.library != &library) {
+        index = {&library, {}};
+        for (const Node& entry : library.AsMap()) index.entries.emplace(entry.Key(), &entry);
+    }
+    const auto found = index.entries.find(name);
+    return found == index.entries.end() ? nullptr : found->second;
 }
 
 void Provide(std::string path, std::string text) {

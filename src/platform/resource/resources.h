@@ -40,6 +40,8 @@ public:
 /// All top-level entries of all YAML files under `folder` as one map. A name may occur only once, and an
 /// entry that `extends` another comes merged with it.
 const Node& Library(std::string_view folder);
+/// The entry `name` of `Library(folder)`, or null; found in the same time however large the library.
+const Node* LibraryEntry(std::string_view folder, std::string_view name);
 
 /// Adds a file that exists only in memory, until the next reset. For tests and tools.
 void Provide(std::string path, std::string text);
