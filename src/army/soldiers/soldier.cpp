@@ -141,13 +141,19 @@ void Soldier::Recall() {
 }
 
 void Soldier::Dismiss() {
-    if (Object().IsBeingDestroyed() || IsDead()) return;
+    if (dismissed || Object().IsBeingDestroyed() || IsDead()) return;
+    dismissed = true;
     StopWork();
     if (SoldierManager* manager = SoldierManager::Get()) manager->UnregisterSoldier(this);
-    SaveData& save = *SaveData::Get();
-    save.RemoveAll(UID());
-    RemoveRecord();
     Object().Destroy();
+}
+
+// Not before: whatever looks at him on his way out would write his records anew.
+void Soldier::OnDestroy() {
+    Worker::OnDestroy();
+    if (!dismissed) return;
+    SaveData::Get()->RemoveAll(UID());
+    RemoveRecord();
 }
 
 // With a middle file, it is filled first, then the left wing, then the right.

@@ -56,6 +56,7 @@ private:
                           Quaternion rot);
 
     void OnCreate() override;
+    void OnDestroy() override;
     void AfterLoad() override;
     Vector3 GetFormationPos(Vector3 pos) const override;
 
@@ -63,6 +64,7 @@ private:
 
     Ref<SoldierAttribute> attributes;
     std::optional<float> health_at_muster;
+    bool dismissed = false;
 };
 
 }  // namespace Marrowvale

@@ -140,6 +140,7 @@ TEST_F(Army, RecruitsUpToTheCapAndNeverOnCredit) {
     EXPECT_EQ(Held("coin"), coin + 30) << "half of what he cost";
     EXPECT_EQ(Enrolled(), 11);
     EXPECT_EQ(Soldier::CountPopulation(), 11) << "he leaves the colony";
+    EXPECT_EQ(SaveData::Get()->soldiers.size(), 11U) << "and the saved game";
     EXPECT_TRUE(Sees(Label::Exactly("11/12")));
     Shot("repatriated");
     Click(Portrait("Recruits", "spearman"));
