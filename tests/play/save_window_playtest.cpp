@@ -102,6 +102,23 @@ TEST_F(SaveWindow, SixtySavesAreEachReachedByTheWheelAndTheLastIsLoaded) {
     WaitUntil("the oldest to load", [] { return SaveData::file_loaded == Name(1); });
 }
 
+TEST_F(SaveWindow, ASaveFarDownTheListIsFoundAsAPlayerLooksForIt) {
+    Start("Colony_Bagdad");
+    WriteSaves(60);
+    OpenSaves();
+    WaitFor(Label::Exactly(Name(60)));
+    ASSERT_FALSE(Sees(Label::Exactly(Name(1)))) << "only the rows in view are made";
+
+    Click(Label(kDelete).Beside(Label::Exactly(Name(1))));
+    Click(kConfirm);
+    WaitUntil(
+        "its row to go", [] { return !Sees(Label::Exactly(Name(1))); }, 1.5f);
+    EXPECT_FALSE(SaveSystem::DoesFileExist(Name(1)));
+    Click(Label(kLoad).Beside(Label::Exactly(Name(30))));
+    Click(kConfirm);
+    WaitUntil("a save from the middle to load", [] { return SaveData::file_loaded == Name(30); });
+}
+
 TEST_F(SaveWindow, TwoThousandSavesAreReachedByTouchAndTheLastIsDeleted) {
     constexpr int kSaves = 2000;
     constexpr std::string_view kDigits = "{:04}";

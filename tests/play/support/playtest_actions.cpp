@@ -4,6 +4,7 @@
 #include "platform/input/screen.h"
 #include "platform/render/camera.h"
 #include "platform/scene/time.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_probe.h"
 #include "play/support/playtest.h"
@@ -36,6 +37,59 @@ UiProbe::Reach BestReach(const Label& label) {
     }
     return best;
 }
+
+/// A list that shows only the rows in its view makes the rest when it scrolls to them. When nothing shows the
+/// label, a player looks through the lists on the screen: each from its start to its end, a notch at a time.
+class ListHunt {
+public:
+    /// Turns the wheel once more over a list that may still hide the label; false once all were looked
+    /// through.
+    bool Step() {
+        if (lists.empty() && !begun) Begin();
+        while (!lists.empty()) {
+            ScrollView* list = Current();
+            if (!list) {
+                lists.erase(lists.begin());
+                back_to_start = true;
+                continue;
+            }
+            const float scrolled = list->Scrolled();
+            const bool at_start = scrolled <= 0;
+            const bool at_end = scrolled >= list->Range() - 0.5f;
+            if (back_to_start && at_start) back_to_start = false;
+            if (!back_to_start && at_end) {
+                lists.erase(lists.begin());
+                back_to_start = true;
+                continue;
+            }
+            Inject::MouseMove(list->GetWidget().GetAppearance().rect.Center());
+            Inject::Wheel({0, back_to_start ? 1.0f : -1.0f});
+            return true;
+        }
+        return false;
+    }
+
+private:
+    void Begin() {
+        begun = true;
+        for (Widget* widget : Ui::ShownWidgets()) {
+            auto* list = widget->GetComponent<ScrollView>();
+            if (!list || list->IsHorizontal() || list->Range() <= 0) continue;
+            // Only a list that the pointer can get to: one that no window covers.
+            const Widget* under = Ui::WidgetAt(widget->GetAppearance().rect.Center());
+            if (under && under->Object().IsWithin(widget->Object())) lists.emplace_back(&widget->Object());
+        }
+    }
+
+    ScrollView* Current() const {
+        SceneObject* object = lists.front().Get();
+        return object ? object->GetComponent<ScrollView>() : nullptr;
+    }
+
+    std::vector<Ref<SceneObject>> lists;
+    bool begun = false;
+    bool back_to_start = true;
+};
 
 /// Where the point shows, unless it is off the screen or behind a widget.
 std::optional<Vector2> OpenPixel(Vector3 point) {
@@ -80,6 +134,7 @@ bool Playtest::CanClick(const Label& label) {
 Vector2 Playtest::Reach(const Label& label) {
     std::optional<Vector2> last_point;
     int notches = 0;
+    ListHunt hunt;
     for (double end = Time::Now() + kPatience;; WaitFrames()) {
         PassUnreadDialogue();
         const UiProbe::Reach reach = BestReach(label);
@@ -87,6 +142,8 @@ Vector2 Playtest::Reach(const Label& label) {
             Inject::MouseMove(reach.point);
             Inject::Wheel({0, reach.wheel});
             end = Time::Now() + kPatience;
+        } else if (label.Find().empty() && Time::Now() >= end - kPatience / 2 && hunt.Step()) {
+            end = Time::Now() + kPatience / 2;
         }
         const bool out_of_patience = Time::Now() >= end;
         if (reach.result == Result::Reached) {
