@@ -28,7 +28,6 @@ void Brain::StartBrain() {
 void Brain::Play(AIState* value) {
     ordered = value;
     next_thought = 0;
-    SetUpdating(true);
 }
 
 void Brain::SetDestination(Vector3 position, bool move) {
@@ -56,12 +55,14 @@ void Brain::OnEnable() {
     StartBrain();
 }
 
-void Brain::OnUpdate() {
+// A brain thinks once every body has moved in the frame, so that all judge the field as it stands, and no
+// side gains by having its turn first.
+void Brain::OnLateUpdate() {
     if (Time::Now() < next_thought && !first_decision) return;
-    if (!creature || !navigator || creature->IsDead()) return SetUpdating(false);
+    if (!creature || !navigator || creature->IsDead()) return;
     next_thought = Time::Now() + kThoughtInterval * Random::Shared().Range(0.7f, 1.3f);
     if (AIState* value = std::exchange(ordered, nullptr)) Enter(*value);
-    if (!state) return SetUpdating(false);
+    if (!state) return;
     for (int change = 0; change < kMostChanges; ++change) {
         AIState* next = Decide();
         if (!next) break;

@@ -46,7 +46,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
 
     void Enter(AIState& value);
     AIState* Decide();

@@ -1,12 +1,16 @@
 #include "army/creature/combat_tasks.h"
 
+#include "army/battle/battle_manager.h"
 #include "army/command/soldier_agent.h"
 #include "army/creature/brain.h"
 #include "army/creature/crowd.h"
 #include "army/creature/damage.h"
 #include "army/creature/decisions.h"
+#include "army/creature/mount.h"
 #include "army/creature/navigator.h"
+#include "army/creature/rider.h"
 #include "army/creature/weapon_manager.h"
+#include "platform/math/random.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/physics/physics.h"
 #include "platform/resource/fields.h"
@@ -21,21 +25,24 @@ constexpr float kLastDash = 12;  // the distance that infantry sprint
 constexpr float kSquaresUp = 3;  // the gap at which he keeps his eyes on the foe
 constexpr float kBraces = 12;
 constexpr float kChargingSpeed = 6;
-constexpr float kEarlyBlow = 1;  // the leeway of a blow that is timed ahead
+constexpr float kBracing = 2.5f;  // the closing speed at which one who holds his ground braces for a foe
+constexpr float kEarlyBlow = 1;   // the leeway of a blow that is timed ahead
 constexpr float kFallBack = 6;
 constexpr float kFallBackTime = 1.4f;
 constexpr float kStandsGround = 3.5f;  // seconds between two falls back, so that he can be caught
 constexpr float kCommitted = 5;        // the gap at which a charge can no longer be steered
 constexpr float kLinedUp = 0.7f;       // the cosine of the angle within which it is aimed at the foe
 constexpr float kTiltingSpeed = 14;
+constexpr float kFleeing = 3;  // the speed away from a rider at which he chases rather than closes
 constexpr float kOverrunTime = 3.5f;
 constexpr float kLongestLead = 1;  // seconds
 constexpr float kCircleStride = 9;
 constexpr float kRideOn = -10;  // as a margin: no braking
 constexpr float kWallRoom = 2.5f;
-constexpr float kHelps = 8;  // the gap to a foe at grips with a comrade, from which a guard goes to help
-constexpr float kFarthestHelp = 12;  // from his place
-constexpr float kAtGrips = 2.5f;     // from a foe to the comrade whom he fights
+constexpr float kFieldMargin = 10;  // beyond his bounds, over which he turns fully back
+constexpr float kHomingPull = 2;
+constexpr float kAtGrips = 2.5f;  // from a foe to the comrade whom he fights
+constexpr float kAtHand = 1;      // beyond his reach, at which a foe still counts as at his victim
 
 enum Phase { kClosing, kLeaving };
 
@@ -63,13 +70,37 @@ Creature* Assailant(const Brain& brain) {
     return near && brain.agent->IsSoldierEnemy(assailant->agent) ? assailant : nullptr;
 }
 
-/// Another of his side stands within a blow of `foe`.
-bool BesetsComrade(const Creature& self, const Creature& foe) {
-    const Team* side = self.agent->GetTeam();
+bool IsOurs(const Creature& self, const Creature& other) {
+    return !other.IsDead() && other.agent && self.agent->GetTeam()->IsFriendOf(other.agent->GetTeam());
+}
+
+/// `foe` has one of his side, the commander too, at the end of his weapon, or stands at grips with one.
+bool AttacksOurs(const Creature& self, const Creature& foe) {
+    const Brain* brain = foe.agent ? foe.agent->brain.Get() : nullptr;
+    const Creature* victim = brain && brain->navigator ? brain->navigator->TargetCreature() : nullptr;
+    const Weapon* weapon = foe.weapons ? foe.weapons->Equipped() : nullptr;
+    if (victim && weapon && IsOurs(self, *victim) && foe.GapTo(*victim) <= weapon->reach + kAtHand)
+        return true;
     return std::ranges::any_of(Crowd::Near(foe.Feet(), kAtGrips), [&](const Creature* body) {
-        return &body->Carrier() != &self.Carrier() && !body->IsDead() && body->agent &&
-               side->IsFriendOf(body->agent->GetTeam());
+        return &body->Carrier() != &foe.Carrier() && IsOurs(self, *body);
     });
+}
+
+/// The nearest foe within `gap` of him and `range` of `post` who attacks one of his side.
+Creature* Aggressor(const Brain& brain, Vector3 post, float gap, float range) {
+    const Creature& self = *brain.creature;
+    Creature* nearest = nullptr;
+    float best = gap;
+    for (Creature* body : std::vector(Crowd::Near(self.Feet(), gap))) {
+        const Rider* rider = body->mount ? body->mount->GetRider() : nullptr;
+        Creature* man = rider ? rider->GetComponent<Creature>() : body;
+        if (!man || man->IsDead() || !brain.agent->IsSoldierEnemy(man->agent)) continue;
+        const float between = self.GapTo(*man);
+        if (between >= best || Distance(post, man->Feet()) > range || !AttacksOurs(self, *man)) continue;
+        best = between;
+        nearest = man;
+    }
+    return nearest;
 }
 
 Vector3 Toward(const Creature& from, const Creature& to) {
@@ -84,7 +115,7 @@ void StrikeInPassing(Creature& self, Creature& foe) {
     if (way.Length() - foe.Carrier().radius <= weapon.reach + kEarlyBlow) self.weapons->Attack(foe);
 }
 
-void CloseIn(Brain& brain, Creature& foe, Gait gait) {
+void CloseIn(Brain& brain, Creature& foe, Gait gait, float charging = kChargingSpeed) {
     Creature& self = *brain.creature;
     const Weapon& weapon = *self.weapons->Equipped();
     const float touching = self.Carrier().radius;
@@ -92,7 +123,7 @@ void CloseIn(Brain& brain, Creature& foe, Gait gait) {
     const float gap = self.GapTo(foe);
     const Vector3 toward = Toward(self, foe);
     // On foot he meets a charge standing, with his blow already on its way.
-    const bool braces = !self.IsRiding() && gap < kBraces && Dot(foe.Velocity(), toward) < -kChargingSpeed;
+    const bool braces = !self.IsRiding() && gap < kBraces && Dot(foe.Velocity(), toward) < -charging;
     braces ? brain.navigator->Stand() : brain.navigator->Approach(foe.Feet(), gait, within);
     self.Face(braces || gap < kSquaresUp ? toward : Vector3{});
     if (braces) StrikeInPassing(self, foe);
@@ -109,6 +140,23 @@ Vector3 RoomFor(const Creature& self, Vector3 point) {
 bool IsWithinRun(const Creature& self, const Creature& foe) {
     NavMesh* mesh = NavMesh::Get();
     return !mesh || self.IsInTheOpen(foe.Feet()) || mesh->IsStraightWalk(self.Feet(), foe.Feet());
+}
+
+/// The middle of the field, between where the two sides drew up; none outside a battle.
+std::optional<Vector3> FieldMiddle() {
+    const BattleManager* battle = BattleManager::Get();
+    if (!battle || !battle->playerSpawnPos || !battle->enemySpawnPos) return std::nullopt;
+    return ((battle->playerSpawnPos->Position() + battle->enemySpawnPos->Position()) / 2).Flat();
+}
+
+/// Turns `heading` back toward the field once he is more than `range` from its middle.
+Vector3 KeepNearTheField(const Creature& self, Vector3 heading, float range) {
+    const std::optional<Vector3> middle = FieldMiddle();
+    if (!middle) return heading;
+    const Vector3 out = self.Feet().Flat() - *middle;
+    const float beyond = (out.Length() - range) / kFieldMargin;
+    if (beyond <= 0) return heading;
+    return (heading - out.Normalized() * std::min(beyond, 1.0f) * kHomingPull).Normalized();
 }
 
 /// No wall stands between the two.
@@ -140,6 +188,8 @@ void ChooseWeapon::Update(Brain& brain) const {
 
 void Guard::Describe(Fields& fields) {
     fields("sally", sally);
+    fields("helps", helps);
+    fields("strays", strays);
     fields("stands", stands);
 }
 
@@ -150,20 +200,26 @@ void Guard::Update(Brain& brain) const {
     if (!weapon || !brain.agent) return;
     Creature* foe = navigator.TargetCreature();
     const bool hunts = foe && !foe->IsDead() && brain.agent->IsSoldierEnemy(foe->agent);
+    const Vector3 post = hunts ? self.Feet() : navigator.Destination().value_or(self.Feet());
     if (!hunts || !self.weapons->IsInReach(*foe)) foe = weapon->Shoots() ? nullptr : Assailant(brain);
-    if (!foe) foe = NearestFoe(brain);
+    // He meets whoever comes at his place and, unless he is after a quarry of his own, goes for a foe who
+    // sets upon him, a neighbour or the commander: else a charge that falls on part of a line would find the
+    // rest of it idle.
+    Creature* nearest = foe ? nullptr : NearestFoe(brain);
+    const bool nearest_in_reach = nearest && self.weapons->IsInReach(*nearest);
+    const bool looks_round = nearest && !nearest_in_reach && !hunts && !weapon->Shoots();
+    Creature* aggressor = looks_round ? Aggressor(brain, post, helps, strays) : nullptr;
+    if (!foe) foe = aggressor ? aggressor : nearest;
 
     const bool in_reach =
         foe && self.weapons->IsInReach(*foe) && (!weapon->Shoots() || HasLineOfFire(self, *foe));
-    const Vector3 post = hunts ? self.Feet() : navigator.Destination().value_or(self.Feet());
     const float leash = sally + weapon->reach;
     const float from_post = foe ? Distance(post, foe->Feet()) : kInfinity;
-    // He meets whoever comes at his place and, unless he is after a quarry of his own, goes to the help of a
-    // neighbour who is set upon: else a charge that falls on part of a line would find the rest of it idle.
-    const bool helps =
-        foe && !hunts && self.GapTo(*foe) < kHelps && from_post < kFarthestHelp && BesetsComrade(self, *foe);
-    const bool meets = in_reach || from_post < leash || helps;
-    if (foe && stands && !weapon->Shoots() && meets) return CloseIn(brain, *foe, Gait::Run);
+    const bool meets = in_reach || from_post < leash || aggressor;
+    if (foe && stands && !weapon->Shoots() && meets) {
+        const bool rushes = aggressor && self.GapTo(*foe) > kSquaresUp;
+        return CloseIn(brain, *foe, rushes ? Gait::Sprint : Gait::Run, kBracing);
+    }
     // One who is shooting at his quarry need come no nearer, but none stops short of the place he was sent
     // to.
     const bool halts = in_reach && stands && (hunts || navigator.HasArrived());
@@ -226,6 +282,13 @@ void RideDown::Update(Brain& brain) const {
     // Two riders tilt only when they meet head on. Otherwise they would chase each other's tails for ever, so
     // they rein in and fight it out.
     const bool head_on = Dot(self.Velocity() - foe->Velocity(), toward) > kTiltingSpeed;
+    // One who rides away he runs down at full gallop, aiming where the other is going.
+    const bool flees = Dot(foe->Velocity(), toward) > kFleeing;
+    if (foe->IsRiding() && !head_on && flees) {
+        const float lead = std::min(gap / self.SpeedOf(Gait::Sprint), kLongestLead);
+        self.Face({});
+        return brain.navigator->Approach(foe->Feet() + foe->Velocity() * lead, Gait::Sprint, kRideOn);
+    }
     if (foe->IsRiding() && !head_on) return CloseIn(brain, *foe, Gait::Sprint);
     // A rider passes another knee to knee; a man on foot he rides over.
     const Vector3 berth = Vector3{-toward.z, 0, toward.x} * (2 * foe->Carrier().radius);
@@ -242,6 +305,12 @@ void RideDown::Update(Brain& brain) const {
 
 void Circle::Describe(Fields& fields) {
     fields("radius", radius);
+    fields("field", field);
+}
+
+void Circle::Start(Brain& brain) const {
+    // Either way round, so that no side of the field favours one end.
+    brain.memory.phase = Random::Shared().Value() < 0.5f ? 1 : -1;
 }
 
 void Circle::Update(Brain& brain) const {
@@ -250,10 +319,13 @@ void Circle::Update(Brain& brain) const {
     Creature& self = *brain.creature;
     const Vector3 toward = Toward(self, *foe);
     const float off_course = Clamp((self.GapTo(*foe) - radius) / (radius / 3), -2.0f, 3.0f);
-    const Vector3 along = {toward.z, 0, -toward.x};
-    const Vector3 ahead = self.Feet() + (along + toward * off_course).Normalized() * kCircleStride;
+    const Vector3 along = Vector3{toward.z, 0, -toward.x} * (brain.memory.phase < 0 ? -1.0f : 1.0f);
+    const Vector3 heading = KeepNearTheField(self, (along + toward * off_course).Normalized(), field);
+    const Vector3 ahead = self.Feet() + heading * kCircleStride;
     const bool clear_shot = self.weapons->IsInReach(*foe) && HasLineOfFire(self, *foe);
-    brain.navigator->Approach(clear_shot ? RoomFor(self, ahead) : foe->Feet(), Gait::Sprint, kRideOn);
+    // He eases to a canter to shoot at men on foot, and keeps at the gallop against riders.
+    const Gait gait = clear_shot && !foe->IsRiding() ? Gait::Run : Gait::Sprint;
+    brain.navigator->Approach(clear_shot ? RoomFor(self, ahead) : foe->Feet(), gait, kRideOn);
     if (clear_shot) self.weapons->Attack(*foe);
 }
 

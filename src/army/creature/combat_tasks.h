@@ -20,6 +20,8 @@ struct Guard : AITask {
     void Update(Brain& brain) const override;
 
     float sally = 0;     // how far he leaves his place to meet a foe
+    float helps = 8;     // the gap to a foe who sets upon one of his side, from which he goes for him,
+    float strays = 12;   // as long as that foe is this near his place
     bool stands = true;  // stops to fight; otherwise he strikes in passing and holds his fire on foot
 };
 
@@ -44,12 +46,14 @@ struct RideDown : AITask {
     float overrun = 16;  // how far he rides on
 };
 
-/// Rides round the enemy with him on the bow side, and shoots.
+/// Rides round the enemy, and shoots.
 struct Circle : AITask {
     void Describe(Fields& fields) override;
+    void Start(Brain& brain) const override;
     void Update(Brain& brain) const override;
 
     float radius = 14;
+    float field = 40;  // how far from the middle of the field he rides before he turns back
 };
 
 }  // namespace Marrowvale::Tasks

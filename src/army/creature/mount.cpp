@@ -4,6 +4,7 @@
 #include "army/creature/crowd.h"
 #include "army/creature/navigator.h"
 #include "army/creature/rider.h"
+#include "army/creature/weapon_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/model/model.h"
@@ -23,6 +24,10 @@ constexpr float kTramplePause = 0.15f;
 constexpr float kTrampleShove = 5;
 constexpr float kTrampleStagger = 0.6f;
 constexpr float kTrampleDrag = 0.12f;  // the share of its speed that each body costs it
+constexpr float kThrownTime = 1.5f;    // seconds that a rider lies where his mount fell
+constexpr float kFallHarm = 40;
+constexpr float kSpearPoint = 1.6f;  // how far ahead of a man his levelled spear meets a horse
+constexpr float kFacesIt = 0.5f;     // the cosine of the widest angle at which a spear is set against it
 constexpr float kHeardSpeed = 3;
 constexpr float kHoofbeatPause = 0.4f;
 
@@ -99,12 +104,24 @@ void Mount::OnUpdate() {
 }
 
 void Mount::Fall() {
-    if (rider) rider->Dismount();
+    if (Rider* thrown = rider) {
+        thrown->Dismount();
+        // He goes down with it, and is a while getting up.
+        if (auto* man = thrown->GetComponent<Creature>(); man && !man->IsDead()) {
+            man->Stagger(kThrownTime);
+            if (man->receiver) man->receiver->Receive({.amount = kFallHarm, .pure = true});
+        }
+    }
     if (carcass_time >= 0) Object().Destroy(carcass_time);
 }
 
 void Mount::Trample() {
     const Vector3 breast = Position() + Object().Forward() * creature->radius;
+    // A levelled spear reaches it before its hooves reach the man who holds it.
+    Creature* spearman = FindFirst(Crowd::NearNow(breast, kSpearPoint), [&](const Creature& body) {
+        return !body.mount && MayHarm(*creature, body) && IsSetAgainst(body);
+    });
+    if (spearman) return Impale(*spearman);
     Creature* victim = FindFirst(Crowd::NearNow(breast, kTrampleReach), [&](const Creature& body) {
         return !body.mount && &body != last_trampled && MayHarm(*creature, body);
     });
@@ -115,6 +132,20 @@ void Mount::Trample() {
     victim->Stagger(kTrampleStagger);
     victim->Shove((victim->Position() - Position()).Flat().Normalized() * kTrampleShove);
     creature->Shove(creature->Velocity() * (-kTrampleDrag * creature->mass));
+}
+
+void Mount::Impale(Creature& man) {
+    next_trample = Time::Now() + kTramplePause;
+    Weapon& spear = *man.weapons->Equipped();
+    spear.Hit(*creature, man.weapons->strength * spear.against_cavalry);
+    if (!creature->IsDead()) Neigh(&man.Object());
+}
+
+bool Mount::IsSetAgainst(const Creature& man) const {
+    const Weapon* weapon = man.weapons ? man.weapons->Equipped() : nullptr;
+    const Vector3 toward = (Position() - man.Position()).Flat().Normalized();
+    return weapon && weapon->halts_horses && !man.IsStaggered() && !man.IsAirborne() &&
+           Dot(man.Object().Forward(), toward) > kFacesIt;
 }
 
 Routine Mount::Recover(Ref<SceneObject> attacker) {

@@ -43,6 +43,10 @@ private:
 
     void Fall();
     void Trample();
+    /// He stands his ground with a spear levelled at it.
+    bool IsSetAgainst(const Creature& man) const;
+    /// Runs onto his spear, and rears.
+    void Impale(Creature& man);
     Routine Recover(Ref<SceneObject> attacker);
 
     Creature* creature = nullptr;

@@ -29,6 +29,8 @@ void Weapon::Describe(Fields& fields) {
     fields("windup", windup);
     fields("cooldown", cooldown);
     fields("against_cavalry", against_cavalry);
+    fields("afoot", afoot);
+    fields("halts_horses", halts_horses);
     fields("left_handed", left_handed);
     fields("sling", sling);
     fields("use_sound", use_sound);

@@ -44,6 +44,8 @@ public:
     float windup = 0.43f;           // seconds from the start of the motion to the blow
     float cooldown = 1.2f;          // seconds from one attack to the next
     float against_cavalry = 1;      // multiplies a blow at a rider or a mount
+    float afoot = 1;                // multiplies a blow struck on foot
+    bool halts_horses = false;      // a horse that runs onto it while its bearer stands facing it rears
     bool left_handed = false;
     std::optional<Sling> sling;  // without one it is out of sight in its holster
     AudioClip* use_sound = nullptr;

@@ -115,7 +115,7 @@ Weapon* WeaponManager::BestRanged() const {
 
 bool WeaponManager::IsReady() const {
     return equipped && !attacking && Time::HasReached(ready_time) && !creature->IsDead() &&
-           (!equipped->Shoots() || equipped->HasAmmo());
+           !creature->Carrier().IsStaggered() && (!equipped->Shoots() || equipped->HasAmmo());
 }
 
 bool WeaponManager::IsInReach(const Creature& target) const {
@@ -199,7 +199,8 @@ void WeaponManager::Strike() {
     // The player's blow finds the man; the others' may find the beast under him.
     if (struck->IsRiding() && victim && Random::Shared().Value() < kMountHitChance)
         struck = &struck->Carrier();
-    equipped->Hit(*struck, strength * (struck->Carrier().mount ? equipped->against_cavalry : 1));
+    const float against = struck->Carrier().mount ? equipped->against_cavalry : 1;
+    equipped->Hit(*struck, strength * against * (creature->IsRiding() ? 1 : equipped->afoot));
 }
 
 void WeaponManager::Shoot() {

@@ -3,6 +3,8 @@
 #include "army/creature/brain.h"
 #include "army/creature/creature.h"
 #include "army/creature/damage.h"
+#include "army/creature/mount.h"
+#include "army/creature/navigator.h"
 #include "core/services/the_audio.h"
 #include "support/battle_fixture.h"
 
@@ -68,7 +70,8 @@ TEST_F(Fighting, HorseArchersCircleAndShoot) {
     const Creature& rider = Charger("horse_archer");
     RunFor(6, kStep);
     float turned = 0;
-    for (int i = 0; i < 30; ++i) {
+    // At a canter, which is his pace while he shoots at men on foot, a round takes some twenty seconds.
+    for (int i = 0; i < 44; ++i) {
         const Vector3 from = rider.Feet();
         RunFor(0.5f, kStep);
         turned += SignedAngle({from.x, from.z}, {rider.Feet().x, rider.Feet().z});
@@ -110,6 +113,42 @@ TEST_F(Fighting, AHeldLineClosesOnAFoeWhoFallsUponItsEnd) {
     RunFor(6, kStep);
     EXPECT_EQ(Teams::Team1.Divisions[0].Command(), Commands::Stop);
     EXPECT_LT(far_end.GapTo(foe), 2.5f) << "the other end of the line comes to help";
+}
+
+TEST_F(Fighting, AHeldManGoesForAFoeWhoShootsAtHisCommander) {
+    const SoldierAgent& commander = SpawnAvatar({0, 0, -16});
+    const std::vector<SoldierAgent*> line = Enlist(5, "spearman", Teams::Team1, {0, 0, -10});
+    RunFor(4, kStep);
+    // Out of reach of the line's places, as a rider is who circles it.
+    Creature& archer = Post();
+    archer.Teleport({4, 0, -3}, -Vector3::Forward());
+    archer.agent->brain->navigator->SetTarget(&commander.Object(), false);
+    const auto struck = [&] { return archer.receiver->health < archer.receiver->max_health; };
+    EXPECT_TRUE(RunUntil(8, struck)) << "a held man strikes at him";
+    EXPECT_EQ(Teams::Team1.Divisions[0].Command(), Commands::Stop);
+}
+
+TEST_F(Fighting, AHorseRearsAtALevelledSpearAndRunsDownAnyOtherMan) {
+    for (const char* type : {"spearman", "swordsman"}) {
+        SCOPED_TRACE(type);
+        Creature& man = *Enlist(type, Teams::Team2, {}).animal;
+        man.agent->brain->SetEnabled(false);
+        man.receiver->health = man.receiver->max_health = 10000;
+        man.Teleport({}, -Vector3::Forward());
+        Creature& horse = Charger("camel_rider").Carrier();
+        bool trampled = false;
+        man.receiver->onDamaged.Connect(
+            &man, [&](const DamageReport& report) { trampled = trampled || report.dealer == horse.mount; });
+        bool reared = false;
+        RunUntil(8, [&] { return (reared = reared || horse.mount->IsRearing()) && horse.GapTo(man) > 3; });
+        const bool hurt = horse.receiver->health < horse.receiver->max_health;
+        EXPECT_EQ(reared, type == std::string_view("spearman"));
+        EXPECT_EQ(hurt, reared) << "it runs onto the spear";
+        EXPECT_NE(trampled, reared);
+        for (SoldierAgent* soldier : std::vector(SoldierAgent::SoldierAgents))
+            soldier->animal->Carrier().Object().Destroy();
+        Step();
+    }
 }
 
 TEST_F(Fighting, RidersAloneFightItOut) {
