@@ -1,3 +1,5 @@
+#include <array>
+
 #include <fmt/core.h>
 
 #include "army/map/army_manager.h"
@@ -50,16 +52,26 @@ protected:
         }
     }
     /// Recruits the largest army that the barracks hold, in place of the one that there is, and raids `city`
-    /// with it until it wins or has tried `tries` times. Each victory is pictured.
-    bool RaidUntilWon(const CityData& city, const std::vector<std::string>& kinds, int tries) {
+    /// until it wins or has tried `tries` times, as a player would: first with the best of every arm holding
+    /// behind him, then with it charging, then with mounted bowmen charging, and so on. Each victory is
+    /// pictured.
+    bool RaidUntilWon(const CityData& city, int tries) {
+        struct Plan {
+            std::vector<std::string> kinds;
+            bool charge = false;
+        };
+        const std::vector<std::string> mixed = {"ghulam", "archer", "lancer", "horse_archer"};
+        const std::array<Plan, 3> plans = {Plan{mixed, false}, Plan{mixed, true},
+                                           Plan{{"horse_archer"}, true}};
         for (int attempt = 0; attempt < tries; ++attempt) {
+            const Plan& plan = plans[static_cast<std::size_t>(attempt) % plans.size()];
             for (Soldier* soldier : Soldier::GetAll().Copy()) soldier->Kill();
             WaitFrames(2);
             const int most =
                 ConstructionData::Get("barrack")->build_limit * BarrackHouse::GetAll()[0]->soldier_population;
             const Vector3 corner = Standing("pioneer_flag").Position() + Vector3{-12, 0, -12};
             for (int i = 0; i < most; ++i) {
-                const std::string& kind = kinds[static_cast<std::size_t>(i) % kinds.size()];
+                const std::string& kind = plan.kinds[static_cast<std::size_t>(i) % plan.kinds.size()];
                 MVObject::Create(SoldierData::Get(kind),
                                  corner + Vector3{i % 12 * 2.0f, 0, -(i / 12) * 2.0f});
             }
@@ -71,8 +83,10 @@ protected:
             WaitFor({"Enter", "进入"}, 30);
             Click({"Enter", "进入"});
             WaitForScene(city.BattleSceneName);
-            Press(Key::Digit0);
-            Press(Key::F3);
+            if (plan.charge) {
+                Press(Key::Digit0);
+                Press(Key::F3);
+            }
             const Label home("Return Home", "返回聚落");
             WaitFor(home, 400);
             const bool won = Sees({"Victory", "胜利"});
@@ -371,20 +385,7 @@ TEST_F(Army, MarchesOutOnlyOnceSavedAndIsHomeAgainAfterAQuit) {
     Shot("home-again");
 }
 
-}  // namespace
-}  // namespace Marrowvale
-
-namespace Marrowvale {
-namespace {
-
-/// What a player would lead against each: the best of every arm, and against the horse archers of Cairo,
-/// horse archers of his own.
-constexpr int kTries = 5;
-
-std::vector<std::string> ArmyAgainst(const CityData& city) {
-    if (city.id == "cairo") return {"horse_archer"};
-    return {"ghulam", "archer", "lancer", "horse_archer"};
-}
+constexpr int kTries = 6;  // each way twice
 
 TEST_F(Army, LongEveryCityFallsToTheLargestArmyThatTheBarracksHold) {
     frame_time = 0.1f;
@@ -392,7 +393,7 @@ TEST_F(Army, LongEveryCityFallsToTheLargestArmyThatTheBarracksHold) {
     Raise("barrack", kBarrackSite);
     for (const CityData* city : std::vector(CityData::GetAll())) {
         if (city == ArmyManager::originCity) continue;
-        EXPECT_TRUE(RaidUntilWon(*city, ArmyAgainst(*city), kTries)) << city->id;
+        EXPECT_TRUE(RaidUntilWon(*city, kTries)) << city->id;
     }
 }
 
@@ -403,7 +404,7 @@ TEST_F(Army, LongBaghdadFallsToAnArmyFromCairo) {
     const CityData& bagdad = *CityData::Get("bagdad");
     Grant("food_date", 5000);
     Raise("barrack", kBarrackSite);
-    EXPECT_TRUE(RaidUntilWon(bagdad, ArmyAgainst(bagdad), kTries));
+    EXPECT_TRUE(RaidUntilWon(bagdad, kTries));
 }
 
 }  // namespace
