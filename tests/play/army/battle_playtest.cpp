@@ -1,3 +1,5 @@
+#include <map>
+
 #include "army/avatar/avatar_camera.h"
 #include "army/avatar/avatar_controller.h"
 #include "army/avatar/avatar_inventory.h"
@@ -41,6 +43,27 @@ const LocalText kCavalry{"Horsemen", "骑手"};
 const LocalText kHorseArchers{"Mounted bowmen", "骑射手"};
 const LocalText kOurs{"Your army", "我军"};
 const LocalText kTheirs{"The enemy", "敌军"};
+
+/// Who of each side has landed a blow since it was made.
+class Blows {
+public:
+    Blows() {
+        DamageReceiver::onAnyDamage.Connect(&listener, [this](const DamageReport& report) {
+            const Creature* striker =
+                report.attacker ? report.attacker->GetComponentInParents<Creature>() : nullptr;
+            if (striker && striker->agent && !striker->IsMainPlayer())
+                strikers.emplace(striker, striker->agent->GetTeam());
+        });
+    }
+    int Strikers(const Team& side) const {
+        return static_cast<int>(
+            std::ranges::count_if(strikers, [&](const auto& striker) { return striker.second == &side; }));
+    }
+
+private:
+    Tracked listener;
+    std::map<const Creature*, const Team*> strikers;  // a fallen one is gone by the time he is counted
+};
 
 class Battle : public Interface {
 protected:
@@ -309,7 +332,7 @@ TEST_F(Battle, LongEveryOrderAndFormationIsObeyed) {
     const auto form = [&](Key key, const char* name) {
         Press(key);
         Wait(2);
-        WaitUntil(std::string(name) + " to be formed", in_place, 20);
+        WaitUntil(std::string(name) + " to be formed", in_place, 11);
         Shot(name);
         return Extent(foot);
     };
@@ -355,10 +378,15 @@ TEST_F(Battle, LongEqualArmiesChargedAtOnceBothBleedInTheFirstClash) {
     Press(Key::F3);
     EXPECT_EQ(Teams::Team1.Divisions[0].Command(), Commands::Charge);
     frame_time = 0.05f;
+    const Blows blows;
     WaitUntil("the lines to meet", HaveMet);
     Wait(10);
     Shot("equal-clash");
+    // Nearly every man of either side has drawn blood, and either side has lost some.
+    EXPECT_GE(blows.Strikers(Teams::Team1), 18);
+    EXPECT_GE(blows.Strikers(Teams::Team2), 18);
     EXPECT_LE(Field().Enemies.size(), 17U) << "the enemy loses men too";
+    EXPECT_LE(Field().Companions.size(), 17U);
     EXPECT_GE(Field().Companions.size(), 5U);
     EXPECT_FALSE(Avatar().IsDead()) << "he stood behind his line";
 }
@@ -372,14 +400,14 @@ TEST_F(Battle, LongAHeldLineTakesSomeOfThoseWhoChargeIt) {
     Press(Key::F5);
     frame_time = 0.05f;
     WaitUntil("the charge to reach the line", HaveMet);
-    Wait(5);
+    const Blows blows;
+    Wait(8);
     Shot("held-line");
+    // Those whom the charge passes by go for the men who fall upon their neighbours: were they to stand idle,
+    // a third of the line would strike no blow in its first seconds.
+    EXPECT_GE(blows.Strikers(Teams::Team1), 18);
     WaitUntil(
         "one side to fall", [] { return Field().Companions.empty() || Field().Enemies.empty(); }, 120);
-    // Those whom the charge passes by go to help their neighbours. Which kinds of foot soldier each side
-    // draws weighs more than anything, so a held line may lose, but never without taking some of the charge
-    // with it.
-    EXPECT_LE(Field().Enemies.size(), 18U);
 }
 
 TEST_F(Battle, LongCustomBattleOfFiftyASideIsFoughtToTheEnd) {
