@@ -57,12 +57,15 @@ Destructible* Destructible::GetNearest(AttackTeam team, const Destructible* skip
 void Destructible::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("hp", hp);
+    fields.Check(hp >= 0, "hp", "a health of 0 or more");
     fields("armor", armor);
+    fields.Check(armor >= 0, "armor", "an armour of 0 or more");
     fields("hp_regen", hp_regen);
     fields("target_team", target_team);
     fields("target_group", target_group);
     fields("loots", loots);
     fields("destroy_delay", destroy_delay);
+    fields.Check(destroy_delay >= 0, "destroy_delay", "a time of 0 or more");
     fields("hp_bar", hp_bar);
     fields("hit_fx", hit_fx);
     fields("death_fx", death_fx);

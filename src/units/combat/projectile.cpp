@@ -36,8 +36,11 @@ Projectile* Projectile::Launch(Template& source, Vector3 from, Destructible& tar
 void Projectile::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("damage", damage);
+    fields.Check(damage >= 0, "damage", "a damage of 0 or more");
     fields("speed", speed);
+    fields.Check(speed >= 0, "speed", "a speed of 0 or more");
     fields("duration", duration);
+    fields.Check(duration >= 0, "duration", "a time of 0 or more");
     fields("gravity", gravity);
     fields("shoot_sound", shoot_sound);
 }

@@ -36,14 +36,22 @@ void Enemy::Describe(Fields& fields) {
     fields("wander", wander);
     fields("behavior", behavior);
     fields("walk_speed", walk_speed);
+    fields.Check(walk_speed >= 0, "walk_speed", "a speed of 0 or more");
     fields("run_speed", run_speed);
+    fields.Check(run_speed >= 0, "run_speed", "a speed of 0 or more");
     fields("wander_range", wander_range);
+    fields.Check(wander_range >= 0, "wander_range", "a range of 0 or more");
     fields("wander_interval", wander_interval);
+    fields.Check(wander_interval >= 0, "wander_interval", "an interval of 0 or more");
     fields("detect_range", detect_range);
+    fields.Check(detect_range >= 0, "detect_range", "a range of 0 or more");
     fields("detect_angle", detect_angle);
     fields("detect_360_range", detect_360_range);
+    fields.Check(detect_360_range >= 0, "detect_360_range", "a range of 0 or more");
     fields("follow_range", follow_range);
+    fields.Check(follow_range >= 0, "follow_range", "a range of 0 or more");
     fields("reaction_time", reaction_time);
+    fields.Check(reaction_time >= 0, "reaction_time", "a time of 0 or more");
 }
 
 void Enemy::OnCreate() {

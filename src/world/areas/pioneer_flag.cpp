@@ -17,6 +17,7 @@ PioneerFlag* PioneerFlag::GetMain() {
 void PioneerFlag::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("range", range);
+    fields.Check(range >= 0, "range", "a range of 0 or more");
 }
 
 void PioneerFlag::OnCreate() {

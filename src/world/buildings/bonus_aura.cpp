@@ -23,6 +23,7 @@ void BonusAura::Describe(Fields& fields) {
     fields("bonus", bonus);
     fields("value", value);
     fields("range", range);
+    fields.Check(range >= 0, "range", "a range of 0 or more");
 }
 
 void BonusAura::OnCreate() {

@@ -31,6 +31,7 @@ void FaithArchitecture::Describe(Fields& fields) {
     fields("attributes", attributes);
     fields.Check(std::ranges::count(attributes, nullptr) == 0, "attributes", "a list of attributes");
     fields("stop_timer", stop_timer);
+    fields.Check(stop_timer >= 0, "stop_timer", "a time of 0 or more");
 }
 
 void FaithArchitecture::OnStart() {

@@ -23,8 +23,11 @@ void TowerAttack::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("attack_team", attack_team);
     fields("attack_damage", attack_damage);
+    fields.Check(attack_damage >= 0, "attack_damage", "a damage of 0 or more");
     fields("attack_range", attack_range);
+    fields.Check(attack_range >= 0, "attack_range", "a range of 0 or more");
     fields("attack_cooldown", attack_cooldown);
+    fields.Check(attack_cooldown >= 0, "attack_cooldown", "a time of 0 or more");
     fields("shoot_root", shoot_root);
     fields("projectile_template", projectile_template);
 }

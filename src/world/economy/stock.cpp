@@ -37,6 +37,7 @@ void Stock::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("global", global);
     fields("cargo_max", cargo_max);
+    fields.Check(cargo_max >= 0, "cargo_max", "a limit of 0 or more, where 0 is none");
     fields("starting_items", starting_items);
 }
 

@@ -19,12 +19,17 @@ constexpr std::string_view kTimerTag = "timer";
 void Spawner::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("spawn_interval", spawn_interval);
+    fields.Check(spawn_interval >= 0, "spawn_interval", "an interval of 0 or more");
     fields("spawn_radius", spawn_radius);
+    fields.Check(spawn_radius >= 0, "spawn_radius", "a radius of 0 or more");
     fields("spawn_max", spawn_max);
+    fields.Check(spawn_max >= 0, "spawn_max", "a count of 0 or more");
     fields("spawn_max_radius", spawn_max_radius);
+    fields.Check(spawn_max_radius >= 0, "spawn_max_radius", "a radius of 0 or more");
     fields("valid_floor_layer", valid_floor_layer);
     fields("spawn_data", spawn_data);
     fields("spawn_timer", spawn_timer);
+    fields.Check(spawn_timer >= 0, "spawn_timer", "a time of 0 or more");
 }
 
 int Spawner::CountObjectsInRange() const {
@@ -73,6 +78,7 @@ void Spawner::OnUpdate() {
 void SpawnFX::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("lifetime", lifetime);
+    fields.Check(lifetime >= 0, "lifetime", "a time of 0 or more");
 }
 
 }  // namespace Marrowvale

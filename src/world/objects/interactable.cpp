@@ -22,6 +22,7 @@ Interactable* Interactable::Get(std::string_view uid) {
 void Interactable::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("use_range", use_range);
+    fields.Check(use_range >= 0, "use_range", "a range of 0 or more");
     fields("use_max", use_max);
     fields.Check(use_max >= 1, "use_max", "at least one slot");
     fields("actions", actions);

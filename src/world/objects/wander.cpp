@@ -20,7 +20,9 @@ constexpr float kIntervalJitter = 1;  // keeps a herd from moving in step
 void Wander::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("wander_range", wander_range);
+    fields.Check(wander_range >= 0, "wander_range", "a range of 0 or more");
     fields("wander_interval", wander_interval);
+    fields.Check(wander_interval >= 0, "wander_interval", "an interval of 0 or more");
     if (fields.IsReading())
         fields.Check(GetComponent<Character>(), "wander_range", "a Character on the same object");
 }

@@ -41,7 +41,9 @@ Factory* Factory::GetNearestUnassigned(Vector3 pos, float range) {
 void Factory::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("worker_work_speed", worker_work_speed);
+    fields.Check(worker_work_speed >= 0, "worker_work_speed", "a speed of 0 or more");
     fields("auto_work_speed", auto_work_speed);
+    fields.Check(auto_work_speed >= 0, "auto_work_speed", "a speed of 0 or more");
     fields("item_quantity", item_quantity);
     fields.Check(item_quantity >= 0, "item_quantity", "a count of 0 or more");
     fields("default_item", default_item);

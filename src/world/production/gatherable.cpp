@@ -99,12 +99,14 @@ void Gatherable::Describe(Fields& fields) {
     fields.Check(value >= 0, "value", "a count of 0 or more");
     fields("harvestable", harvestable);
     fields("harvest_speed", harvest_speed);
+    fields.Check(harvest_speed >= 0, "harvest_speed", "a speed of 0 or more");
     fields("harvest_tool", harvest_tool);
     fields("tool_required", tool_required);
     fields("loots", loots);
     fields("harvest_anim", harvest_anim);
     fields("harvest_audio", harvest_audio);
     fields("destroy_delay", destroy_delay);
+    fields.Check(destroy_delay >= 0, "destroy_delay", "a time of 0 or more");
 }
 
 void Gatherable::OnCreate() {

@@ -19,6 +19,7 @@ constexpr std::string_view kWorkersTag = "workers";
 void Workable::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("workers_max", workers_max);
+    fields.Check(workers_max >= 0, "workers_max", "a count of 0 or more");
     fields("workers", workers);
     fields.Check(workers >= 0 && workers <= workers_max, "workers", "a number from 0 to workers_max");
 }

@@ -133,6 +133,10 @@ TEST_F(ContentCheckTest, RefusesANegativePriceOrCount) {
          "refresh_items_count: expected two counts of 0 or more"},
         {"Gatherable: {value: -1}", "value: expected a count of 0 or more"},
         {"House: {population: -2}", "population: expected a count of 0 or more"},
+        {"Spawner: {spawn_max: -3}", "spawn_max: expected a count of 0 or more"},
+        {"Destructible: {hp: -1}", "hp: expected a health of 0 or more"},
+        {"Inventory: {cargo_max: -1}", "cargo_max: expected a limit of 0 or more"},
+        {"Workable: {workers_max: -2, workers: -3}", "workers_max: expected a count of 0 or more"},
     };
     for (const auto& [yaml, complaint] : components) {
         EXPECT_THAT([&] { Spawn(yaml); },
