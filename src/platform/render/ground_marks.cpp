@@ -14,6 +14,7 @@ void GroundMark::Describe(Fields& fields) {
 void GroundRing::Describe(Fields& fields) {
     GroundMark::Describe(fields);
     fields("radius", radius);
+    fields.Check(radius >= 0, "radius", "a radius of 0 or more");
     fields("dashes", dashes);
     fields.Check(dashes >= 0, "dashes", "a count of 0 or more");
 }
@@ -21,6 +22,7 @@ void GroundRing::Describe(Fields& fields) {
 void GroundRect::Describe(Fields& fields) {
     GroundMark::Describe(fields);
     fields("size", size);
+    fields.Check(size.x >= 0 && size.y >= 0, "size", "measures of 0 or more");
 }
 
 }  // namespace Marrowvale

@@ -23,6 +23,7 @@ void Light::Describe(Fields& fields) {
     fields("intensity", intensity);
     fields("shadow_strength", shadow_strength);
     fields("range", range);
+    fields.Check(range >= 0, "range", "a range of 0 or more");
 }
 
 void Atmosphere::Describe(Fields& fields) {

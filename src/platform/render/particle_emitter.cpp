@@ -26,11 +26,14 @@ void ParticleEmitter::Describe(Fields& fields) {
     fields("burst", burst);
     fields("lifetime", lifetime);
     fields("radius", radius);
+    fields.Check(radius >= 0, "radius", "a radius of 0 or more");
     fields("velocity", velocity);
     fields("spread", spread);
     fields("acceleration", acceleration);
     fields("start_size", start_size);
+    fields.Check(start_size >= 0, "start_size", "a size of 0 or more");
     fields("end_size", end_size);
+    fields.Check(end_size >= 0, "end_size", "a size of 0 or more");
     fields("start_color", start_color);
     fields("end_color", end_color);
     fields("glowing", glowing);

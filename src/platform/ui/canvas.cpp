@@ -85,7 +85,9 @@ void Canvas::Place(Widget& widget, const Appearance& appearance) {
 void WorldCanvas::Describe(Fields& fields) {
     Canvas::Describe(fields);
     fields("full_size_distance", full_size_distance);
+    fields.Check(full_size_distance >= 0, "full_size_distance", "a distance of 0 or more");
     fields("max_distance", max_distance);
+    fields.Check(max_distance >= 0, "max_distance", "a distance of 0 or more");
 }
 
 std::optional<Appearance> WorldCanvas::PlaceRoot(Widget& root) const {

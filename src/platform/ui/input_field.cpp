@@ -25,6 +25,7 @@ void InputField::Describe(Fields& fields) {
     fields("hint", hint);
     fields("content", content);
     fields("max_length", max_length);
+    fields.Check(max_length >= 0, "max_length", "a length of 0 or more");
     if (const Node* node = fields.Take("text")) characters = Utf8::Decode(Text::Read(*node, fields));
     fields("onValueChanged", onValueChanged);
     fields("onSubmit", onSubmit);

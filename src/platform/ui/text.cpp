@@ -42,6 +42,7 @@ void Text::Describe(Fields& fields) {
     if (const Node* node = fields.Take("text")) text = Read(*node, fields);
     fields("size", size);
     fields("min_size", min_size);
+    fields.Check(min_size >= 0, "min_size", "a size of 0 or more");
     fields("line_spacing", line_spacing);
     fields("align", align);
     fields("valign", valign);

@@ -10,6 +10,7 @@ namespace Marrowvale {
 void GroundCover::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("radius", radius);
+    fields.Check(radius >= 0, "radius", "a radius of 0 or more");
 }
 
 void GroundCover::CountBuildings(int change) {
