@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/base/stop_request.h"
 #include "platform/resource/classes.h"
 #include "platform/resource/fields.h"
 #include "platform/resource/inheritance.h"
@@ -52,6 +53,7 @@ Tracked* NearestInstance(const SceneObject* owner, const ClassInfo& info) {
 }  // namespace
 
 Definition& Fields::FindDefinition(const Node& node, const std::type_info& type, Matcher matches) {
+    StopRequest::Honour();  // a definition may name a great many others
     std::vector<Definition*> found = Resources::DefinitionsNamed(node.AsString());
     std::erase_if(found, [matches](Definition* definition) { return !matches(*definition); });
     if (found.empty())

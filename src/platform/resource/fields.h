@@ -7,6 +7,7 @@
 #include "platform/base/enum_names.h"
 #include "platform/base/language.h"
 #include "platform/base/signal.h"
+#include "platform/base/stop_request.h"
 #include "platform/math/color.h"
 #include "platform/resource/asset.h"
 #include "platform/resource/node.h"
@@ -142,7 +143,10 @@ private:
     template <class T>
     void ReadStandard(const Node& node, std::vector<T>& values) {
         values.clear();
-        for (const Node& entry : node.AsList()) Read(entry, values.emplace_back());
+        for (const Node& entry : node.AsList()) {
+            StopRequest::Honour();  // a list may be long
+            Read(entry, values.emplace_back());
+        }
     }
     template <class T>
     void ReadStandard(const Node& node, T*& asset) {
