@@ -465,6 +465,10 @@ TEST_F(Interface, TheNewsOfTheWorldIsToldInTheGamesLanguageAndAWarOnlyWhenItBegi
         return fmt::format(fmt::runtime(Localize("{} and {} are now at war.", "{}与{}开战了")), a->GetTitle(),
                            b->GetTitle());
     };
+    const auto peace_news = [](const CityData* a, const CityData* b) {
+        return fmt::format(fmt::runtime(Localize("{} and {} have made peace.", "{}与{}休战了")),
+                           a->GetTitle(), b->GetTitle());
+    };
 
     int wars = 0;
     for (int day = 0; day < 400 && wars < 2 && !HasFailure(); ++day) {
@@ -506,7 +510,11 @@ TEST_F(Interface, TheNewsOfTheWorldIsToldInTheGamesLanguageAndAWarOnlyWhenItBegi
                 }
                 if (times > 0) {
                     EXPECT_FALSE(fighting.contains({a, b})) << war_news(a, b) << ": they were at war already";
-                    EXPECT_TRUE(map.IsWaring(a, b)) << war_news(a, b);
+                    // Another city's turn later in the day may bring the two to a truce again.
+                    const bool made_peace = std::ranges::count(today, peace_news(a, b)) +
+                                                std::ranges::count(today, peace_news(b, a)) >
+                                            0;
+                    EXPECT_TRUE(map.IsWaring(a, b) || made_peace) << war_news(a, b);
                     wars += a < b;
                 }
             }
