@@ -380,7 +380,12 @@ TEST_F(Battle, LongEqualArmiesChargedAtOnceBothBleedInTheFirstClash) {
     frame_time = 0.05f;
     const Blows blows;
     WaitUntil("the lines to meet", HaveMet);
-    Wait(10);
+    // The fronts meet whole: a second after they touch, half of the forty have struck. Where the lines met
+    // askew and the side that moved first in a frame struck before the other could, 12 to 23 had, and most
+    // often under 20; now 22 to 37 have.
+    Wait(1);
+    EXPECT_GE(blows.Strikers(Teams::Team1) + blows.Strikers(Teams::Team2), 20);
+    Wait(9);
     Shot("equal-clash");
     // Nearly every man of either side has drawn blood, and either side has lost some.
     EXPECT_GE(blows.Strikers(Teams::Team1), 18);
