@@ -2,19 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
-#include <map>
 #include <ranges>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "app/registration.h"
 #include "army/battle/battle_manager.h"
@@ -36,6 +30,7 @@
 #include "platform/ui/dropdown.h"
 #include "platform/ui/input_field.h"
 #include "platform/window/window.h"
+#include "seeded_battles.h"
 
 namespace Marrowvale {
 namespace {
@@ -259,63 +254,24 @@ double ProcessMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-/// How many battles are fought at once: `MARROWVALE_BATTLE_WORKERS`, or one for each core.
-std::size_t Workers() {
-    if (const char* set = std::getenv("MARROWVALE_BATTLE_WORKERS")) {
-        if (const int workers = CustomBattle::StringToValue(set); workers > 0)
-            return static_cast<std::size_t>(workers);
-    }
-    return std::max(1U, std::thread::hardware_concurrency());
-}
-
 struct Outcome {
     Bout bout;
     double ms = 0;  // of processor time
     bool fought = false;
 };
 
-/// Fights seeds 1 to `seeds` of every case. Each battle has a process of its own, forked from this one: the
-/// engine's state is the process's, so every battle starts from the same state, and a seed comes to the same
-/// outcome however many are fought at once and in whatever order. Outcomes are listed case by case.
+/// Fights seeds 1 to `seeds` of every case, each battle in a process of its own, so that a seed comes to the
+/// same outcome however many are fought at once. Outcomes are listed case by case.
 std::vector<Outcome> FightAll(const std::vector<Case>& cases, unsigned seeds) {
-    const std::size_t total = cases.size() * seeds;
-    const std::size_t workers = Workers();
-    std::vector<Outcome> outcomes(total);
-    std::map<pid_t, std::pair<std::size_t, int>> running;  // the battle and the pipe that it answers through
-    std::fflush(stdout);
-    std::fflush(stderr);
-    for (std::size_t next = 0; next < total || !running.empty();) {
-        while (next < total && running.size() < workers) {
-            std::array<int, 2> ends{};
-            if (pipe(ends.data()) != 0) break;
-            const pid_t child = fork();
-            if (child == 0) {
-                close(ends[0]);
-                const double start = ProcessMilliseconds();
-                Outcome outcome{.bout = Fight(cases[next / seeds], static_cast<unsigned>(next % seeds) + 1)};
-                outcome.ms = ProcessMilliseconds() - start;
-                outcome.fought = true;
-                const bool written = write(ends[1], &outcome, sizeof outcome) == sizeof outcome;
-                _exit(written ? 0 : 1);
-            }
-            close(ends[1]);
-            if (child < 0) {
-                close(ends[0]);
-                break;
-            }
-            running[child] = {next++, ends[0]};
-        }
-        if (running.empty()) break;  // no process could be started
-        int status = 0;
-        const pid_t done = waitpid(-1, &status, 0);
-        const auto found = running.find(done);
-        if (found == running.end()) continue;
-        const auto [index, pipe_end] = found->second;
-        Outcome outcome;
-        if (read(pipe_end, &outcome, sizeof outcome) == sizeof outcome) outcomes[index] = outcome;
-        close(pipe_end);
-        running.erase(found);
-    }
+    const auto fought = SeededBattles::InForks<Outcome>(cases.size() * seeds, [&](std::size_t next) {
+        const double start = ProcessMilliseconds();
+        Outcome outcome{.bout = Fight(cases[next / seeds], static_cast<unsigned>(next % seeds) + 1)};
+        outcome.ms = ProcessMilliseconds() - start;
+        outcome.fought = true;
+        return outcome;
+    });
+    std::vector<Outcome> outcomes;
+    for (const std::optional<Outcome>& outcome : fought) outcomes.push_back(outcome.value_or(Outcome{}));
     return outcomes;
 }
 
@@ -342,17 +298,8 @@ struct Tally {
     }
     int Battles() const { return wins + losses + draws; }
     double Share() const { return wins / std::max(1.0, static_cast<double>(Battles())); }
-    /// The share won, and its 95% interval after Wilson.
-    std::string Text() const {
-        constexpr double kZ = 1.96;
-        const double n = std::max(1, Battles());
-        const double p = Share();
-        const double scale = 1 + kZ * kZ / n;
-        const double middle = (p + kZ * kZ / (2 * n)) / scale;
-        const double half = kZ * std::sqrt(p * (1 - p) / n + kZ * kZ / (4 * n * n)) / scale;
-        return fmt::format("{:.2f} [{:.2f}, {:.2f}]", p, std::max(0.0, middle - half),
-                           std::min(1.0, middle + half));
-    }
+    /// The share won, and its 95% interval.
+    std::string Text() const { return SeededBattles::Share(wins, Battles()); }
 };
 
 std::vector<Tally> TallyAll(const std::vector<Case>& cases, unsigned seeds, benchmark::State& state) {

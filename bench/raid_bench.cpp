@@ -1,17 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "app/registration.h"
 #include "army/battle/battle_manager.h"
@@ -30,6 +24,7 @@
 #include "platform/resource/template.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/user_folder.h"
+#include "seeded_battles.h"
 
 namespace Marrowvale {
 namespace {
@@ -98,59 +93,15 @@ bool Fight(const Raid& raid, unsigned seed) {
     return won;
 }
 
-std::size_t Workers() {
-    if (const char* set = std::getenv("MARROWVALE_BATTLE_WORKERS"); set && std::atoi(set) > 0)
-        return static_cast<std::size_t>(std::atoi(set));
-    return std::max(1U, std::thread::hardware_concurrency());
-}
-
-/// Seeds 1 to `seeds` of every raid, each in a process of its own forked from this one, so that a seed comes
-/// to the same outcome however many are fought at once. 1 won, 0 lost, -1 for a process that failed.
+/// Seeds 1 to `seeds` of every raid, each in a process of its own, so that a seed comes to the same outcome
+/// however many are fought at once. 1 won, 0 lost, -1 for a process that failed.
 std::vector<int> FightAll(const std::vector<Raid>& raids, unsigned seeds) {
-    const std::size_t total = raids.size() * seeds;
-    std::vector<int> outcomes(total, -1);
-    std::map<pid_t, std::pair<std::size_t, int>> running;  // the battle, and the pipe that it answers through
-    std::fflush(stdout);
-    std::fflush(stderr);
-    for (std::size_t next = 0; next < total || !running.empty();) {
-        while (next < total && running.size() < Workers()) {
-            std::array<int, 2> ends{};
-            if (pipe(ends.data()) != 0) break;
-            const pid_t child = fork();
-            if (child == 0) {
-                close(ends[0]);
-                const char won = Fight(raids[next / seeds], static_cast<unsigned>(next % seeds) + 1) ? 1 : 0;
-                _exit(write(ends[1], &won, 1) == 1 ? 0 : 1);
-            }
-            close(ends[1]);
-            if (child < 0) {
-                close(ends[0]);
-                break;
-            }
-            running[child] = {next++, ends[0]};
-        }
-        if (running.empty()) break;
-        int status = 0;
-        const auto found = running.find(waitpid(-1, &status, 0));
-        if (found == running.end()) continue;
-        const auto [index, pipe_end] = found->second;
-        if (char won = 0; read(pipe_end, &won, 1) == 1) outcomes[index] = won;
-        close(pipe_end);
-        running.erase(found);
-    }
+    const auto fought = SeededBattles::InForks<char>(raids.size() * seeds, [&](std::size_t next) {
+        return static_cast<char>(Fight(raids[next / seeds], static_cast<unsigned>(next % seeds) + 1));
+    });
+    std::vector<int> outcomes;
+    for (const std::optional<char>& won : fought) outcomes.push_back(won ? *won : -1);
     return outcomes;
-}
-
-/// The share won, and its 95% interval after Wilson.
-std::string Share(int wins, int battles) {
-    constexpr double kZ = 1.96;
-    const double n = std::max(1, battles);
-    const double p = wins / n;
-    const double scale = 1 + kZ * kZ / n;
-    const double middle = (p + kZ * kZ / (2 * n)) / scale;
-    const double half = kZ * std::sqrt(p * (1 - p) / n + kZ * kZ / (4 * n * n)) / scale;
-    return fmt::format("{:.2f} [{:.2f}, {:.2f}]", p, std::max(0.0, middle - half),
-                       std::min(1.0, middle + half));
 }
 
 /// The same number of each of `kinds`, the first ones taking what does not divide evenly.
@@ -202,7 +153,8 @@ void Raids(benchmark::State& state) {
         const CityData& city = *CityData::Get(raid.city);
         fmt::print("  {:<9} {:>3} defenders  {:<13} {:<6}  {}\n", raid.city,
                    static_cast<int>(city.defenceWarriors.size()) * std::max(1, city.maxDefence / 3),
-                   raid.army_name, raid.lead == Lead::Held ? "held" : "charge", Share(wins, battles));
+                   raid.army_name, raid.lead == Lead::Held ? "held" : "charge",
+                   SeededBattles::Share(wins, battles));
     }
     std::fflush(stdout);
     Engine::Reset();
