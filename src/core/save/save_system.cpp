@@ -15,7 +15,7 @@
 #include "platform/base/reset.h"
 #include "platform/base/text.h"
 #include "platform/storage/files.h"
-#include "platform/storage/nrbf/format.h"
+#include "platform/storage/nrbf/byte_reader.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/user_folder.h"
 
@@ -43,30 +43,28 @@ constexpr std::size_t kWidestLook = std::size_t{1} << 20;
 constexpr int kMostMembers = 1024;
 
 /// Reads the members that a list shows from the start of a save, without the reader that builds the game.
-/// Whatever else it meets before them, it gives up on.
+/// Whatever else it meets before them, it gives up on with `Nrbf::Error`; where the bytes end too soon, with
+/// `Nrbf::Truncated`.
 class HeaderReader {
 public:
-    struct OutOfBytes {};
-    struct NotASave {};
-
-    explicit HeaderReader(std::string_view bytes) : rest(bytes) {}
+    explicit HeaderReader(std::string_view bytes) : reader(bytes) {}
 
     Header Read() {
         using enum Nrbf::RecordType;
         Expect(Byte() == static_cast<std::uint8_t>(StreamHeader));
         Skip(4 * sizeof(std::int32_t));
-        while (!rest.empty() && rest.front() == static_cast<char>(BinaryLibrary)) {
+        while (reader.Rest().starts_with(static_cast<char>(BinaryLibrary))) {
             Skip(1 + sizeof(std::int32_t));
-            Text();
+            reader.ReadText();
         }
         Expect(Byte() == static_cast<std::uint8_t>(ClassWithMembersAndTypes));
         Skip(sizeof(std::int32_t));
-        Expect(Text() == kRootClass);
-        const std::int32_t count = Int32();
+        Expect(reader.ReadText() == kRootClass);
+        const auto count = reader.Read<std::int32_t>();
         Expect(count > 0 && count <= kMostMembers);
 
         std::vector<Member> members(static_cast<std::size_t>(count));
-        for (Member& member : members) member.name = Text();
+        for (Member& member : members) member.name = reader.ReadText();
         for (Member& member : members) member.kind = static_cast<Nrbf::BinaryType>(Byte());
         for (Member& member : members) TypeDetails(member);
         Skip(sizeof(std::int32_t));  // the library
@@ -100,43 +98,21 @@ private:
         Nrbf::PrimitiveType primitive = Nrbf::PrimitiveType::None;
     };
 
-    static void Expect(bool holds) {
-        if (!holds) throw NotASave();
+    void Expect(bool holds) const {
+        if (!holds) throw Nrbf::Error(reader.At("not a save's header"));
     }
 
-    std::string_view Take(std::size_t count) {
-        if (count > rest.size()) throw OutOfBytes();
-        const std::string_view taken = rest.substr(0, count);
-        rest.remove_prefix(count);
-        return taken;
-    }
-    void Skip(std::size_t count) { Take(count); }
-    std::uint8_t Byte() { return static_cast<std::uint8_t>(Take(1).front()); }
-    std::int32_t Int32() {
-        std::int32_t value = 0;
-        std::memcpy(&value, Take(sizeof value).data(), sizeof value);
-        return value;
-    }
-
-    std::string_view Text() {
-        std::size_t length = 0;
-        for (int shift = 0;; shift += Nrbf::kLengthBits) {
-            Expect(shift < 5 * Nrbf::kLengthBits);
-            const std::uint8_t part = Byte();
-            length |= std::size_t{static_cast<std::uint8_t>(part & ~Nrbf::kMoreLength)} << shift;
-            if (!(part & Nrbf::kMoreLength)) break;
-        }
-        return Take(length);
-    }
+    void Skip(std::size_t count) { reader.Take(count); }
+    std::uint8_t Byte() { return reader.Read<std::uint8_t>(); }
 
     void TypeDetails(Member& member) {
         using enum Nrbf::BinaryType;
         switch (member.kind) {
             case Primitive:
             case PrimitiveArray: member.primitive = static_cast<Nrbf::PrimitiveType>(Byte()); return;
-            case SystemClass: Text(); return;
+            case SystemClass: reader.ReadText(); return;
             case Class:
-                Text();
+                reader.ReadText();
                 Skip(sizeof(std::int32_t));
                 return;
             case String:
@@ -144,31 +120,14 @@ private:
             case ObjectArray:
             case StringArray: return;
         }
-        throw NotASave();
+        Expect(false);
     }
 
     std::uint64_t Primitive(Nrbf::PrimitiveType type) {
-        using enum Nrbf::PrimitiveType;
-        std::size_t size = 0;
-        switch (type) {
-            case Boolean:
-            case Byte:
-            case SByte: size = 1; break;
-            case Int16:
-            case UInt16: size = 2; break;
-            case Int32:
-            case UInt32:
-            case Single: size = 4; break;
-            case Double:
-            case Int64:
-            case UInt64:
-            case TimeSpan:
-            case DateTime: size = 8; break;
-            case None: break;
-        }
+        const std::size_t size = Nrbf::SizeOf(type);
         Expect(size > 0);  // also for a number that names no type
         std::uint64_t bits = 0;
-        std::memcpy(&bits, Take(size).data(), size);
+        std::memcpy(&bits, reader.Take(size).data(), size);
         return bits;
     }
 
@@ -177,13 +136,13 @@ private:
         using enum Nrbf::RecordType;
         const auto type = static_cast<Nrbf::RecordType>(Byte());
         if (type == ObjectNull) return {};
-        const std::int32_t id = Int32();
-        if (type == ObjectString) return strings[id] = Text();
+        const auto id = reader.Read<std::int32_t>();
+        if (type == ObjectString) return strings[id] = reader.ReadText();
         Expect(type == MemberReference && strings.contains(id));
         return strings[id];
     }
 
-    std::string_view rest;
+    Nrbf::ByteReader reader;
     std::unordered_map<std::int32_t, std::string_view> strings;
 };
 
@@ -234,13 +193,13 @@ std::optional<Header> PeekHeader(std::string_view name) {
             const std::string start = Files::ReadStart(path, look);
             try {
                 return HeaderReader(start).Read();
-            } catch (const HeaderReader::OutOfBytes&) {
+            } catch (const Nrbf::Truncated&) {
                 if (start.size() < look || look >= kWidestLook) return std::nullopt;
             }
         }
     } catch (const Files::Error&) {
         return std::nullopt;
-    } catch (const HeaderReader::NotASave&) {
+    } catch (const Nrbf::Error&) {
         return std::nullopt;
     }
 }

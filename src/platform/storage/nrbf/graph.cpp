@@ -10,11 +10,12 @@
 #include <set>
 #include <vector>
 
+#include "platform/storage/nrbf/byte_reader.h"
+
 namespace Marrowvale::Nrbf {
 namespace {
 
 constexpr int kMaxNesting = 32;
-constexpr int kMaxLengthBytes = 5;
 
 // A record can stand for far more than its own bytes: a run of nulls for millions of values, a short
 // declaration for a class of countless members, a reference for an object read before. So what a stream makes
@@ -50,32 +51,11 @@ bool Pay(std::size_t& left, std::size_t count, std::size_t each) {
     return true;
 }
 
-/// 0 for the types of no fixed size, which no caller has a use for.
-std::size_t SizeOf(PrimitiveType type) {
-    using enum PrimitiveType;
-    switch (type) {
-        case Boolean:
-        case Byte:
-        case SByte: return 1;
-        case Int16:
-        case UInt16: return 2;
-        case Int32:
-        case UInt32:
-        case Single: return 4;
-        case Int64:
-        case UInt64:
-        case Double:
-        case TimeSpan:
-        case DateTime: return 8;
-        default: return 0;
-    }
-}
-
 }  // namespace
 
 class Graph::Parser {
 public:
-    explicit Parser(Graph& graph) : graph(graph), rest(graph.bytes) {
+    explicit Parser(Graph& graph) : graph(graph), reader(graph.bytes) {
         graph.room = Budget(graph.bytes.size(), kHeldPerByte, kLeastHeld, kMostHeld);
     }
 
@@ -101,9 +81,7 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(std::string_view problem) const {
-        throw Error(fmt::format("{} at byte {}", problem, graph.bytes.size() - rest.size()));
-    }
+    [[noreturn]] void Fail(std::string_view problem) const { throw Error(reader.At(problem)); }
 
     /// Pays for what is about to be held.
     void Charge(std::size_t count, std::size_t each) {
@@ -133,30 +111,12 @@ private:
         graph.room += spare * sizeof(Element);
     }
 
-    /// A declared length may not fit a narrow `size_t`, so it is compared as it was read.
-    std::string_view Take(std::uint64_t count) {
-        if (count > rest.size()) Fail("the data ends too soon");
-        const std::string_view taken = rest.substr(0, static_cast<std::size_t>(count));
-        rest.remove_prefix(taken.size());
-        return taken;
-    }
-
+    std::string_view Take(std::uint64_t count) { return reader.Take(count); }
     template <class Number>
     Number Read() {
-        Number number;
-        std::memcpy(&number, Take(sizeof number).data(), sizeof number);
-        return number;
+        return reader.template Read<Number>();
     }
-
-    std::string_view ReadText() {
-        std::uint64_t length = 0;
-        for (int index = 0; index < kMaxLengthBytes; ++index) {
-            const auto part = Read<std::uint8_t>();
-            length |= static_cast<std::uint64_t>(part & ~kMoreLength) << (index * kLengthBits);
-            if (part < kMoreLength) return Take(length);
-        }
-        Fail("a broken string length");
-    }
+    std::string_view ReadText() { return reader.ReadText(); }
 
     PrimitiveType ReadPrimitiveType() {
         const auto type = Read<PrimitiveType>();
@@ -198,7 +158,7 @@ private:
     }
 
     std::uint32_t ReadClass(std::uint32_t id, bool has_library) {
-        const std::string_view start = rest;
+        const std::string_view start = reader.Rest();
         StreamClass type{PlainName(ReadText())};
         const auto count = Read<std::uint32_t>();
         if (count > kMostMembers) Fail("a class of more members than any save has");
@@ -212,7 +172,7 @@ private:
             type.member_primitives.push_back(ReadTypeDetails(static_cast<BinaryType>(kind)));
         }
         if (has_library) ReadLibraryId();
-        type.declaration = start.substr(0, start.size() - rest.size());
+        type.declaration = start.substr(0, start.size() - reader.Rest().size());
         const auto index = static_cast<std::uint32_t>(graph.classes.size());
         Grow(graph.classes, 1);
         graph.classes.push_back(std::move(type));
@@ -339,7 +299,7 @@ private:
     }
 
     Graph& graph;
-    std::string_view rest;
+    ByteReader reader;
     std::set<std::int32_t> libraries;
     std::map<std::uint32_t, std::uint32_t> class_indices;      // by the id of the declaring object
     std::vector<std::pair<std::uint32_t, std::uint32_t>> ids;  // each object's id and index
