@@ -48,8 +48,8 @@ void Strays(benchmark::internal::Benchmark* benchmark) {
 void Listing(benchmark::State& state) {
     const TemporaryUserFolder folder;
     FillFolder(state);
-    for ([[maybe_unused]] auto round : state) benchmark::DoNotOptimize(SaveLoadPanel::ListSaves());
-    state.counters["saves"] = static_cast<double>(SaveLoadPanel::ListSaves().size());
+    for ([[maybe_unused]] auto round : state) benchmark::DoNotOptimize(SaveSystem::ListPlayerSaves());
+    state.counters["saves"] = static_cast<double>(SaveSystem::ListPlayerSaves().size());
 }
 BENCHMARK(Listing)->Name("Saves/Listing")->Apply(Strays)->Unit(benchmark::kMillisecond);
 
@@ -57,9 +57,9 @@ BENCHMARK(Listing)->Name("Saves/Listing")->Apply(Strays)->Unit(benchmark::kMilli
 void Continue(benchmark::State& state) {
     const TemporaryUserFolder folder;
     FillFolder(state);
-    std::string name;
-    for ([[maybe_unused]] auto round : state) benchmark::DoNotOptimize(SaveData::ReadLatest(name));
-    if (name != fmt::format("game_{:03}", kSaves)) state.SkipWithError("it took up another game");
+    SaveData::Latest latest;
+    for ([[maybe_unused]] auto round : state) benchmark::DoNotOptimize(latest = SaveData::ReadLatest());
+    if (latest.name != fmt::format("game_{:03}", kSaves)) state.SkipWithError("it took up another game");
 }
 BENCHMARK(Continue)->Name("Saves/Continue")->Apply(Strays)->Unit(benchmark::kMillisecond);
 

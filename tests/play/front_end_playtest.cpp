@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "army/map/army_manager.h"
 #include "core/data/city_data.h"
@@ -20,8 +23,11 @@
 #include "platform/input/screen.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/files.h"
+#include "platform/storage/user_folder.h"
+#include "platform/ui/widget.h"
 #include "play/support/playtest.h"
 #include "support/full_disk.h"
+#include "support/local_zone.h"
 #include "world/economy/inventory.h"
 
 namespace Marrowvale {
@@ -369,19 +375,108 @@ TEST_F(FrontEnd, PauseMenuLeadsToTheHelpAndToAFreshStart) {
     EXPECT_EQ(SaveData::GetLastSave(), "save_002");
 }
 
-TEST_F(FrontEnd, ContinueWithoutAReadableSaveStaysOnTheMenu) {
-    StartAtMenu();
-    Files::Replace(SaveSystem::GetPath(SaveData::kSnapshotName), "snapshot");
-    StartAtMenu();
-    EXPECT_FALSE(Sees(kContinue));
-
+// Neither the story's snapshot nor a file whose name no save can have is a game to take up, and nor is one
+// that cannot be read.
+TEST_F(FrontEnd, ContinueIsOfferedOnlyWhenAGameCanBeTakenUp) {
+    Start("Colony_Bagdad");
+    SaveGame();
+    const std::string good = Bytes("save_001");
+    Files::Replace(SaveSystem::GetPath(SaveData::kSnapshotName), good);
+    for (const char* file : {"save_001.bak.colony", ".colony"})
+        Files::Replace(UserFolder::PathOf(file), good);
     Files::Replace(SaveSystem::GetPath("save_001"), "rubbish");
     StartAtMenu();
+    EXPECT_FALSE(Sees(kContinue));
+    EXPECT_FALSE(Logged("Error")) << "nobody asked for it yet";
+
+    // Should the game go bad after the menu offered it, the menu stays.
+    Files::Replace(SaveSystem::GetPath("save_001"), good);
+    StartAtMenu();
+    Files::Replace(SaveSystem::GetPath("save_001"), "rubbish");
     Click(kContinue);
     WaitFor({"The last saved game could not be loaded.", "无法读取上次的存档。"});
-    EXPECT_TRUE(Logged("Error Loading Data"));
+    EXPECT_TRUE(Logged("Error Loading Data save_001.colony"));
     EXPECT_TRUE(CanClick({"New game", "新游戏"}));
     EXPECT_EQ(Bytes("save_001"), "rubbish");
+}
+
+// The clock's reading inside a save goes back with a change of zone or the end of summer time, and runs days
+// ahead in a save from a machine whose clock did: the list and Continue go by what this machine saw.
+TEST_F(FrontEnd, ContinueTakesUpTheGameSavedLastWhateverTheClocksSay) {
+    constexpr std::int64_t kTwoDays = 2 * 24 * 3600;
+    LocalZone zone("JST-9");
+    StartAtMenu();
+    Found();
+    OpenSaves();
+    TypeInto(Label::Exactly("save_001"), "tokyo");
+    Click(kSave);
+    WaitUntil("the save", [] { return SaveData::file_loaded == "tokyo"; });
+    const auto set_time = [](const char* save, std::int64_t seconds) {
+        const timespec at{time(nullptr) + seconds, 0};
+        const timespec times[2]{at, at};
+        ASSERT_EQ(utimensat(AT_FDCWD, SaveSystem::GetPath(save).c_str(), times, 0), 0);
+    };
+    set_time("tokyo", -2 * 3600);  // as though saved a while ago
+    // Brought from a machine whose clock ran two days ahead, and copied with that clock's time.
+    const std::unique_ptr<SaveData> ahead = SaveFormat::Decode(Bytes("tokyo"));
+    ahead->filename = "ahead";
+    ahead->last_save.ticks += kTwoDays * 10'000'000;
+    ASSERT_TRUE(SaveSystem::SaveFile("ahead", *ahead));
+    set_time("ahead", kTwoDays);
+    sleep(1);  // so that the list shows a time of its own for each
+
+    LocalZone::Set("GMT0");  // nine hours behind
+    TypeInto(Label::Exactly("tokyo"), "london");
+    Click(kSave);
+    WaitUntil("the save", [] { return SaveData::file_loaded == "london"; });
+    ASSERT_LT(SaveSystem::LoadFile("london")->last_save, SaveSystem::LoadFile("tokyo")->last_save);
+    WaitFor(Label::Exactly("ahead"));
+    Shot("saves across zones");
+    // The newest on top, each with the time at which it was written here.
+    const auto top = [](const char* name) { return Label::Exactly(name).Find().at(0)->ScreenRect().max.y; };
+    EXPECT_GT(top("london"), top("ahead"));
+    EXPECT_GT(top("ahead"), top("tokyo"));
+    for (const Files::Listed& save : SaveSystem::ListPlayerSaves()) {
+        EXPECT_TRUE(
+            Sees(Label::Exactly(DateTime::At(save.written).Format()).Beside(Label::Exactly(save.name))))
+            << save.name;
+    }
+
+    Click(kClose.In(*SaveLoadPanel::Get()));
+    Leave(kLeaveUnsaved);
+    Click(kContinue);
+    EnterThroughLoadingScreen("Colony_Bagdad");
+    EXPECT_EQ(SaveData::file_loaded, "london");
+    CloseHelp();
+    OpenSaves();
+    WaitFor(Label::Exactly("london").In(*SaveLoadPanel::Get()));
+    Shot("continued after a change of zone");
+}
+
+TEST_F(FrontEnd, TheLastSaveThatCannotBeReadIsToldByName) {
+    StartAtMenu();
+    Found();
+    OpenSaves();
+    for (const char* name : {"summer", "autumn"}) {
+        TypeInto(Label::Exactly(SaveData::file_loaded), name);
+        Click(kSave);
+        WaitUntil("the save", [&] { return SaveData::file_loaded == name; });
+    }
+    Click(kClose.In(*SaveLoadPanel::Get()));
+    Leave(kLeaveUnsaved);
+    Files::Replace(SaveSystem::GetPath("autumn"), Bytes("autumn").substr(0, 3000));
+
+    StartAtMenu();
+    Click(kContinue);
+    const LocalText told{"The last save, “autumn”, could not be read, so “summer” was loaded instead.",
+                         "无法读取上次的存档“autumn”，因此读取了“summer”。"};
+    WaitFor(told);
+    Shot("the last save could not be read");
+    EXPECT_TRUE(Logged("Error Loading Data autumn.colony"));
+    EnterThroughLoadingScreen("Colony_Bagdad");
+    EXPECT_EQ(SaveData::file_loaded, "summer");
+    WaitFor(told);
+    Shot("the save that came up instead");
 }
 
 TEST_F(FrontEnd, SettingsChangeTheScreenAndTheVolume) {

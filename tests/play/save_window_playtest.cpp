@@ -114,6 +114,13 @@ TEST_F(SaveWindow, ASaveFarDownTheListIsFoundAsAPlayerLooksForIt) {
     WaitUntil(
         "its row to go", [] { return !Sees(Label::Exactly(Name(1))); }, 1.5f);
     EXPECT_FALSE(SaveSystem::DoesFileExist(Name(1)));
+
+    // Opened again, the list is back at its start, and the player reads down from there.
+    WaitUntil("the question to go", [] { return !SaveLoadPanel::Get()->question->Object().IsActive(); });
+    Click(kClose.In(*SaveLoadPanel::Get()));
+    Click({"Save game", "保存游戏"});
+    WaitFor(Label::Exactly(Name(60)));
+    EXPECT_TRUE(InView(Name(60)));
     Click(Label(kLoad).Beside(Label::Exactly(Name(30))));
     Click(kConfirm);
     WaitUntil("a save from the middle to load", [] { return SaveData::file_loaded == Name(30); });
@@ -144,7 +151,7 @@ TEST_F(SaveWindow, TwoThousandSavesAreReachedByTouchAndTheLastIsDeleted) {
         "its row to go", [&] { return !Sees(Label::Exactly(Name(1, kDigits))); }, 1.5f);
     EXPECT_FALSE(SaveSystem::DoesFileExist(Name(1, kDigits)));
     EXPECT_TRUE(Sees(Label::Exactly(Name(2, kDigits))));
-    EXPECT_EQ(SaveLoadPanel::ListSaves().size(), kSaves - 1);
+    EXPECT_EQ(SaveSystem::ListPlayerSaves().size(), kSaves - 1);
 }
 
 TEST_F(SaveWindow, AFolderFullOfStrayFilesStillAnswers) {
@@ -162,7 +169,7 @@ TEST_F(SaveWindow, AFolderFullOfStrayFilesStillAnswers) {
     WaitFor(Label::Exactly(Name(60)));
     Wait(2.5f);  // through two more listings of the folder
     Shot("saves among stray files");
-    EXPECT_EQ(SaveLoadPanel::ListSaves().size(), 60 + kStrays / 2);
+    EXPECT_EQ(SaveSystem::ListPlayerSaves().size(), 60 + kStrays / 2);
 
     Click(Label(kDelete).Beside(Label::Exactly(Name(60))));
     Click(kConfirm);

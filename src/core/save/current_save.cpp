@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "core/game/game_pattern.h"
-#include "core/game/scene_nav.h"
 #include "core/save/save_data.h"
 #include "core/save/save_system.h"
 #include "platform/base/enum_names.h"
@@ -30,13 +29,6 @@ constexpr std::size_t kNumberAt = SaveData::kDefaultName.find_last_not_of("01234
 std::string NumberedName(int number) {
     return fmt::format("{}{:0{}}", SaveData::kDefaultName.substr(0, kNumberAt), number,
                        SaveData::kDefaultName.size() - kNumberAt);
-}
-
-/// Only with `tell`, a scene that is missing is logged.
-bool IsPlayable(const SaveData* save, bool tell) {
-    if (!save) return false;
-    return tell ? SceneNav::CheckSceneExists(save->current_scene)
-                : SceneNav::DoSceneExist(save->current_scene);
 }
 
 }  // namespace
@@ -115,8 +107,9 @@ bool SaveData::Save(std::string filename, const std::shared_ptr<SaveData>& data)
     }
 
     if (!snapshot) {
-        // Continue then goes by the times inside the saves, which find this one all the same.
-        if (!SaveSystem::SetLastSave(filename)) SaveSystem::TellOfTheLostName();
+        // A name that is not stored is told of where the player saved, and Continue then goes by the files'
+        // times, which find this one all the same.
+        SaveSystem::SetLastSave(filename);
         MakeCurrent(std::move(filename), data);
     }
     return true;
@@ -131,38 +124,6 @@ void SaveData::Delete(std::string filename) {
 std::string SaveData::GetLastSave() {
     const std::string name = SaveSystem::GetLastSave();
     return name.empty() ? std::string(kDefaultName) : name;
-}
-
-std::shared_ptr<SaveData> SaveData::ReadLatest(std::string& name) {
-    struct Candidate {
-        std::string name;
-        DateTime written;
-    };
-    // Only the start of each file is read to order them, and a file is read whole only while none before it
-    // could be played. Of those, only the last-used save is logged when it fails: the player did not ask
-    // for any of the others in particular, and a folder of damaged files is not to fill the log.
-    const std::string last = GetLastSave();
-    std::vector<Candidate> candidates;
-    for (std::string& save : SaveSystem::ListPlayerSaves()) {
-        if (const auto header = SaveSystem::PeekHeader(save)) {
-            candidates.push_back({std::move(save), header->last_save});
-        } else if (save == last) {
-            // Tried first all the same, since the player asked for it, and so its fault is logged.
-            candidates.push_back({std::move(save), DateTime{DateTime::kMaxTicks}});
-        }
-    }
-    std::ranges::stable_sort(candidates, [&](const Candidate& a, const Candidate& b) {
-        return a.written != b.written ? a.written > b.written : a.name == last && b.name != last;
-    });
-    for (Candidate& candidate : candidates) {
-        const bool asked_for = candidate.name == last;
-        std::shared_ptr<SaveData> save =
-            asked_for ? SaveSystem::LoadFile(candidate.name) : SaveSystem::PeekFile(candidate.name);
-        if (!IsPlayable(save.get(), asked_for)) continue;
-        name = std::move(candidate.name);
-        return save;
-    }
-    return nullptr;
 }
 
 bool SaveData::HasLastSave() {

@@ -57,10 +57,16 @@ public:
 
     /// The last-used name, or `kDefaultName`.
     static std::string GetLastSave();
-    /// The game that Continue takes up, read but not made current, and its file's name: of the saves that
-    /// can be played, the one written last by the time that it holds. That is the last-used save, which wins
-    /// a tie, unless the preferences could not record a later one. Null when no save can be played.
-    static std::shared_ptr<SaveData> ReadLatest(std::string& name);
+    /// What Continue takes up.
+    struct Latest {
+        std::shared_ptr<SaveData> game;  // read but not made current; null when no save can be played
+        std::string name;                // of its file
+        std::string passed_over;         // the save before it in that order, which could not be played
+    };
+    /// Of the saves that can be played, the one saved last on this machine, whatever the clocks said: the
+    /// last-used save, unless the preferences could not record a later one, and otherwise the first as
+    /// `SaveSystem::ListPlayerSaves` orders them. Only with `tell`, a last-used save that fails is logged.
+    static Latest ReadLatest(bool tell = true);
     static bool HasLastSave();
     static bool HasSave(std::string_view filename);
     /// Whether that file holds the current game: the one it was read from, or one that it has been written

@@ -1,6 +1,10 @@
 #include "core/save/save_format.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/save/save_schema.h"
+#include "platform/base/text.h"
 #include "platform/storage/files.h"
 
 namespace Marrowvale::SaveFormat {
@@ -10,6 +14,8 @@ namespace {
 // 8 times its size: so only a file of more than a sixteenth of the largest can stand for a game too large to
 // be written.
 constexpr std::size_t kMeasuredFrom = Files::kMaxSize / (2 * Nrbf::Graph::kHeldPerByte);
+
+constexpr std::array<std::string_view, 2> kHeaderMembers{"filename", "version"};
 
 }  // namespace
 
@@ -26,6 +32,19 @@ std::unique_ptr<SaveData> Decode(std::string_view bytes) {
         throw Nrbf::Error("a game too large to be saved again");
     }
     return data;
+}
+
+Header DecodeHeader(std::string_view start, std::size_t file_size) {
+    Nrbf::Graph graph = Nrbf::Graph::Start(start, file_size);
+    Nrbf::CheckClasses<SaveData>(graph);
+    if (graph.Root().IsNull()) throw Nrbf::Error("no game");
+    // Read into a game of its own, so that a member that the file lacks has the value that loading gives it.
+    SaveData game;
+    Nrbf::Codec<SaveData>::ReadMembers(graph, graph.Root(), game, [](std::string_view name) {
+        return std::ranges::find(kHeaderMembers, name) != kHeaderMembers.end();
+    });
+    return {std::string(CutText(game.filename, kLongestName)),
+            std::string(CutText(game.version, kLongestVersion))};
 }
 
 }  // namespace Marrowvale::SaveFormat

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/storage/date_time.h"
+#include "core/save/save_format.h"
+#include "platform/storage/files.h"
 
 namespace Marrowvale {
 
@@ -14,13 +15,6 @@ class SaveData;
 
 /// The save files in the user folder. An invalid name is refused silently; any other failure is logged.
 namespace SaveSystem {
-
-/// What a list shows of a save, which lies at the start of its file.
-struct Header {
-    std::string filename;  // the name that the game had when it was written
-    std::string version;
-    DateTime last_save;
-};
 
 inline constexpr std::string_view kExtension = ".colony";
 
@@ -37,23 +31,21 @@ std::unique_ptr<SaveData> LoadFile(std::string_view name);
 std::unique_ptr<SaveData> PeekFile(std::string_view name);
 void DeleteFile(std::string_view name);
 bool DoesFileExist(std::string_view name);
-/// Reads only the start of the file, and quietly: empty when it is missing or that much of it is unreadable.
-/// A file whose header reads may still be damaged further on.
-std::optional<Header> PeekHeader(std::string_view name);
-/// Every save's name, readable or not, unsorted. The narrative's snapshot is among them.
-std::vector<std::string> GetAllSave();
+/// Reads the start of the file alone, as far as it needs, and quietly: empty when it is missing, or when
+/// `LoadFile` would not read it for what lies in that start.
+std::optional<SaveFormat::Header> PeekHeader(std::string_view name);
 /// The narrative keeps its snapshot under such a name, which the player's own saves therefore avoid.
 bool IsKeptForTheStory(std::string_view name);
-/// The player's own saves, without the snapshot: the file written last comes first, and names break ties.
-std::vector<std::string> ListPlayerSaves();
+/// The player's own saves: every file that a valid name stands for, readable or not, but the snapshot, each
+/// listed under its name. The one written last comes first, by when this machine saw it written
+/// (`Files::Listed::written`), whatever the clock said inside it; names break ties.
+std::vector<Files::Listed> ListPlayerSaves();
 
 /// Stores a valid name. False when it was not stored, as when the preferences cannot be written (which is
 /// logged).
 bool SetLastSave(std::string_view name);
-/// Whether the name of this run's last save could not be stored.
+/// Whether the name of this run's last save could not be stored, so that Continue goes by the files' times.
 bool IsLastNameLost();
-/// Says so on the warning banner, and that Continue goes by the times in the saves instead.
-void TellOfTheLostName();
 /// Empty before the first save.
 std::string GetLastSave();
 

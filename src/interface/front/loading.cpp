@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/text.h"
 
 namespace Marrowvale {
 
@@ -20,12 +21,15 @@ constexpr int kWhole = 100;  // percent
 
 }  // namespace
 
-bool Loading::Open(const std::string& scene) {
+bool Loading::Open(const std::string& scene, std::string_view note) {
     if (!SceneNav::CheckSceneExists(scene)) {
         WarningBanner::Announce(Localize("That place could not be loaded.", "无法载入该场景。"));
         return false;
     }
-    Scene::Instantiate(Template::Get("Loading")).GetComponent<Loading>()->sceneName = scene;
+    Loading& loading = *Scene::Instantiate(Template::Get("Loading")).GetComponent<Loading>();
+    loading.sceneName = scene;
+    loading.note->SetText(note);
+    loading.note->Object().SetActive(!note.empty());
     return true;
 }
 
@@ -37,6 +41,7 @@ void Loading::Describe(Fields& fields) {
     fields.Required("m_pProgress", m_pProgress);
     fields.Required("m_confirmButton", m_confirmButton);
     fields.Required("title", title);
+    fields.Required("note", note);
     fields("time", time);
 }
 

@@ -10,13 +10,15 @@ namespace Marrowvale {
 class Button;
 class Image;
 class Sprite;
+class Text;
 
 /// The loading screen. It prepares a scene while the old one goes on behind it, and lets the player say when
 /// to enter.
 class Loading final : public Component {
 public:
-    /// False, with a line in the log and a warning to the player, when there is no such scene.
-    static bool Open(const std::string& scene);
+    /// False, with a line in the log and a warning to the player, when there is no such scene. A note, if
+    /// any, shows while the scene loads.
+    static bool Open(const std::string& scene, std::string_view note = {});
 
     void Describe(Fields& fields) override;
 
@@ -27,6 +29,7 @@ public:
     Ref<Image> m_pProgress;
     Ref<Button> m_confirmButton;
     Ref<SceneObject> title;
+    Ref<Text> note;  // hidden unless there is one
     float time = 1;  // the fewest seconds before the button shows
 
 private:

@@ -2,12 +2,12 @@
 
 #include <fmt/core.h>
 
-#include <chrono>
-
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
 #include "core/save/save_system.h"
 #include "core/ui/warning_banner.h"
+#include "platform/base/language.h"
+#include "platform/base/text.h"
 #include "platform/resource/fields.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/files.h"
@@ -22,19 +22,12 @@ namespace Marrowvale {
 namespace {
 
 constexpr float kRefreshSeconds = 1;
-constexpr std::int64_t kStillNanoseconds = 1'000'000'000;
-
-/// Whether the folder has changed in none of the clock's last ticks, so that a change from now on shows in
-/// its stamp.
-bool LiesStill(const std::string& folder) {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::nanoseconds(now).count() - Files::WrittenAt(folder) > kStillNanoseconds;
-}
 
 /// What the field offers when the window opens: the name that "Save and leave" would write.
 std::string ProposedName() {
     if (SaveData::Get() && !SaveData::file_loaded.empty()) return SaveData::file_loaded;
-    return SaveLoadPanel::ListSaves().empty() ? std::string(SaveData::kDefaultName) : SaveData::GetLastSave();
+    return SaveSystem::ListPlayerSaves().empty() ? std::string(SaveData::kDefaultName)
+                                                 : SaveData::GetLastSave();
 }
 
 }  // namespace
@@ -48,11 +41,11 @@ void SaveLoadLine::Describe(Fields& fields) {
     fields.Operation("OnDeleteButton", this, &SaveLoadLine::OnDeleteButton);
 }
 
-void SaveLoadLine::SetLine(const std::string& name, const SaveSystem::Header* header) {
-    filename = name;
-    title->SetText(name);
-    time->SetText(header ? header->last_save.Format() : Localize("Unreadable", "无法读取"));
-    version->SetText(header ? header->version : "");
+void SaveLoadLine::SetLine(const Files::Listed& save, const SaveFormat::Header* header) {
+    filename = save.name;
+    title->SetText(Elide(save.name, kShownName));
+    time->SetText(header ? DateTime::At(save.written).Format() : Localize("Unreadable", "无法读取"));
+    version->SetText(header ? Elide(header->version, kShownVersion) : "");
     Object().SetActive(true);
 }
 
@@ -116,8 +109,10 @@ void SaveQuestion::Ask(Deed what, const std::string& name, std::string_view en, 
     Show(false);
 }
 
-std::vector<std::string> SaveLoadPanel::ListSaves() {
-    return SaveSystem::ListPlayerSaves();
+void SaveLoadPanel::TellOfTheLostName() {
+    WarningBanner::Announce(
+        Localize("Saved, but the settings file cannot be written. Continue takes up the newest save.",
+                 "已保存，但无法写入设置文件。“继续游戏”将读取最新的存档。"));
 }
 
 void SaveLoadPanel::Describe(Fields& fields) {
@@ -157,39 +152,20 @@ void SaveLoadPanel::OnSaveButton() {
 }
 
 void SaveLoadPanel::SaveUnder(const std::string& name) {
-    if (!TheGame::Get()->Save(name))
+    if (!TheGame::Get()->Save(name)) {
         WarningBanner::Announce(Localize("The game could not be saved.", "游戏未能保存。"));
+    } else if (SaveSystem::IsLastNameLost()) {
+        TellOfTheLostName();
+    }
     Refresh();
     scroll->ScrollTo(0);  // where the save that was just written lies
 }
 
 void SaveLoadPanel::Refresh() {
     timer.Restart();
-    // A file that comes or goes changes the folder's stamp, unless it does so within the clock's tick of the
-    // change before. So a listing soon after a change is checked once more, by the names alone, which is
-    // quicker than a listing's look at every save; after that, an unchanged stamp means unchanged names.
-    const std::string folder = UserFolder::Path();
-    std::string stamp = Files::Stamp(folder);
-    bool relist = stamp != listed_stamp;
-    if (!relist && !listed_settled) {
-        relist = NamesInFolder() != listed_names;
-        listed_settled = !relist && LiesStill(folder);
-    }
-    if (relist) {
-        names = ListSaves();
-        listed_names = NamesInFolder();
-        listed_settled = LiesStill(folder);
-        listed_stamp = std::move(stamp);
-    }
-    empty_note->SetActive(names.empty());
+    if (folder.Changed(UserFolder::Path())) saves = SaveSystem::ListPlayerSaves();
+    empty_note->SetActive(saves.empty());
     FillRows();
-}
-
-std::size_t SaveLoadPanel::NamesInFolder() {
-    std::size_t sum = 0;  // in any order
-    for (const std::string& name : Files::NamesEnding(UserFolder::Path(), SaveSystem::kExtension))
-        sum += std::hash<std::string>()(name) * 0x9e3779b97f4a7c15u + name.size();
-    return sum;
 }
 
 void SaveLoadPanel::OnCreate() {
@@ -213,14 +189,14 @@ void SaveLoadPanel::OnUpdate() {
 }
 
 std::size_t SaveLoadPanel::FirstInView() {
-    if (names.size() <= lines.size() || pitch <= 0) return 0;
+    if (saves.size() <= lines.size() || pitch <= 0) return 0;
     const auto passed = static_cast<std::size_t>(std::max(scroll->Scrolled(), 0.0f) / pitch);
-    return std::min(passed, names.size() - lines.size());
+    return std::min(passed, saves.size() - lines.size());
 }
 
 void SaveLoadPanel::FillRows() {
     const std::size_t rows = lines.size();
-    if (names.size() > rows && pitch <= 0 && rows > 1) {
+    if (saves.size() > rows && pitch <= 0 && rows > 1) {
         // Every row is in use from here on, and they are all alike.
         for (const Ref<SaveLoadLine>& line : lines) line->Object().SetActive(true);
         Widget& one = Widget::Of(lines[0]->Object());
@@ -229,15 +205,15 @@ void SaveLoadPanel::FillRows() {
     first_shown = FirstInView();
     for (std::size_t row = 0; row < rows; ++row) {
         const std::size_t shown = first_shown + row;
-        if (shown < names.size()) {
-            lines[row]->SetLine(names[shown], HeaderOf(names[shown]));
+        if (shown < saves.size()) {
+            lines[row]->SetLine(saves[shown], HeaderOf(saves[shown].name));
         } else {
             lines[row]->Hide();
         }
     }
 
     // A spacer stands for a number of rows, less the gap that the list puts after it as after any row.
-    const std::size_t below = names.size() - std::min(names.size(), first_shown + rows);
+    const std::size_t below = saves.size() - std::min(saves.size(), first_shown + rows);
     const float gap = pitch > 0 ? pitch - Widget::Of(lines[0]->Object()).Size().y : 0;
     for (const auto& [spacer, count] : {std::pair{rows_above, first_shown}, std::pair{rows_below, below}}) {
         spacer->SetActive(count > 0 && pitch > 0);
@@ -247,7 +223,7 @@ void SaveLoadPanel::FillRows() {
     scroll->ScrollTo(scroll->Scrolled());  // within the list, which may have grown shorter
 }
 
-const SaveSystem::Header* SaveLoadPanel::HeaderOf(const std::string& name) {
+const SaveFormat::Header* SaveLoadPanel::HeaderOf(const std::string& name) {
     std::string stamp = Files::Stamp(SaveSystem::GetPath(name));
     Seen& entry = seen[name];
     if (entry.stamp != stamp || stamp.empty()) {

@@ -16,13 +16,18 @@ class ScrollView;
 class Text;
 
 /// One save in the list. It goes by the name of the file, whatever the game inside calls itself, and is
-/// listed even when it cannot be read, so that it can be deleted.
+/// listed even when it cannot be read, so that it can be deleted. It shows when this machine saw the file
+/// written, which is the list's order and Continue's.
 class SaveLoadLine final : public Component {
 public:
+    /// The most characters of a name and of a version that a row shows; a longer one is cut short.
+    static constexpr std::size_t kShownName = 32;
+    static constexpr std::size_t kShownVersion = 8;
+
     void Describe(Fields& fields) override;
 
-    /// Shows the save of that name, with what its header says: null for one that cannot be read.
-    void SetLine(const std::string& name, const SaveSystem::Header* header);
+    /// Shows the save, with what its header says: null for one that cannot be read.
+    void SetLine(const Files::Listed& save, const SaveFormat::Header* header);
     void Hide() { Object().SetActive(false); }
 
     void OnLoadButton();
@@ -67,8 +72,8 @@ private:
 /// spacers stand for the rows above and below them, so that the list scrolls as though all were there.
 class SaveLoadPanel final : public UIPanel, public Singleton<SaveLoadPanel> {
 public:
-    /// The player's own saves, without the narrative's snapshot, the last written first.
-    static std::vector<std::string> ListSaves();
+    /// Says that a save could not store its name, and so what Continue does instead.
+    static void TellOfTheLostName();
 
     void Describe(Fields& fields) override;
 
@@ -90,7 +95,7 @@ private:
     /// A save's header as it was read, with the stamp of the file then.
     struct Seen {
         std::string stamp;
-        std::optional<SaveSystem::Header> header;
+        std::optional<SaveFormat::Header> header;
     };
 
     void OnCreate() override;
@@ -100,20 +105,16 @@ private:
     std::size_t FirstInView();
     /// Fills the rows from the save that lies first in view, and sizes the spacers for the rest.
     void FillRows();
-    /// A sum of the names of the saves' files, which a file that comes or goes changes.
-    static std::size_t NamesInFolder();
     /// Reads a header only when its file has changed since.
-    const SaveSystem::Header* HeaderOf(const std::string& name);
+    const SaveFormat::Header* HeaderOf(const std::string& name);
 
     std::vector<Ref<SaveLoadLine>> lines;
     Ref<SceneObject> rows_above;  // spacers within `lines_content`, before the rows and after them
     Ref<SceneObject> rows_below;
     Ref<ScrollView> scroll;
     RefreshTimer timer;
-    std::vector<std::string> names;  // as last listed
-    std::string listed_stamp;        // of the folder then
-    std::size_t listed_names = 0;    // what `NamesInFolder` gave then
-    bool listed_settled = false;     // whether nothing could have changed it unseen since
+    std::vector<Files::Listed> saves;  // as last listed
+    Files::FolderWatch folder{std::string(SaveSystem::kExtension)};
     std::unordered_map<std::string, Seen> seen;
     float pitch = 0;  // from the top of one row to the next, once measured
     std::size_t first_shown = kNone;

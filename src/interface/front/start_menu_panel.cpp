@@ -1,5 +1,7 @@
 #include "interface/front/start_menu_panel.h"
 
+#include <fmt/core.h>
+
 #include "army/map/army_manager.h"
 #include "core/game/scene_nav.h"
 #include "core/game/the_game.h"
@@ -8,8 +10,11 @@
 #include "core/ui/back_key_closes.h"
 #include "core/ui/warning_banner.h"
 #include "interface/front/loading.h"
+#include "interface/front/save_load_panel.h"
+#include "platform/base/language.h"
 #include "platform/base/log.h"
 #include "platform/base/reset.h"
+#include "platform/base/text.h"
 #include "platform/input/input.h"
 #include "platform/input/screen.h"
 #include "platform/resource/fields.h"
@@ -24,14 +29,16 @@ void NoteIntroSeen(bool seen) {
     if (SaveData* save = SaveData::Get()) save->SetCustomInt(TheGame::kIntroSeenKey, seen ? 1 : 0);
 }
 
-/// Makes it current only if it can be played.
-bool TakeUpLastSave() {
-    std::string name;
-    const std::shared_ptr<SaveData> save = SaveData::ReadLatest(name);
-    if (!save) return false;
-    SaveData::MakeCurrent(name, save);
-    ArmyManager::ForgetExpedition();
-    return true;
+/// The longest name that a note shows whole.
+constexpr std::size_t kLongestShownName = 32;
+
+/// What the player is told when the game saved last could not be taken up, and another is.
+std::string TellOfTheStandIn(const SaveData::Latest& latest) {
+    if (latest.passed_over.empty()) return {};
+    return fmt::format(
+        fmt::runtime(Localize("The last save, “{}”, could not be read, so “{}” was loaded instead.",
+                              "无法读取上次的存档“{}”，因此读取了“{}”。")),
+        Elide(latest.passed_over, kLongestShownName), Elide(latest.name, kLongestShownName));
 }
 
 }  // namespace
@@ -53,12 +60,18 @@ void StartMenuPanel::Describe(Fields& fields) {
 
 // Always from the file: the game still in memory may have been left without saving, or never had a scene.
 void StartMenuPanel::OnButtonContinue() {
-    if (TakeUpLastSave()) {
-        Loading::Open(SaveData::Get()->current_scene);
-    } else {
+    const SaveData::Latest latest = SaveData::ReadLatest();
+    if (!latest.game) {
         Log::Warning("There is no game to continue in " + SaveData::GetLastSave());
         WarningBanner::Announce(Localize("The last saved game could not be loaded.", "无法读取上次的存档。"));
+        return;
     }
+    SaveData::MakeCurrent(latest.name, latest.game);
+    ArmyManager::ForgetExpedition();
+    // Said while the game loads, and again once it has come up.
+    const std::string stand_in = TellOfTheStandIn(latest);
+    if (Loading::Open(latest.game->current_scene, stand_in) && !stand_in.empty())
+        WarningBanner::AnnounceInNextScene(stand_in);
 }
 
 void StartMenuPanel::OnButtonCustomBattle() {
@@ -73,7 +86,7 @@ void StartMenuPanel::OnButtonExit() {
 }
 
 void StartMenuPanel::OnCreate() {
-    if (!SaveSystem::ListPlayerSaves().empty()) ButtonContinue->SetActive(true);
+    if (SaveData::ReadLatest(false).game) ButtonContinue->SetActive(true);
 }
 
 void StartMenuPanel::OnEnable() {
@@ -83,7 +96,7 @@ void StartMenuPanel::OnEnable() {
 
 void StartMenuPanel::OnUpdate() {
     // A save made on the way out, whose warning went with the scene that it was made in.
-    if (!told_of_lost_name && SaveSystem::IsLastNameLost()) SaveSystem::TellOfTheLostName();
+    if (!told_of_lost_name && SaveSystem::IsLastNameLost()) SaveLoadPanel::TellOfTheLostName();
     told_of_lost_name = true;
     if (Input::WasPressed(Key::Escape)) BackKeyCloses::CloseLatest();
 }

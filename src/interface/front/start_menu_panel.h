@@ -20,7 +20,7 @@ public:
 
     Ref<UIPanel> SettingPanel;
     Ref<UIPanel> GamePatternPanel;
-    Ref<SceneObject> ButtonContinue;  // switched on when there are saves
+    Ref<SceneObject> ButtonContinue;  // switched on when a saved game can be taken up
     std::string CustomBattleScene = "Battle_Test";
     std::string CustomBattleSceneMobile = "Battle_Test";
 

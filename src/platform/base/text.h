@@ -1,11 +1,18 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace Marrowvale {
 
 /// Empty, or nothing but white space, the wide and no-break kinds included.
 bool IsBlank(std::string_view text);
+
+/// The start of a UTF-8 text, of at most `most` characters. A character is never split, and the time taken
+/// grows with `most` rather than with the text.
+std::string_view CutText(std::string_view text, std::size_t most);
+/// The same, but a text that was cut ends in an ellipsis, which counts among the characters.
+std::string Elide(std::string_view text, std::size_t most);
 
 /// With `std::equal_to<>`, lets a hash map of strings be searched by a view.
 struct StringHash {

@@ -15,11 +15,16 @@ using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>
 }  // namespace
 
 DateTime DateTime::Now() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return At(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
+DateTime DateTime::At(std::int64_t nanoseconds) {
+    const std::chrono::nanoseconds since_1970(nanoseconds);
+    const std::time_t seconds = std::chrono::floor<std::chrono::seconds>(since_1970).count();
     std::tm local{};
     localtime_r(&seconds, &local);
-    return {std::chrono::duration_cast<Ticks>(now.time_since_epoch()).count() +
+    return {std::chrono::floor<Ticks>(since_1970).count() +
             (kSecondsBefore1970 + local.tm_gmtoff) * kTicksPerSecond};
 }
 

@@ -11,6 +11,8 @@ struct DateTime {
     static constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;
 
     static DateTime Now();
+    /// What the local wall clock read at that moment, in nanoseconds since 1970.
+    static DateTime At(std::int64_t nanoseconds);
 
     /// By a `strftime` pattern.
     std::string Format(const char* pattern = "%Y-%m-%d %H:%M:%S") const;

@@ -1,5 +1,6 @@
 #include "platform/storage/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 
@@ -46,7 +48,7 @@ void WriteAndSync(const std::string& path, std::string_view bytes) {
 }
 
 /// A file longer than `most` is refused when `whole` is asked for, and otherwise cut.
-std::string ReadUpTo(const std::string& path, std::size_t most, bool whole) {
+Start ReadUpTo(const std::string& path, std::size_t most, bool whole) {
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     struct stat status {};
     if (fstat(file.descriptor, &status) != 0) Fail("read", path);
@@ -60,7 +62,45 @@ std::string ReadUpTo(const std::string& path, std::size_t most, bool whole) {
         if (count == 0) bytes.resize(filled);
         if (count > 0) filled += static_cast<std::size_t>(count);
     }
-    return bytes;
+    return {std::move(bytes), size};
+}
+
+std::int64_t Nanoseconds(const timespec& time) {
+    return time.tv_sec * std::int64_t{1'000'000'000} + time.tv_nsec;
+}
+
+/// Calls `visit` with the folder's descriptor and the name of each entry directly in it that ends with
+/// `suffix`. Nothing when the folder cannot be read.
+template <class Visit>
+void ForEachEnding(const std::string& folder, std::string_view suffix, Visit visit) {
+    DIR* const listing = opendir(folder.c_str());
+    if (!listing) return;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name.ends_with(suffix) && name != "." && name != "..") visit(dirfd(listing), name);
+    }
+    closedir(listing);
+}
+
+/// Whether the folder has changed in none of the clock's last ticks, so that a change from now on shows in
+/// its stamp.
+bool LiesStill(const std::string& folder) {
+    constexpr std::int64_t kTicks = 1'000'000'000;  // far more than any file system's tick
+    struct stat status {};
+    if (stat(folder.c_str(), &status) != 0) return true;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::nanoseconds(now).count() - Nanoseconds(status.st_mtim) > kTicks;
+}
+
+/// A sum of the names in the folder that end with `suffix`, in any order, which a name that comes or goes
+/// changes.
+std::size_t SumOfNames(const std::string& folder, std::string_view suffix) {
+    constexpr std::size_t kSpread = 0x9e3779b97f4a7c15u;
+    std::size_t sum = 0;
+    ForEachEnding(folder, suffix, [&](int, std::string_view name) {
+        sum += std::hash<std::string_view>()(name) * kSpread + name.size();
+    });
+    return sum;
 }
 
 }  // namespace
@@ -71,10 +111,10 @@ bool Exists(const std::string& path) {
 }
 
 std::string Read(const std::string& path) {
-    return ReadUpTo(path, kMaxSize, true);
+    return ReadUpTo(path, kMaxSize, true).bytes;
 }
 
-std::string ReadStart(const std::string& path, std::size_t most) {
+Start ReadStart(const std::string& path, std::size_t most) {
     return ReadUpTo(path, most, false);
 }
 
@@ -107,46 +147,16 @@ bool Remove(const std::string& path) {
     return unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
-std::vector<std::string> List(const std::string& folder) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (Exists(entry->path())) names.push_back(entry->path().filename());
-    }
-    return names;
-}
-
 std::vector<Listed> ListEnding(const std::string& folder, std::string_view suffix) {
     std::vector<Listed> found;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        std::string name = entry->path().filename();
+    ForEachEnding(folder, suffix, [&](int descriptor, std::string_view name) {
         struct stat status {};
-        if (!name.ends_with(suffix) || stat(entry->path().c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-            continue;
-        found.push_back(
-            {std::move(name), status.st_mtim.tv_sec * std::int64_t{1'000'000'000} + status.st_mtim.tv_nsec});
-    }
+        const std::string name_text(name);
+        if (fstatat(descriptor, name_text.c_str(), &status, 0) == 0 && S_ISREG(status.st_mode)) {
+            found.push_back({name_text, std::min(Nanoseconds(status.st_mtim), Nanoseconds(status.st_ctim))});
+        }
+    });
     return found;
-}
-
-std::vector<std::string> NamesEnding(const std::string& folder, std::string_view suffix) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        std::string name = entry->path().filename();
-        if (name.ends_with(suffix)) names.push_back(std::move(name));
-    }
-    return names;
-}
-
-std::int64_t WrittenAt(const std::string& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) return 0;
-    return status.st_mtim.tv_sec * std::int64_t{1'000'000'000} + status.st_mtim.tv_nsec;
 }
 
 std::string Stamp(const std::string& path) {
@@ -154,6 +164,25 @@ std::string Stamp(const std::string& path) {
     if (stat(path.c_str(), &status) != 0) return {};
     return fmt::format("{} {} {}.{}", status.st_ino, status.st_size, status.st_mtim.tv_sec,
                        status.st_mtim.tv_nsec);
+}
+
+bool FolderWatch::Changed(const std::string& folder) {
+    // A name that comes or goes changes the folder's stamp, unless it does so within the clock's tick of the
+    // change before. So a look soon after a change is followed by another at the names alone, which is
+    // quicker than a listing; once the folder has lain still, an unchanged stamp means unchanged names.
+    std::string now = Stamp(folder);
+    bool changed = folder != watched || now != stamp;
+    if (!changed && !settled) {
+        changed = SumOfNames(folder, suffix) != names;
+        settled = !changed && LiesStill(folder);
+    }
+    if (changed) {
+        watched = folder;
+        stamp = std::move(now);
+        names = SumOfNames(folder, suffix);
+        settled = LiesStill(folder);
+    }
+    return changed;
 }
 
 }  // namespace Marrowvale::Files

@@ -1,5 +1,7 @@
 #include "platform/storage/preferences.h"
 
+#include <sys/stat.h>
+
 #include <iomanip>
 #include <map>
 #include <sstream>
@@ -60,6 +62,11 @@ bool SetString(std::string_view key, std::string_view value) {
         Log::Warning(std::string("Preferences were not stored: ") + error.what());
         return false;
     }
+}
+
+bool CanStore() {
+    struct stat status {};
+    return stat(FilePath().c_str(), &status) != 0 || (status.st_mode & S_IWUSR) != 0;
 }
 
 }  // namespace Marrowvale::Preferences

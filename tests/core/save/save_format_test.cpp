@@ -5,6 +5,7 @@
 
 #include "core/save/save_schema.h"
 #include "platform/base/enum_names.h"
+#include "platform/math/random.h"
 #include "platform/storage/files.h"
 #include "support/fixtures.h"
 
@@ -22,7 +23,39 @@ struct SparseSave {
     std::vector<std::optional<SaveEquipItemData>> item_equips;
 };
 
+/// The first members of a game's record as another writer might lay them out: in another order, and with one
+/// of them twice.
+template <int kLayout>
+struct ShuffledHeader {
+    Vector3Data camera_pos{Vector3{1, 2, 3}};
+    std::string current_scene = "Colony_Bagdad";
+    std::string filename = "first";
+    std::string version = "9.9";
+    std::string repeated = "second";
+    DateTime last_save{637'000'000'000'000'000};
+};
+
 }  // namespace
+
+template <int kLayout>
+struct Nrbf::Schema<ShuffledHeader<kLayout>> : GameSchema {
+    using Header = ShuffledHeader<kLayout>;
+    static constexpr std::string_view kName = "Marrowvale.SaveData";
+    static void Members(auto member) {
+        member("camera_pos", &Header::camera_pos);
+        member("last_save", &Header::last_save);
+        if constexpr (kLayout == 0) {  // the name on either side of the version
+            member("filename", &Header::filename);
+            member("version", &Header::version);
+            member("filename", &Header::repeated);
+        } else {  // the version on either side of the name, which holds "first" then
+            member("version", &Header::filename);
+            member("filename", &Header::version);
+            member("version", &Header::repeated);
+        }
+        member("current_scene", &Header::current_scene);
+    }
+};
 
 template <>
 struct Nrbf::Schema<SparseSave> : GameSchema {
@@ -229,6 +262,88 @@ TEST(SaveFormat, CompletesASparseFile) {
     ASSERT_EQ(data->item_equips.size(), 11u);
     EXPECT_EQ(data->item_equips[0]->equipId, "helmet");
     EXPECT_EQ(data->techRandom.size(), 7u);
+}
+
+/// The header that `DecodeHeader` reads from the start of `bytes` which is `length` long, if it can tell.
+std::optional<SaveFormat::Header> HeaderOfStart(std::string_view bytes, std::size_t length) {
+    try {
+        return SaveFormat::DecodeHeader(bytes.substr(0, length), bytes.size());
+    } catch (const Nrbf::Truncated&) {
+        return std::nullopt;
+    }
+}
+
+/// Whether the header from the start of `bytes` is that of the whole game, wherever the start is cut.
+testing::AssertionResult ReadsAsTheWhole(const std::string& bytes) {
+    constexpr std::size_t kEveryByteUpTo = 8192;
+    constexpr std::size_t kThenEvery = 61;
+    const auto game = SaveFormat::Decode(bytes);
+    for (std::size_t length = 0; length <= bytes.size();
+         length = length < kEveryByteUpTo || length == bytes.size()
+                      ? length + 1
+                      : std::min(length + kThenEvery, bytes.size())) {
+        const std::optional<SaveFormat::Header> header = HeaderOfStart(bytes, length);
+        if (!header && length < bytes.size()) continue;
+        if (!header || header->filename != game->filename || header->version != game->version) {
+            return testing::AssertionFailure()
+                   << "from " << length
+                   << " bytes: " << (header ? header->filename + " " + header->version : "nothing")
+                   << ", where the game has " << game->filename << " " << game->version;
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST(SaveFormat, TheHeaderReadsAsTheWholeGameDoesInAnyLayout) {
+    SaveData game("mine");
+    game.SetCustomString("diary", std::string(20'000, 'x'));
+    EXPECT_TRUE(ReadsAsTheWhole(SaveFormat::Encode(game)));
+    EXPECT_TRUE(ReadsAsTheWhole(ForeignSave()));
+    EXPECT_TRUE(ReadsAsTheWhole(Nrbf::Encode(SparseSave{}))) << "a header that the file lacks";
+
+    // Of a member written twice, both readers take the first.
+    const std::string name_twice = Nrbf::Encode(ShuffledHeader<0>{});
+    EXPECT_TRUE(ReadsAsTheWhole(name_twice));
+    EXPECT_EQ(SaveFormat::Decode(name_twice)->filename, "first");
+    const std::string version_twice = Nrbf::Encode(ShuffledHeader<1>{});
+    EXPECT_TRUE(ReadsAsTheWhole(version_twice));
+    EXPECT_EQ(SaveFormat::Decode(version_twice)->version, "first");
+}
+
+TEST(SaveFormat, TheHeaderAgreesWithTheWholeGameOnDamagedFiles) {
+    SaveData game("mine");
+    game.GetColonist("layla").SetAttributeValue(AttributeType::Health, 50);
+    const std::string whole = SaveFormat::Encode(game);
+    Random chance(7);
+    int decoded = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes = whole;
+        for (int change = chance.Range(1, 4); change > 0; --change) {
+            const auto at = static_cast<std::size_t>(chance.Range(0, static_cast<int>(bytes.size())));
+            bytes[at] = static_cast<char>(chance.Range(0, 256));
+        }
+        std::unique_ptr<SaveData> data;
+        try {
+            data = SaveFormat::Decode(bytes);
+        } catch (const Nrbf::Error&) {
+            continue;
+        }
+        if (!data) continue;
+        ++decoded;
+        const std::optional<SaveFormat::Header> header = HeaderOfStart(bytes, bytes.size());
+        ASSERT_TRUE(header) << round;
+        ASSERT_EQ(header->filename, data->filename) << round;
+        ASSERT_EQ(header->version, data->version) << round;
+    }
+    RecordProperty("decoded", decoded);
+}
+
+TEST(SaveFormat, AHeaderHoldsShortTexts) {
+    SaveData game(std::string(200, 'x'));
+    game.version = std::string(1 << 20, 'v');
+    const SaveFormat::Header header = SaveFormat::DecodeHeader(SaveFormat::Encode(game), 0);
+    EXPECT_EQ(header.version, std::string(SaveFormat::kLongestVersion, 'v'));
+    EXPECT_EQ(header.filename, std::string(SaveFormat::kLongestName, 'x'));
 }
 
 TEST(SaveFormat, KeepsAsManySlotsAsTheGameHas) {

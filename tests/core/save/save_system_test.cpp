@@ -11,6 +11,7 @@
 #include "platform/storage/files.h"
 #include "support/fixtures.h"
 #include "support/full_disk.h"
+#include "support/local_zone.h"
 #include "support/scene_fixture.h"
 
 namespace Marrowvale {
@@ -28,10 +29,30 @@ std::string Bytes(std::string_view save) {
     return Files::Read(SaveSystem::GetPath(save));
 }
 
+/// The names of the player's saves, in the list's order.
+std::vector<std::string> SaveNames() {
+    std::vector<std::string> names;
+    for (const Files::Listed& save : SaveSystem::ListPlayerSaves()) names.push_back(save.name);
+    return names;
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const Files::Listed& file : Files::ListEnding(folder, "")) names.push_back(file.name);
+    return names;
+}
+
+/// Sets when the file was last written, in seconds from now.
+void Touch(const std::string& path, std::int64_t seconds) {
+    const timespec at{time(nullptr) + seconds, 0};
+    const timespec times[2]{at, at};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
 TEST_F(SaveFiles, TheLastSavedGameComesBackAfterARestart) {
     EXPECT_TRUE(SaveData::LoadLast().IsNewGame());
     EXPECT_EQ(SaveData::file_loaded, "save_001");
-    EXPECT_THAT(SaveSystem::GetAllSave(), IsEmpty());
+    EXPECT_THAT(SaveNames(), IsEmpty());
 
     ASSERT_TRUE(SaveData::Save("绿洲 1"));
     SaveData::Get()->day = 7;
@@ -106,7 +127,7 @@ TEST_F(SaveFiles, AFailedWriteLosesNothing) {
     EXPECT_EQ(game.last_save, saved_at);
     EXPECT_EQ(SaveData::file_loaded, "mine");
     EXPECT_EQ(SaveData::GetLastSave(), "mine");
-    EXPECT_THAT(SaveSystem::GetAllSave(), UnorderedElementsAre("mine"));
+    EXPECT_THAT(SaveNames(), ElementsAre("mine"));
     EXPECT_EQ(SaveSystem::LoadFile("mine")->day, 1);
 }
 
@@ -167,7 +188,7 @@ TEST_F(SaveFiles, AKillAtAnyMomentLeavesTheOldSaveOrTheNew) {
         const std::unique_ptr<SaveData> found = SaveSystem::LoadFile("mine");
         ASSERT_TRUE(found);
         ASSERT_THAT(found->day, testing::AnyOf(begun - 1, begun));
-        ASSERT_THAT(Files::List(UserFolder::Path()),
+        ASSERT_THAT(FilesIn(UserFolder::Path()),
                     testing::IsSubsetOf({"mine.colony", "preferences.txt", ".partial"}));
         const std::string staged = Files::Stamp(UserFolder::PathOf(".partial"));
         caught_writing += !staged.empty() && staged != staged_before;
@@ -190,16 +211,23 @@ TEST_F(SaveFiles, AnUnreadableSaveIsLoggedListedAndLeftAlone) {
     EXPECT_EQ(SaveData::LoadLast().day, 1);
     EXPECT_FALSE(SaveData::IsCurrentFile("cut")) << "the fresh game is not the one in the file";
     EXPECT_TRUE(Logged("Error Loading Data "));
-    EXPECT_THAT(SaveSystem::GetAllSave(), UnorderedElementsAre("cut"));
+    EXPECT_THAT(SaveNames(), ElementsAre("cut"));
     EXPECT_EQ(Files::Read(SaveSystem::GetPath("cut")), cut);
 }
 
-TEST_F(SaveFiles, ListsEachNameOnce) {
-    for (const char* file :
-         {"x.colony", "x.y.colony", "z.colony", "w.colony.bak", "folder.colony/v.colony"}) {
+// A file that no name of a save stands for could be neither loaded nor deleted from its row.
+TEST_F(SaveFiles, ListsOnlyFilesThatANameStandsForAndEachCanBeDeleted) {
+    for (const char* file : {"x.colony", "x.y.colony", "z.bak.colony", ".colony", " .colony", "z.colony",
+                             "w.colony.bak", "folder.colony/v.colony", "event_custom_effect_save.colony"}) {
         Files::Replace(UserFolder::PathOf(file), "");
     }
-    EXPECT_THAT(SaveSystem::GetAllSave(), UnorderedElementsAre("x", "z"));
+    ASSERT_EQ(symlink(SaveSystem::GetPath("z").c_str(), SaveSystem::GetPath("linked").c_str()), 0);
+    ASSERT_EQ(symlink("nowhere", SaveSystem::GetPath("dangling").c_str()), 0);
+    EXPECT_THAT(SaveNames(), UnorderedElementsAre("x", "z", "linked"));
+
+    for (const std::string& name : SaveNames()) SaveSystem::DeleteFile(name);
+    EXPECT_THAT(SaveNames(), IsEmpty());
+    EXPECT_FALSE(SaveData::ReadLatest().game) << "nothing to continue";
 }
 
 TEST_F(SaveFiles, AHeaderIsReadFromTheStartOfTheFileAlone) {
@@ -210,20 +238,18 @@ TEST_F(SaveFiles, AHeaderIsReadFromTheStartOfTheFileAlone) {
     Files::Replace(SaveSystem::GetPath("long"), whole.substr(0, whole.size() / 2));
     EXPECT_FALSE(SaveSystem::PeekFile("long"));
 
-    const std::optional<SaveSystem::Header> header = SaveSystem::PeekHeader("long");
+    const std::optional<SaveFormat::Header> header = SaveSystem::PeekHeader("long");
     ASSERT_TRUE(header);
     EXPECT_EQ(header->filename, "long");
     EXPECT_EQ(header->version, game.version);
-    EXPECT_EQ(header->last_save, game.last_save);
 
     // A file of another writer, which lays out its declaration in its own way.
     Files::Replace(SaveSystem::GetPath("foreign"), Files::Read(FixturePath("saves/foreign_writer.colony")));
     const std::unique_ptr<SaveData> foreign = SaveSystem::LoadFile("foreign");
-    const std::optional<SaveSystem::Header> foreign_header = SaveSystem::PeekHeader("foreign");
+    const std::optional<SaveFormat::Header> foreign_header = SaveSystem::PeekHeader("foreign");
     ASSERT_TRUE(foreign && foreign_header);
     EXPECT_EQ(foreign_header->filename, foreign->filename);
     EXPECT_EQ(foreign_header->version, foreign->version);
-    EXPECT_EQ(foreign_header->last_save, foreign->last_save);
 
     std::string renamed = whole;
     renamed.replace(renamed.find("Marrowvale.SaveData"), 19, "Marrowvale.SaveDatum");
@@ -247,7 +273,7 @@ TEST_F(SaveFiles, ThePlayersSavesAreListedTheLastWrittenFirst) {
         const timespec times[2]{{second, 0}, {second, 0}};
         ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
     }
-    EXPECT_THAT(SaveSystem::ListPlayerSaves(), ElementsAre("new", "a", "b", "old"));
+    EXPECT_THAT(SaveNames(), ElementsAre("new", "a", "b", "old"));
 }
 
 TEST_F(SaveFiles, ContinueTakesUpTheGameSavedLast) {
@@ -256,8 +282,8 @@ TEST_F(SaveFiles, ContinueTakesUpTheGameSavedLast) {
         ASSERT_TRUE(SaveData::Save());
     };
     const auto latest = [] {
-        std::string name;
-        return SaveData::ReadLatest(name) ? name : "none";
+        const SaveData::Latest found = SaveData::ReadLatest();
+        return found.game ? found.name : "none";
     };
     EXPECT_EQ(latest(), "none");
     save("older");
@@ -288,6 +314,35 @@ TEST_F(SaveFiles, ContinueTakesUpTheGameSavedLast) {
     EXPECT_TRUE(Logged("Error Loading Data last.colony"));
 }
 
+// The clock's reading inside a save says nothing of the order: a change of zone or the end of summer time
+// sets it back by hours, and a save from a machine whose clock ran ahead reads days ahead.
+TEST_F(SaveFiles, ContinueAndTheListGoByWhatThisMachineSawWhateverTheClocksSaid) {
+    constexpr std::int64_t kTwoDays = 2 * 24 * 3600;
+    constexpr useconds_t kPastATick = 20'000;  // longer than any file system's clock takes to move on
+    const LocalZone zone("JST-9");
+    SaveData ahead("ahead");
+    ahead.current_scene = "Colony_Bagdad";
+    ahead.last_save.ticks = DateTime::Now().ticks + kTwoDays * 10'000'000;
+    ASSERT_TRUE(SaveSystem::SaveFile("ahead", ahead));
+    Touch(SaveSystem::GetPath("ahead"), kTwoDays);  // as a copy that kept its time
+    usleep(kPastATick);
+    SaveData::NewGame("tokyo").current_scene = "Colony_Bagdad";
+    ASSERT_TRUE(SaveData::Save());
+    usleep(kPastATick);
+    LocalZone::Set("GMT0");
+    SaveData::NewGame("london").current_scene = "Colony_Bagdad";
+    ASSERT_TRUE(SaveData::Save());
+    ASSERT_LT(SaveSystem::LoadFile("london")->last_save, SaveSystem::LoadFile("tokyo")->last_save);
+
+    EXPECT_THAT(SaveNames(), ElementsAre("london", "tokyo", "ahead"));
+    EXPECT_EQ(SaveData::ReadLatest().name, "london");
+    // Without the last-used name, as when the settings cannot be written, the files' times tell.
+    ASSERT_EQ(chmod(UserFolder::PathOf("preferences.txt").c_str(), 0444), 0);
+    EXPECT_EQ(SaveData::ReadLatest().name, "london");
+    SaveSystem::DeleteFile("london");
+    EXPECT_EQ(SaveData::ReadLatest().name, "tokyo");
+}
+
 TEST_F(SaveFiles, AnInvalidNameReachesNoFile) {
     for (const std::string& name :
          {""s, " \t"s, "\u3000"s, "x.y"s, "folder/v"s, "./z"s, "z.colony\0"s, "z\0"s}) {
@@ -312,7 +367,7 @@ TEST_F(SaveFiles, DeletingTheLoadedSaveStartsAfresh) {
     SaveData::Delete("second");
     EXPECT_EQ(SaveData::Get()->day, 1);
     EXPECT_EQ(SaveData::file_loaded, "second");
-    EXPECT_THAT(SaveSystem::GetAllSave(), IsEmpty());
+    EXPECT_THAT(SaveNames(), IsEmpty());
 }
 
 }  // namespace

@@ -39,7 +39,9 @@ UiProbe::Reach BestReach(const Label& label) {
 }
 
 /// A list that shows only the rows in its view makes the rest when it scrolls to them. When nothing shows the
-/// label, a player looks through the lists on the screen: each from its start to its end, a notch at a time.
+/// label, a player reads on down the lists on the screen, a notch at a time from where each stands to its
+/// end, as one does a list that opens at its start. A row that should be in view, or above it, is not found
+/// this way: what the player has been shown decides where he looks.
 class ListHunt {
 public:
     /// Turns the wheel once more over a list that may still hide the label; false once all were looked
@@ -48,22 +50,12 @@ public:
         if (lists.empty() && !begun) Begin();
         while (!lists.empty()) {
             ScrollView* list = Current();
-            if (!list) {
+            if (!list || list->Scrolled() >= list->Range() - 0.5f) {
                 lists.erase(lists.begin());
-                back_to_start = true;
-                continue;
-            }
-            const float scrolled = list->Scrolled();
-            const bool at_start = scrolled <= 0;
-            const bool at_end = scrolled >= list->Range() - 0.5f;
-            if (back_to_start && at_start) back_to_start = false;
-            if (!back_to_start && at_end) {
-                lists.erase(lists.begin());
-                back_to_start = true;
                 continue;
             }
             Inject::MouseMove(list->GetWidget().GetAppearance().rect.Center());
-            Inject::Wheel({0, back_to_start ? 1.0f : -1.0f});
+            Inject::Wheel({0, -1.0f});
             return true;
         }
         return false;
@@ -88,7 +80,6 @@ private:
 
     std::vector<Ref<SceneObject>> lists;
     bool begun = false;
-    bool back_to_start = true;
 };
 
 /// Where the point shows, unless it is off the screen or behind a widget.

@@ -6,12 +6,6 @@
 
 namespace Marrowvale::Nrbf {
 
-/// The stream ended before what it declared.
-class Truncated : public Error {
-public:
-    using Error::Error;
-};
-
 /// 0 for the types of no fixed size.
 std::size_t SizeOf(PrimitiveType type);
 

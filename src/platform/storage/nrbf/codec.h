@@ -152,9 +152,16 @@ struct Codec {
     }
 
     static void Read(Graph& graph, const Value& stored, T& value) {
+        ReadMembers(graph, stored, value, [](std::string_view) { return true; });
+    }
+
+    /// Only the members whose names `wanted` takes, each as `Read` reads it.
+    template <class Wanted>
+    static void ReadMembers(Graph& graph, const Value& stored, T& value, Wanted wanted) {
         if (stored.IsNull()) return;
         Instance instance = graph.AsInstance(stored, Schema<T>::kName);
         ForEachMember([&]<class MemberCodec>(std::string_view name, auto member, MemberCodec) {
+            if (!wanted(name)) return;
             if (const Value* found = instance.Find(name)) MemberCodec::Read(graph, *found, value.*member);
         });
     }
@@ -223,18 +230,24 @@ std::size_t EncodedSize(const T& root) {
     return Writer::Measure(Schema<T>::kLibrary, &root, &Codec<T>::WriteObject);
 }
 
-/// Null for a graph whose root is null. Throws `Error`, also for a class that no `T` can hold.
+/// Throws `Error` for a class in the graph that no `T` can hold.
 template <class T>
-std::unique_ptr<T> Decode(std::string_view bytes) {
+void CheckClasses(const Graph& graph) {
     static const ClassNames allowed = [] {
         ClassNames names;
         Codec<T>::Allow(names);
         return names;
     }();
-    Graph graph(bytes);
     for (const StreamClass& type : graph.Classes()) {
         if (!allowed.contains(type.name)) throw Error("the unknown class " + Printable(type.name));
     }
+}
+
+/// Null for a graph whose root is null. Throws `Error`, also for a class that no `T` can hold.
+template <class T>
+std::unique_ptr<T> Decode(std::string_view bytes) {
+    Graph graph(bytes);
+    CheckClasses<T>(graph);
     if (graph.Root().IsNull()) return nullptr;
     graph.Hold(1, sizeof(T));
     auto root = std::make_unique<T>();

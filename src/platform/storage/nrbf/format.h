@@ -18,6 +18,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The stream ended before what it declared, or what was asked for lies beyond the part that was read.
+class Truncated : public Error {
+public:
+    using Error::Error;
+};
+
 enum class RecordType : std::uint8_t {
     StreamHeader = 0,
     ClassWithId = 1,

@@ -51,26 +51,40 @@ bool Pay(std::size_t& left, std::size_t count, std::size_t each) {
     return true;
 }
 
+bool RepeatsAName(std::vector<std::string_view> names) {
+    std::sort(names.begin(), names.end());
+    return std::adjacent_find(names.begin(), names.end()) != names.end();
+}
+
 }  // namespace
 
 class Graph::Parser {
 public:
     explicit Parser(Graph& graph) : graph(graph), reader(graph.bytes) {
-        graph.room = Budget(graph.bytes.size(), kHeldPerByte, kLeastHeld, kMostHeld);
+        // The budget is that of the whole stream, so that its start alone is read as the whole would be.
+        graph.room = Budget(graph.stream_size, kHeldPerByte, kLeastHeld, kMostHeld);
     }
 
     void Parse() {
-        if (graph.bytes.size() > std::numeric_limits<std::int32_t>::max()) Fail("too many bytes");
+        if (graph.stream_size > std::numeric_limits<std::int32_t>::max()) Fail("too many bytes");
         if (Read<RecordType>() != RecordType::StreamHeader) Fail("not an object graph");
         const auto root_id = Read<std::uint32_t>();
         Read<std::int32_t>();  // the id of the headers of a remote call
         if (Read<std::int32_t>() != kMajorVersion || Read<std::int32_t>() != kMinorVersion) {
             Fail("an unknown format version");
         }
-        for (RecordType type = NextRecord(); type != RecordType::MessageEnd; type = NextRecord()) {
-            if (type != RecordType::ObjectNull) ReadObject(type, 0);
+        bool cut = false;
+        try {
+            for (RecordType type = NextRecord(); type != RecordType::MessageEnd; type = NextRecord()) {
+                if (type != RecordType::ObjectNull) ReadObject(type, 0);
+            }
+        } catch (const Truncated&) {
+            if (graph.whole) throw;
+            // What was read whole stands; a record that the end cut short is as though it were not there.
+            cut = true;
         }
-        if (root_id != 0 || !graph.objects.empty()) graph.root = {Value::Kind::Unresolved, {}, root_id};
+        if (root_id != 0 || !graph.objects.empty() || cut)
+            graph.root = {Value::Kind::Unresolved, {}, root_id};
         ResolveReferences();
 
         // The room to spare in the lists, and all that only the parser needs, is given back for the game.
@@ -173,6 +187,7 @@ private:
         }
         if (has_library) ReadLibraryId();
         type.declaration = start.substr(0, start.size() - reader.Rest().size());
+        type.repeats_a_name = RepeatsAName(type.member_names);
         const auto index = static_cast<std::uint32_t>(graph.classes.size());
         Grow(graph.classes, 1);
         graph.classes.push_back(std::move(type));
@@ -290,12 +305,16 @@ private:
         for (Value& value : graph.values) Resolve(value);
     }
 
+    /// Of the start of a stream, a reference to what lies beyond stays unresolved.
     void Resolve(Value& value) const {
         if (value.kind != Value::Kind::Unresolved) return;
         const auto id = static_cast<std::uint32_t>(value.bits);
         const auto found = std::lower_bound(ids.begin(), ids.end(), std::pair(id, std::uint32_t{0}));
-        if (found == ids.end() || found->first != id) Fail("a reference to a missing object");
-        value = {Value::Kind::Object, {}, found->second};
+        if (found != ids.end() && found->first == id) {
+            value = {Value::Kind::Object, {}, found->second};
+        } else if (graph.whole) {
+            Fail("a reference to a missing object");
+        }
     }
 
     Graph& graph;
@@ -313,7 +332,8 @@ std::uint64_t Value::Bits(PrimitiveType expected) const {
 
 const Value* Instance::Find(std::string_view name) {
     const auto& names = type.member_names;
-    if (next >= names.size() || names[next] != name) {
+    // Where two members share a name, the one just after the last found may be the second of them.
+    if (type.repeats_a_name || next >= names.size() || names[next] != name) {
         next = static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
     }
     return next < names.size() ? &values[next++] : nullptr;
@@ -324,8 +344,11 @@ const Value& Instance::Require(std::string_view name) {
     throw Error(fmt::format("{} lacks its member {}", type.name, name));
 }
 
-Graph::Graph(std::string_view bytes)
-    : bytes(bytes), allowance(Budget(bytes.size(), kAllowancePerByte, kLeastAllowance, kMostAllowance)) {
+Graph::Graph(std::string_view bytes, std::size_t stream_size, bool whole)
+    : bytes(bytes),
+      stream_size(std::max(stream_size, bytes.size())),
+      whole(whole),
+      allowance(Budget(this->stream_size, kAllowancePerByte, kLeastAllowance, kMostAllowance)) {
     Parser(*this).Parse();
 }
 
@@ -350,6 +373,8 @@ Instance Graph::AsInstance(const Value& value, std::string_view plain_name) {
 
 const Graph::Object& Graph::Open(const Value& value, Object::Kind kind, std::string_view expected,
                                  std::size_t most) {
+    if (value.kind == Value::Kind::Unresolved)
+        throw Truncated(fmt::format("{} lies beyond the start", expected));
     if (value.kind != Value::Kind::Object || objects[value.bits].kind != kind) {
         throw Error(fmt::format("expected {}", expected));
     }

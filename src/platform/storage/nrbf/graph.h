@@ -26,6 +26,7 @@ struct StreamClass {
     std::vector<std::string_view> member_names;
     std::vector<PrimitiveType> member_primitives;  // `None` for a member that is a record of its own
     std::string_view declaration;                  // all of its bytes, from the name on
+    bool repeats_a_name = false;                   // whether two of its members share a name
 };
 
 /// The members of one object.
@@ -33,7 +34,8 @@ class Instance {
 public:
     Instance(const StreamClass& type, std::span<const Value> values) : type(type), values(values) {}
 
-    /// Null when the stream has no such member. Quickest when asked in the stream's order.
+    /// Null when the stream has no such member. Of two members of one name, always the first, whatever was
+    /// asked before. Quickest when asked in the stream's order.
     const Value* Find(std::string_view name);
     /// Throws `Error` instead.
     const Value& Require(std::string_view name);
@@ -51,14 +53,23 @@ private:
 /// Many references to one object could unfold a small stream into a huge result, so each look at an object
 /// is paid from an allowance, and what is made of the graph pays for its memory with `Hold`, from the same
 /// budget as the graph itself.
+///
+/// A graph can also be read from the start of a stream alone, by the same rules and within the same bounds
+/// as the whole, so that it gives the same values as far as the start goes: what lies beyond it throws
+/// `Truncated` once it is asked for.
 class Graph {
 public:
     static constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
     /// What a stream may make the reader hold, for each of its bytes, in all. Beyond some size there is less.
     static constexpr std::size_t kHeldPerByte = 8;
 
-    /// `bytes` must outlive the graph.
-    explicit Graph(std::string_view bytes);
+    /// The whole stream. `bytes` must outlive the graph.
+    explicit Graph(std::string_view bytes) : Graph(bytes, bytes.size(), true) {}
+    /// The start of a stream of `stream_size` bytes, or all of it: a stream that ends too soon is read as far
+    /// as it goes.
+    static Graph Start(std::string_view bytes, std::size_t stream_size) {
+        return {bytes, stream_size, false};
+    }
 
     const Value& Root() const { return root; }
     const std::vector<StreamClass>& Classes() const { return classes; }
@@ -77,6 +88,8 @@ public:
 private:
     class Parser;
 
+    Graph(std::string_view bytes, std::size_t stream_size, bool whole);
+
     struct Object {
         enum class Kind : std::uint8_t { String, Array, Instance };
 
@@ -94,7 +107,9 @@ private:
     std::vector<Object> objects;
     std::vector<Value> values;
     Value root;
-    std::size_t room = 0;  // what is left of the budget, in bytes
+    std::size_t stream_size;  // of which `bytes` may be only the start
+    bool whole;               // whether a stream that ends too soon is refused
+    std::size_t room = 0;     // what is left of the budget, in bytes
     std::size_t allowance;
 };
 
