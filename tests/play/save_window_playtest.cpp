@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "core/save/save_data.h"
@@ -9,9 +10,11 @@
 #include "core/save/save_system.h"
 #include "interface/front/save_load_panel.h"
 #include "platform/base/language.h"
+#include "platform/base/text.h"
 #include "platform/input/screen.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/files.h"
+#include "platform/storage/user_folder.h"
 #include "platform/ui/widget.h"
 #include "play/support/playtest.h"
 
@@ -176,6 +179,59 @@ TEST_F(SaveWindow, AFolderFullOfStrayFilesStillAnswers) {
     WaitUntil(
         "its row to go", [] { return !Sees(Label::Exactly(Name(60))); }, 1.5f);
     EXPECT_TRUE(Sees(Label::Exactly(Name(59))));
+}
+
+// A row is as tall as any other, whatever its file holds or is called, and a file that no save's name stands
+// for has none.
+TEST_F(SaveWindow, EachRowShowsAShortTextWhateverTheFileHolds) {
+    Start("Colony_Bagdad");
+    WriteSaves(3);
+    const std::string name = std::string(30, 'W') + "的存档的存档的存档的存档的存档的存档的存档";
+    const std::unique_ptr<SaveData> odd = SaveFormat::Decode(Files::Read(SaveSystem::GetPath(Name(3))));
+    odd->version = std::string(1 << 20, 'W');
+    ASSERT_TRUE(SaveSystem::SaveFile(name, *odd));
+    odd->version = "存档的存档的存档的存档的存档";
+    ASSERT_TRUE(
+        SaveSystem::SaveFile("的存档的存档的存档的存档的存档的存档的存档的存档的存档的存档的存档", *odd));
+    for (const char* file : {"game_001.bak.colony", ".colony"})
+        Files::Replace(UserFolder::PathOf(file), Files::Read(SaveSystem::GetPath(Name(1))));
+    OpenSaves();
+    const Label shown = Label::Containing(name.substr(0, 8));
+    WaitFor(shown);
+    Shot("long texts in a save");
+
+    const auto row_height = [](const Label& title) {
+        return title.Find().at(0)->Object().Parent()->GetComponent<Widget>()->ScreenRect().Size().y;
+    };
+    EXPECT_EQ(row_height(shown), row_height(Label::Exactly(Name(1))));
+    EXPECT_TRUE(Sees(Label::Containing("WWW…").Beside(shown)));
+    EXPECT_TRUE(InView(Name(1)));
+    EXPECT_FALSE(Sees(Label("Unreadable", "无法读取"))) << "no row for what no name stands for";
+}
+
+// Another program may write two saves within one tick of the folder's clock, so that the second leaves the
+// folder's time as the first left it. The folder here reads a time ahead, as it would just after a change.
+TEST_F(SaveWindow, ASaveThatComesWithinTheFoldersTickStillShows) {
+    Start("Colony_Bagdad");
+    WriteSaves(3);
+    OpenSaves();
+    WaitFor(Label::Exactly(Name(3)));
+    const std::string folder = UserFolder::Path();
+    const auto set_folder_time = [&](const timespec& at) {
+        const timespec times[2]{at, at};
+        ASSERT_EQ(utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
+    };
+    const timespec tick{time(nullptr) + 30, 0};
+
+    std::ofstream(SaveSystem::GetPath("first")) << Files::Read(SaveSystem::GetPath(Name(3)));
+    set_folder_time(tick);
+    WaitFor(Label::Exactly("first"), 1.5f);
+    const std::string stamp = Files::Stamp(folder);
+    std::rename(SaveSystem::GetPath(Name(1)).c_str(), SaveSystem::GetPath("again").c_str());
+    set_folder_time(tick);
+    ASSERT_EQ(Files::Stamp(folder), stamp) << "the folder looks as it did";
+    WaitFor(Label::Exactly("again"), 1.5f);
+    EXPECT_FALSE(Sees(Label::Exactly(Name(1))));
 }
 
 TEST_F(SaveWindow, UnwritableSettingsAreToldAndContinueStillTakesUpTheLastSave) {
