@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     if (!data) return 0;
     const SaveFormat::Header header = SaveFormat::DecodeHeader(stream, size);
-    if (header.filename != CutText(data->filename, SaveFormat::kLongestName) ||
-        header.version != CutText(data->version, SaveFormat::kLongestVersion)) {
+    if (header.filename != FirstCharacters(data->filename, SaveFormat::kLongestName) ||
+        header.version != FirstCharacters(data->version, SaveFormat::kLongestVersion)) {
         std::abort();
     }
     const std::string saved = SaveFormat::Encode(*data);

@@ -43,8 +43,8 @@ Header DecodeHeader(std::string_view start, std::size_t file_size) {
     Nrbf::Codec<SaveData>::ReadMembers(graph, graph.Root(), game, [](std::string_view name) {
         return std::ranges::find(kHeaderMembers, name) != kHeaderMembers.end();
     });
-    return {std::string(CutText(game.filename, kLongestName)),
-            std::string(CutText(game.version, kLongestVersion))};
+    return {std::string(FirstCharacters(game.filename, kLongestName)),
+            std::string(FirstCharacters(game.version, kLongestVersion))};
 }
 
 }  // namespace Marrowvale::SaveFormat

@@ -17,9 +17,9 @@ struct Header {
     std::string version;
 };
 
-/// Far more than a version or a name of this game takes: a header's text is cut to so many characters.
-inline constexpr std::size_t kLongestVersion = 32;
-inline constexpr std::size_t kLongestName = 64;
+/// A header's texts are cut to so many characters: any name of a file, and far more than a version takes.
+inline constexpr std::size_t kLongestName = 255;
+inline constexpr std::size_t kLongestVersion = 64;
 
 std::string Encode(const SaveData& data);
 /// A complete game, or null when the graph's root is null. Safe for any bytes: what is not a save, or is a

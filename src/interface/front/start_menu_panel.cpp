@@ -29,16 +29,13 @@ void NoteIntroSeen(bool seen) {
     if (SaveData* save = SaveData::Get()) save->SetCustomInt(TheGame::kIntroSeenKey, seen ? 1 : 0);
 }
 
-/// The longest name that a note shows whole.
-constexpr std::size_t kLongestShownName = 32;
-
 /// What the player is told when the game saved last could not be taken up, and another is.
 std::string TellOfTheStandIn(const SaveData::Latest& latest) {
     if (latest.passed_over.empty()) return {};
     return fmt::format(
         fmt::runtime(Localize("The last save, “{}”, could not be read, so “{}” was loaded instead.",
                               "无法读取上次的存档“{}”，因此读取了“{}”。")),
-        Elide(latest.passed_over, kLongestShownName), Elide(latest.name, kLongestShownName));
+        Elide(latest.passed_over, SaveLoadLine::kShownName), Elide(latest.name, SaveLoadLine::kShownName));
 }
 
 }  // namespace

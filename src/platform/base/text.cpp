@@ -1,6 +1,7 @@
 #include "platform/base/text.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Marrowvale {
 
@@ -15,23 +16,26 @@ bool IsBlank(std::string_view text) {
     return true;
 }
 
-std::string_view CutText(std::string_view text, std::size_t most) {
-    // A byte that goes on with a character has 10 as its top two bits.
-    constexpr unsigned char kTopBits = 0xC0;
-    constexpr unsigned char kGoesOn = 0x80;
+std::string_view FirstCharacters(std::string_view text, std::size_t most) {
+    // A character is a byte whose top bits count the bytes of its sequence, and as many that start with 10.
+    constexpr int kLongestSequence = 4;
+    const auto goes_on = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
     std::size_t end = 0;
-    for (std::size_t characters = 0; end < text.size() && characters < most; ++characters) {
-        ++end;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & kTopBits) == kGoesOn) ++end;
+    for (std::size_t count = 0; count < most && end < text.size(); ++count) {
+        const int length = std::countl_one(static_cast<unsigned char>(text[end++]));
+        for (int rest = 1;
+             rest < std::min(length, kLongestSequence) && end < text.size() && goes_on(text[end]); ++rest) {
+            ++end;
+        }
     }
     return text.substr(0, end);
 }
 
 std::string Elide(std::string_view text, std::size_t most) {
     if (most == 0) return {};
-    const std::string_view kept = CutText(text, most);
+    const std::string_view kept = FirstCharacters(text, most);
     if (kept.size() == text.size()) return std::string(kept);
-    return std::string(CutText(kept, most - 1)) + "…";
+    return std::string(FirstCharacters(kept, most - 1)) + "…";
 }
 
 }  // namespace Marrowvale

@@ -8,9 +8,9 @@ namespace Marrowvale {
 /// Empty, or nothing but white space, the wide and no-break kinds included.
 bool IsBlank(std::string_view text);
 
-/// The start of a UTF-8 text, of at most `most` characters. A character is never split, and the time taken
-/// grows with `most` rather than with the text.
-std::string_view CutText(std::string_view text, std::size_t most);
+/// The start of `text` that holds at most `most` characters of UTF-8. A character is never split; a byte that
+/// starts none, or a sequence cut short, counts as one, so that the walk takes a time bounded by `most`.
+std::string_view FirstCharacters(std::string_view text, std::size_t most);
 /// The same, but a text that was cut ends in an ellipsis, which counts among the characters.
 std::string Elide(std::string_view text, std::size_t most);
 

@@ -339,7 +339,7 @@ TEST(SaveFormat, TheHeaderAgreesWithTheWholeGameOnDamagedFiles) {
 }
 
 TEST(SaveFormat, AHeaderHoldsShortTexts) {
-    SaveData game(std::string(200, 'x'));
+    SaveData game(std::string(300, 'x'));
     game.version = std::string(1 << 20, 'v');
     const SaveFormat::Header header = SaveFormat::DecodeHeader(SaveFormat::Encode(game), 0);
     EXPECT_EQ(header.version, std::string(SaveFormat::kLongestVersion, 'v'));
