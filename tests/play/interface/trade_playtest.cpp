@@ -3,6 +3,7 @@
 #include "core/data/item_data.h"
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
+#include "core/ui/amount_slots.h"
 #include "core/ui/select_panel.h"
 #include "interface/army/barrack_panel.h"
 #include "interface/hud/pause_menu.h"
@@ -10,6 +11,9 @@
 #include "interface/trade/exchange_panel.h"
 #include "interface/trade/shop_panel.h"
 #include "interface/trade/tech_panel.h"
+#include "platform/base/enum_names.h"
+#include "platform/input/input.h"
+#include "platform/ui/text.h"
 #include "play/interface/interface_playtest.h"
 #include "world/construction/construction.h"
 #include "world/economy/inventory.h"
@@ -54,6 +58,54 @@ TEST_F(Interface, AColonistBuysAndSellsAtTheTrader) {
     EXPECT_FALSE(Sees(OnShelf(shop, "Wares", "stone")));
     Close(shop);
     EXPECT_FALSE(TheGame::Get()->IsPaused());
+}
+
+TEST_F(Interface, TheAmountToTradeAnswersTheKeysThatTheWindowNamesAndRepeatsWhileHeld) {
+    const ShopPanel& shop = *ShopPanel::Get();
+    Grant("wood", 1000);
+    SelectColonist();
+    ClickAt(Standing("trading_post").Position());
+    WaitUntil("the trader's window", ShopPanel::IsAnyVisible);
+    Click(OnShelf(shop, "Stock", "wood"));
+    const auto amount = [&] {
+        Wait(0.2f);
+        return std::stoi(shop.shop_item_quantity->quantity->GetText());
+    };
+
+    const struct {
+        Key key;
+        int then;
+    } steps[] = {{Key::Equals, 11}, {Key::KeypadPlus, 21}, {Key::Minus, 11}, {Key::KeypadMinus, 1}};
+    for (const auto& [key, then] : steps) {
+        Press(key);
+        EXPECT_EQ(amount(), then) << EnumName(key);
+    }
+    Hold(Key::Equals, 1.5f);
+    EXPECT_GT(amount(), 150) << "a held key goes on, and faster";
+    Hold(Key::KeypadMinus, 2);
+    EXPECT_EQ(amount(), 1);
+
+    // 600 to sell is a few seconds' hold of the button, by mouse or by finger.
+    const Vector2 plus = Reach(Label::Icon("ui/plus").In(shop));
+    MoveMouse(plus);
+    MouseDown();
+    WaitUntil(
+        "600 more by mouse", [&] { return shop.shop_item_quantity->item_num > 600; }, 4);
+    MouseUp();
+    const int by_mouse = amount();
+    Shot("trade_held");
+    Hold(Key::Minus, 3);
+    Input::Inject::FingerDown(1, plus);
+    WaitUntil(
+        "600 more by finger", [&] { return shop.shop_item_quantity->item_num > 600; }, 4);
+    Input::Inject::FingerUp(1);
+    EXPECT_GT(amount(), 600);
+
+    const int wood = Held("wood");
+    const int sold = amount();
+    Click({"SELL", "售卖"});
+    EXPECT_EQ(Held("wood"), wood - sold);
+    EXPECT_GT(by_mouse, 600);
 }
 
 TEST_F(Interface, TheBazaarPaysTripleForSpecialGoodsAndRefreshesForFree) {
