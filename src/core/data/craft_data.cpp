@@ -62,11 +62,18 @@ bool CraftData::HasCraftCost() const {
     return stock && stock->HasCraftCost(this);
 }
 
-bool CraftData::HasRequirements() const {
+std::vector<const CraftData*> CraftData::GetUnmetRequirements() const {
+    std::vector<const CraftData*> unmet;
     for (const CraftData* prerequisite : craft_requirements) {
+        if (std::ranges::find(unmet, prerequisite) != unmet.end()) continue;
         if (!IsMet(prerequisite, static_cast<int>(std::ranges::count(craft_requirements, prerequisite))))
-            return false;
+            unmet.push_back(prerequisite);
     }
+    return unmet;
+}
+
+bool CraftData::HasRequirements() const {
+    if (!GetUnmetRequirements().empty()) return false;
     const auto* building = dynamic_cast<const ConstructionData*>(this);
     return !building || !Construction::IsAtLimit(*building);
 }

@@ -5,6 +5,7 @@
 #include "core/save/save_data.h"
 #include "core/ui/amount_slots.h"
 #include "core/ui/select_panel.h"
+#include "core/ui/tooltip_box.h"
 #include "interface/army/barrack_panel.h"
 #include "interface/hud/pause_menu.h"
 #include "interface/trade/buy_tech_panel.h"
@@ -12,6 +13,7 @@
 #include "interface/trade/shop_panel.h"
 #include "interface/trade/tech_panel.h"
 #include "platform/base/enum_names.h"
+#include "platform/base/language.h"
 #include "platform/input/input.h"
 #include "platform/ui/text.h"
 #include "play/interface/interface_playtest.h"
@@ -183,6 +185,53 @@ TEST_F(Interface, ATreatiseIsDrawnAtTheLibraryAndResearched) {
     EXPECT_GT(TechManager::GetTechProgress(tech), 0);
     EXPECT_FALSE(tech->HasCraftCost());
     EXPECT_FALSE(Sees({"Begin research", "开始研究"}));
+}
+
+TEST_F(Interface, EachCostOfAResearchIsNamedAndTheWindowSaysWhatIsMissing) {
+    const TechPanel& research = *TechPanel::Get();
+    const TechData& masonry = *TechData::Get("tech_masonry");
+    const ItemData& clay = *ItemData::Get("clay");
+    const ItemData& stone = *ItemData::Get("stone");
+    SaveData::Get()->GetGlobalInventory().SetItem("clay", 5);
+    Click({"Research", "研究"});
+    Click(Label::Exactly(masonry.GetTitle()).In(research));
+    WaitFor(Label::Exactly(Localize("Missing: ", "缺少资源：") + clay.GetTitle()).In(research));
+    EXPECT_FALSE(CanClick({"Begin research", "开始研究"}));
+
+    // The mouse that rests on a cost names its good, and a tap does until the next press anywhere.
+    const auto named = [](const ItemData& good) {
+        return Label::Exactly(good.GetTitle()).In(*TooltipBox::Get());
+    };
+    const Label elsewhere = Label::Exactly(masonry.GetTitle()).In(research).Nth(0);  // its card
+    MoveMouse(Reach(Label::Icon("items/clay").In(research)));
+    Wait(0.8f);
+    Shot("research_named");
+    EXPECT_TRUE(Sees(named(clay)));
+    MoveMouse(Reach(elsewhere));
+    Wait(0.2f);
+    EXPECT_FALSE(Sees(named(clay)));
+    Tap(Label::Icon("items/stone").In(research));
+    Wait(1);
+    EXPECT_TRUE(Sees(named(stone)));
+    Tap(elsewhere);
+    Wait(0.2f);
+    EXPECT_FALSE(Sees(named(stone)));
+
+    Grant("clay", 100);
+    WaitUntil(
+        "the research to be open",
+        [&] {
+            return CanClick({"Begin research", "开始研究"});
+        },
+        2);
+    EXPECT_FALSE(Sees(Label::Containing("Missing: ", "缺少资源：").In(research)));
+
+    const TechData& reckoning = *TechData::Get("tech_mathematical_statistic");
+    Click({"Sciences", "高级科技"});
+    Click(Label::Exactly(reckoning.GetTitle()).In(research));
+    WaitFor(Label::Containing(Localize("Needs: ", "需要：") + TechData::Get("tech_commerce")->GetTitle())
+                .In(research));
+    Shot("research_needs");
 }
 
 TEST_F(Interface, EscapeEndsAVisitAsTheCloseButtonDoesAndOnlyThenPauses) {
