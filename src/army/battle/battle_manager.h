@@ -50,6 +50,9 @@ public:
     Ref<SceneObject> victoryUI;
     Ref<SceneObject> defeatUI;
     Ref<SceneObject> retreatUI;
+    // What the screens say of the army, and in its place to one who rode out alone.
+    std::vector<Ref<SceneObject>> army_words;
+    std::vector<Ref<SceneObject>> alone_words;
     CityData* city = nullptr;
     float advantage = 0;  // companions to each enemy
     float BattleTime = 0;

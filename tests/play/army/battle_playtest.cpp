@@ -303,6 +303,15 @@ TEST_F(Battle, LongDefeatLosesTheArmyAndTheCameraWatchesToTheEnd) {
     EXPECT_FALSE(Sees(kCollect));
 }
 
+TEST_F(Battle, OneWhoRodeOutAloneIsNotToldOfAnArmyThatHeLost) {
+    Raid({}, 3);
+    Avatar().Kill();
+    WaitFor(kHome, 30);
+    Shot("defeat_alone");
+    EXPECT_FALSE(Sees(Label::Containing("Your army is lost", "全军覆没")));
+    EXPECT_TRUE(Sees(Label::Containing("You fall", "倒在阵前")));
+}
+
 TEST_F(Battle, LongEveryOrderAndFormationIsObeyed) {
     Start("Battle_Test");
     Add(kOurs, kInfantry, "21");
