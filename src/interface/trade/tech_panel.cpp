@@ -146,7 +146,7 @@ void TechPanel::ShowCost() {
     if (missing) {
         std::string obstacles;
         if (!paid) {
-            for (std::string line :
+            for (const std::string& line :
                  {DescribeUnmetRequirements(*tech_selected), DescribeMissingCost(*tech_selected)}) {
                 if (line.empty()) continue;
                 if (!obstacles.empty()) obstacles += '\n';
