@@ -1,7 +1,10 @@
 #include "army/creature/navigator.h"
 
 #include "army/command/soldier_agent.h"
+#include "army/creature/brain.h"
 #include "army/creature/crowd.h"
+#include "army/creature/mount.h"
+#include "army/creature/rider.h"
 #include "platform/math/random.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/scene/time.h"
@@ -21,7 +24,16 @@ constexpr float kPlanLasts = 1;            // seconds
 constexpr float kPlanDrift = 3;            // how far a goal may move before the way is planned again
 constexpr float kBerth = 0.9f;
 constexpr float kCornerReached = 0.3f;
-constexpr float kNoBraking = -10;  // as a margin: run on through the point
+constexpr float kNoBraking = -10;   // as a margin: run on through the point
+constexpr float kShoulder = 0.15f;  // the gap at which a body counts as against another
+
+/// What steers the body that stands on the ground: a rider's will, not his horse's.
+const Navigator* SteeringOf(const Creature& body) {
+    const Rider* rider = body.mount ? body.mount->GetRider() : nullptr;
+    const Creature* man = rider ? rider->GetComponent<Creature>() : &body;
+    const Brain* brain = man && man->agent ? man->agent->brain.Get() : nullptr;
+    return brain ? brain->navigator : nullptr;
+}
 
 }  // namespace
 
@@ -99,7 +111,7 @@ void Navigator::Travel(float within) {
         arrived && settled_distance > there && Time::Now() > progress_time + kRetry && IsVacant();
     if (arrived && distance <= settled_distance + kJostled && !tries_again) return;
     if (std::exchange(arrived, false)) best_distance = kInfinity;
-    if (distance > there && !IsHeldUp(distance)) {
+    if (distance > there && !IsHeldUp(distance) && !IsCrowdedOut(distance)) {
         creature->Face({});
         return Steer({*destination, distance > kFarBehind && hurries ? Gait::Sprint : Gait::Run, within});
     }
@@ -119,10 +131,28 @@ bool Navigator::IsHeldUp(float distance) {
     return Time::Now() - progress_time > kPatience + kPatiencePerMetre * distance;
 }
 
+// Men sent to one point stand round it in a throng: one who comes up against another who stands there
+// already, nearer to it, is as near as he will get. Were he to shoulder his way on, he would set the rest
+// going again.
+bool Navigator::IsCrowdedOut(float distance) const {
+    const Creature& body = creature->Carrier();
+    for (const Creature* other : Crowd::Near(body.Feet(), body.radius + kShoulder)) {
+        const Navigator* theirs = other == &body ? nullptr : SteeringOf(*other);
+        if (!theirs || !theirs->arrived || !theirs->destination || theirs->manoeuvring) continue;
+        const Vector3 their_goal = theirs->destination->Flat();
+        if (DistanceSquared(their_goal, destination->Flat()) > kThere * kThere) continue;
+        if ((their_goal - other->Feet()).Flat().Length() < distance) return true;
+    }
+    return false;
+}
+
 bool Navigator::IsVacant() const {
     NavMesh* mesh = NavMesh::Get();
-    return Crowd::Near(*destination, creature->Carrier().radius / 2).empty() &&
-           (!mesh || mesh->IsStraightWalk(creature->Feet(), *destination));
+    const Creature& body = creature->Carrier();
+    // One who was held up a little short of it is found there himself, and must not take that for another.
+    const auto others = std::ranges::count_if(Crowd::Near(*destination, body.radius / 2),
+                                              [&](const Creature* near) { return near != &body; });
+    return others == 0 && (!mesh || mesh->IsStraightWalk(creature->Feet(), *destination));
 }
 
 void Navigator::Steer(const Leg& leg) {
