@@ -14,7 +14,7 @@
 #include "platform/nav/nav_mesh.h"
 #include "platform/physics/physics.h"
 #include "platform/resource/fields.h"
-#include "platform/scene/time.h"
+#include "platform/scene/scene.h"
 
 namespace Marrowvale::Tasks {
 namespace {
@@ -243,13 +243,13 @@ void Skirmish::Update(Brain& brain) const {
     Creature& self = *brain.creature;
     if (!foe || self.weapons->IsAttacking()) return;
     Brain::Memory& memory = brain.memory;
-    const bool due = Time::Now() >= memory.until;
+    const bool due = Scene::Now() >= memory.until;
     if (memory.phase == kLeaving) {
         if (!due) return brain.navigator->Approach(memory.point, Gait::Run, 0);
-        memory = {kClosing, {}, Time::Now() + kStandsGround};
+        memory = {kClosing, {}, Scene::Now() + kStandsGround};
     } else if (due && self.GapTo(*foe) < too_near) {
         memory = {kLeaving, RoomFor(self, self.Feet() - Toward(self, *foe) * kFallBack),
-                  Time::Now() + kFallBackTime};
+                  Scene::Now() + kFallBackTime};
         self.Face({});
         return brain.navigator->Approach(memory.point, Gait::Run, 0);
     }
@@ -273,7 +273,7 @@ void RideDown::Update(Brain& brain) const {
     StrikeInPassing(self, *foe);
     if (memory.phase == kLeaving) {
         const bool through = (memory.point - self.Feet()).Flat().Length() < kCommitted / 2;
-        if (!through && Time::Now() < memory.until)
+        if (!through && Scene::Now() < memory.until)
             return brain.navigator->Approach(memory.point, Gait::Sprint, kRideOn);
         memory.phase = kClosing;
     }
@@ -300,7 +300,7 @@ void RideDown::Update(Brain& brain) const {
     const Vector3 heading = self.Carrier().Object().Forward();
     const bool lined_up = Dot(heading, toward) > kLinedUp;
     const Vector3 onward = lined_up ? (mark - self.Feet()).Flat().Normalized() : heading;
-    memory = {kLeaving, RoomFor(self, self.Feet() + onward * overrun), Time::Now() + kOverrunTime};
+    memory = {kLeaving, RoomFor(self, self.Feet() + onward * overrun), Scene::Now() + kOverrunTime};
 }
 
 void Circle::Describe(Fields& fields) {

@@ -7,7 +7,7 @@
 #include "army/creature/rider.h"
 #include "platform/math/random.h"
 #include "platform/nav/nav_mesh.h"
-#include "platform/scene/time.h"
+#include "platform/scene/scene.h"
 
 namespace Marrowvale {
 namespace {
@@ -93,12 +93,12 @@ void Navigator::OnCreate() {
 }
 
 void Navigator::OnUpdate() {
-    if (manoeuvring || Time::Now() < next_step) return;
-    next_step = Time::Now() + kStepInterval * Random::Shared().Range(0.75f, 1.25f);
+    if (manoeuvring || Scene::Now() < next_step) return;
+    next_step = Scene::Now() + kStepInterval * Random::Shared().Range(0.75f, 1.25f);
     if (creature->IsDead()) return SetUpdating(false);
     if (follows_target && target && !(creature->agent && creature->agent->IsInFormation())) {
         SetDestination(target_creature ? target_creature->Feet() : target->Position());
-        next_step = Time::Now() + kStepInterval;
+        next_step = Scene::Now() + kStepInterval;
         return Travel(follow_distance);
     }
     if (destination) Travel(0);
@@ -108,7 +108,7 @@ void Navigator::Travel(float within) {
     const float distance = (*destination - creature->Feet()).Flat().Length();
     const float there = within + kThere + (creature->Carrier().sidesteps ? 0 : creature->Carrier().radius);
     const bool tries_again =
-        arrived && settled_distance > there && Time::Now() > progress_time + kRetry && IsVacant();
+        arrived && settled_distance > there && Scene::Now() > progress_time + kRetry && IsVacant();
     if (arrived && distance <= settled_distance + kJostled && !tries_again) return;
     if (std::exchange(arrived, false)) best_distance = kInfinity;
     if (distance > there && !IsHeldUp(distance) && !IsCrowdedOut(distance)) {
@@ -118,7 +118,7 @@ void Navigator::Travel(float within) {
     creature->Stop();
     arrived = true;
     settled_distance = distance;
-    progress_time = Time::Now();
+    progress_time = Scene::Now();
     onArrived.Emit(*destination);
 }
 
@@ -126,9 +126,9 @@ bool Navigator::IsHeldUp(float distance) {
     // The way round an obstacle may well lead away from the destination.
     if (distance < best_distance - kProgress || !corners.empty()) {
         best_distance = distance;
-        progress_time = Time::Now();
+        progress_time = Scene::Now();
     }
-    return Time::Now() - progress_time > kPatience + kPatiencePerMetre * distance;
+    return Scene::Now() - progress_time > kPatience + kPatiencePerMetre * distance;
 }
 
 // Men sent to one point stand round it in a throng: one who comes up against another who stands there
@@ -158,7 +158,7 @@ bool Navigator::IsVacant() const {
 void Navigator::Steer(const Leg& leg) {
     if (creature->IsInTheOpen(leg.point)) {
         corners.clear();
-    } else if (Time::Now() >= next_plan || Distance(planned_for, leg.point) > kPlanDrift) {
+    } else if (Scene::Now() >= next_plan || Distance(planned_for, leg.point) > kPlanDrift) {
         Plan(leg.point);
     }
     const Vector3 feet = creature->Feet();
@@ -175,7 +175,7 @@ void Navigator::Steer(const Leg& leg) {
 
 void Navigator::Plan(Vector3 point) {
     planned_for = point;
-    next_plan = Time::Now() + kPlanLasts * Random::Shared().Range(0.75f, 1.25f);
+    next_plan = Scene::Now() + kPlanLasts * Random::Shared().Range(0.75f, 1.25f);
     corners.clear();
     NavMesh* mesh = NavMesh::Get();
     if (!mesh || mesh->IsStraightWalk(creature->Feet(), point)) return;

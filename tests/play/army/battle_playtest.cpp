@@ -277,6 +277,7 @@ TEST_F(Battle, LongTheFieldStandsStillWhileARetreatIsWeighedAndAVictoryEndsTheQu
     Click({"Fight On", "继续战斗"});
     const auto fallen = [&] { return Field().Companions.size() + Field().Enemies.size() < standing; };
     WaitUntil("the fight to go on", fallen, 30);
+    Shot("fight-resumed");
     Press(Key::Escape);
     while (!Field().Enemies.empty()) Field().Enemies.back()->GetComponent<Creature>()->Kill();
     Click({"Fight On", "继续战斗"});
