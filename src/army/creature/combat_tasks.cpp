@@ -1,7 +1,7 @@
 #include "army/creature/combat_tasks.h"
 
-#include "army/battle/battle_manager.h"
 #include "army/command/soldier_agent.h"
+#include "army/command/team.h"
 #include "army/creature/brain.h"
 #include "army/creature/crowd.h"
 #include "army/creature/damage.h"
@@ -142,16 +142,9 @@ bool IsWithinRun(const Creature& self, const Creature& foe) {
     return !mesh || self.IsInTheOpen(foe.Feet()) || mesh->IsStraightWalk(self.Feet(), foe.Feet());
 }
 
-/// The middle of the field, between where the two sides drew up; none outside a battle.
-std::optional<Vector3> FieldMiddle() {
-    const BattleManager* battle = BattleManager::Get();
-    if (!battle || !battle->playerSpawnPos || !battle->enemySpawnPos) return std::nullopt;
-    return ((battle->playerSpawnPos->Position() + battle->enemySpawnPos->Position()) / 2).Flat();
-}
-
 /// Turns `heading` back toward the field once he is more than `range` from its middle.
 Vector3 KeepNearTheField(const Creature& self, Vector3 heading, float range) {
-    const std::optional<Vector3> middle = FieldMiddle();
+    const std::optional<Vector3> middle = Teams::FieldMiddle();
     if (!middle) return heading;
     const Vector3 out = self.Feet().Flat() - *middle;
     const float beyond = (out.Length() - range) / kFieldMargin;

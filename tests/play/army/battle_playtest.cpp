@@ -11,6 +11,7 @@
 #include "army/creature/damage.h"
 #include "army/creature/weapon_manager.h"
 #include "army/map/army_manager.h"
+#include "army/map/map_manager.h"
 #include "army/soldiers/soldier.h"
 #include "core/data/city_data.h"
 #include "core/data/item_data.h"
@@ -381,9 +382,8 @@ TEST_F(Battle, LongEqualArmiesChargedAtOnceBothBleedInTheFirstClash) {
     frame_time = 0.05f;
     const Blows blows;
     WaitUntil("the lines to meet", HaveMet);
-    // The fronts meet whole: a second after they touch, half of the forty have struck. Where the lines met
-    // askew and the side that moved first in a frame struck before the other could, 12 to 23 had, and most
-    // often under 20; now 22 to 37 have.
+    // The fronts meet whole, and neither side strikes first for having its turn first in a frame: a second
+    // after they touch, half of the forty have struck.
     Wait(1);
     EXPECT_GE(blows.Strikers(Teams::Team1) + blows.Strikers(Teams::Team2), 20);
     Wait(9);
@@ -414,6 +414,9 @@ TEST_F(Battle, LongAHeldLineTakesSomeOfThoseWhoChargeIt) {
     EXPECT_GE(blows.Strikers(Teams::Team1), 18);
     WaitUntil(
         "one side to fall", [] { return Field().Companions.empty() || Field().Enemies.empty(); }, 120);
+    // Which kinds of foot soldier each side draws weighs more than anything, so a held line may lose, but
+    // never without taking some of the charge with it.
+    EXPECT_LE(Field().Enemies.size(), 18U);
 }
 
 TEST_F(Battle, LongCustomBattleOfFiftyASideIsFoughtToTheEnd) {
@@ -549,8 +552,8 @@ TEST_F(Battle, LongEveryCityHasItsField) {
         for (const char* unit : {"spearman", "archer"}) ArmyManager::soldiers.Add(ItemData::Get(unit), 9);
         ASSERT_TRUE(Scene::Load(city->BattleSceneName));
         Wait(4);
-        EXPECT_EQ(Field().Enemies.size(),
-                  city->defenceWarriors.size() * static_cast<std::size_t>(city->maxDefence / 3));
+        const int each = MapManager::DefendersFor(city->maxDefence, false);
+        EXPECT_EQ(Field().Enemies.size(), city->defenceWarriors.size() * static_cast<std::size_t>(each));
         EXPECT_LT(Distance(NearestEnemy(), Avatar().Feet()), 62)
             << "the defenders of " << city->id << " are on their way";
         Shot(city->id);
