@@ -86,9 +86,11 @@ protected:
         CloseHelp();  // it greets every arrival on the first day
         int index = 0;
         for (const auto& [unit, count] : army) {
-            for (int i = 0; i < count; ++i, ++index)
+            for (int i = 0; i < count; ++i, ++index) {
+                const int rank = index / 20;  // twenty to a rank
                 MVObject::Create(SoldierData::Get(unit),
-                                 {static_cast<float>(index % 20), 0, -12.0f - index / 20});
+                                 {static_cast<float>(index % 20), 0, -12.0f - static_cast<float>(rank)});
+            }
         }
         Click({"World", "地图"});
         Click(Label::Icon("cities/" + city).In(*MapPanel::Get()->Object().FindChild("Map")).Nth(0));
