@@ -47,6 +47,7 @@ void ParticleEmitter::Play() {
     burst_due = true;
 }
 
+// By the scene's clock, so that the puffs of a held scene hang where they are.
 std::vector<ParticleEmitter::Puff> ParticleEmitter::Simulate() {
     const double now = Scene::Now();
     if (std::exchange(burst_due, false)) {
