@@ -105,6 +105,7 @@ void BattleManager::InitAttackWarriors() {
 }
 
 void BattleManager::RestFormation(Team* team, Vector3 position, Vector3 direction) {
+    team->post = position;
     for (Division& division : team->Divisions) division.SetDestination(position, direction);
 }
 

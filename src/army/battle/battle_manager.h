@@ -29,6 +29,7 @@ public:
                           SoldierState*& soldierState);
     void InitDefendWarriors();
     void InitAttackWarriors();
+    /// Draws the team up at `position`, facing `direction`: every division makes for it.
     void RestFormation(Team* team, Vector3 position, Vector3 direction);
     /// Takes a fallen soldier off his side's list.
     void StrikeOff(const SceneObject& soldier);
