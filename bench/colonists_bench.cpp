@@ -11,6 +11,7 @@
 #include "platform/storage/user_folder.h"
 #include "platform/terrain/terrain.h"
 #include "units/colonists/colonist_manager.h"
+#include "units/jobs/work_basic.h"
 #include "world/construction/buildable.h"
 #include "world/construction/construction.h"
 #include "world/economy/inventory.h"
@@ -94,6 +95,39 @@ void WorkingColony(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(WorkingColony)->Name("Colony")->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+
+/// The search for a worker, asked of every job that the town offers around each of its buildings, while the
+/// whole colony stands idle, as it does at the start of a day: once each for every job that it hands out.
+void WorkerSearch(benchmark::State& state) {
+    const TemporaryUserFolder user_folder;
+    RegisterClasses();
+    Engine::Reset();
+    Scene::Load("Colony_Bagdad");
+    Engine::Step(kFrame);
+    Scene::FindNamed("Story")->SetActive(false);
+    BuildTown();
+    while (Colonist::CountPopulation() < state.range(0))
+        Colonist::Create(ColonistData::Get("settler"), FindRoom(6, 1));
+    Engine::Step(kFrame);
+    std::vector<std::pair<WorkBasic*, Interactable*>> jobs;
+    for (const Construction* building : Construction::GetAll()) {
+        for (WorkBasic* work : WorkBasic::GetAll()) {
+            Interactable* target = work->FindBestTarget(building->Position());
+            if (target && std::ranges::find(jobs, std::pair{work, target}) == jobs.end())
+                jobs.emplace_back(work, target);
+        }
+    }
+    const ColonistManager& book = *ColonistManager::Get();
+    int found = 0;
+    while (state.KeepRunning()) {
+        found = 0;
+        for (const auto& [work, target] : jobs) found += book.FindBestWorker(work, target) != nullptr;
+    }
+    state.counters["jobs"] = static_cast<double>(jobs.size());
+    state.counters["filled"] = found;
+    Engine::Reset();
+}
+BENCHMARK(WorkerSearch)->Name("Colony/WorkerSearch")->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Marrowvale

@@ -11,6 +11,7 @@
 #include "army/battle/battle_manager.h"
 #include "army/command/orders.h"
 #include "army/map/army_manager.h"
+#include "army/map/map_manager.h"
 #include "army/soldiers/barrack.h"
 #include "core/data/city_data.h"
 #include "core/data/construction_data.h"
@@ -151,10 +152,10 @@ void Raids(benchmark::State& state) {
         }
         const Raid& raid = raids[i];
         const CityData& city = *CityData::Get(raid.city);
-        fmt::print("  {:<9} {:>3} defenders  {:<13} {:<6}  {}\n", raid.city,
-                   static_cast<int>(city.defenceWarriors.size()) * std::max(1, city.maxDefence / 3),
-                   raid.army_name, raid.lead == Lead::Held ? "held" : "charge",
-                   SeededBattles::Share(wins, battles));
+        fmt::print(
+            "  {:<9} {:>3} defenders  {:<13} {:<6}  {}\n", raid.city,
+            static_cast<int>(city.defenceWarriors.size()) * MapManager::DefendersFor(city.maxDefence, false),
+            raid.army_name, raid.lead == Lead::Held ? "held" : "charge", SeededBattles::Share(wins, battles));
     }
     std::fflush(stdout);
     Engine::Reset();

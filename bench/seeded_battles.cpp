@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <thread>
 
 #include <fmt/format.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,51 +23,93 @@ std::size_t Workers() {
 
 namespace {
 
-std::string ReadAll(int from) {
-    std::string bytes;
-    std::array<char, 4096> chunk{};
-    for (ssize_t got; (got = read(from, chunk.data(), chunk.size())) > 0;)
-        bytes.append(chunk.data(), static_cast<std::size_t>(got));
-    return bytes;
+/// A battle under way in a process of its own, and what it has written so far.
+struct Fighter {
+    pid_t pid = -1;
+    std::size_t battle = 0;
+    int answer = -1;  // the end of its pipe that this process reads
+    std::string written;
+};
+
+bool WriteAll(int to, const std::string& bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t put = write(to, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        done += static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+std::optional<Fighter> Start(std::size_t battle, const std::function<std::string(std::size_t)>& fight) {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        _exit(WriteAll(ends[1], fight(battle)) ? 0 : 1);
+    }
+    close(ends[1]);
+    if (child < 0) {
+        close(ends[0]);
+        return std::nullopt;
+    }
+    return Fighter{.pid = child, .battle = battle, .answer = ends[0]};
+}
+
+/// Reads what the fighter has written. False once he has written all: his end of the pipe is closed.
+bool TakeIn(Fighter& fighter) {
+    std::array<char, 65536> chunk{};
+    const ssize_t got = read(fighter.answer, chunk.data(), chunk.size());
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) return true;
+    if (got <= 0) return false;
+    fighter.written.append(chunk.data(), static_cast<std::size_t>(got));
+    return true;
+}
+
+/// Whether the fighter's process ended well. It waits for that process alone: others that this one started
+/// are none of the pool's business.
+bool Reap(const Fighter& fighter) {
+    int status = 0;
+    while (waitpid(fighter.pid, &status, 0) < 0) {
+        if (errno != EINTR) return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
 
+// The pipes are read while the battles go on: one whose outcome is larger than a pipe holds would otherwise
+// wait for ever to be read, and this process for ever for it to end.
 std::vector<std::optional<std::string>> InForks(std::size_t count,
                                                 const std::function<std::string(std::size_t)>& fight) {
     const std::size_t workers = Workers();
     std::vector<std::optional<std::string>> outcomes(count);
-    std::map<pid_t, std::pair<std::size_t, int>> running;  // the battle, and the pipe that it answers through
+    std::vector<Fighter> running;
     std::fflush(stdout);
     std::fflush(stderr);
     for (std::size_t next = 0; next < count || !running.empty();) {
         while (next < count && running.size() < workers) {
-            std::array<int, 2> ends{};
-            if (pipe(ends.data()) != 0) break;
-            const pid_t child = fork();
-            if (child == 0) {
-                close(ends[0]);
-                const std::string outcome = fight(next);
-                const bool written =
-                    write(ends[1], outcome.data(), outcome.size()) == static_cast<ssize_t>(outcome.size());
-                _exit(written ? 0 : 1);
-            }
-            close(ends[1]);
-            if (child < 0) {
-                close(ends[0]);
-                break;
-            }
-            running[child] = {next++, ends[0]};
+            std::optional<Fighter> started = Start(next, fight);
+            if (!started) break;
+            running.push_back(std::move(*started));
+            ++next;
         }
         if (running.empty()) break;  // no process could be started
-        int status = 0;
-        const auto found = running.find(waitpid(-1, &status, 0));
-        if (found == running.end()) continue;
-        const auto [index, pipe_end] = found->second;
-        std::string bytes = ReadAll(pipe_end);
-        close(pipe_end);
-        running.erase(found);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) outcomes[index] = std::move(bytes);
+        std::vector<pollfd> watched;
+        for (const Fighter& fighter : running) watched.push_back({.fd = fighter.answer, .events = POLLIN});
+        if (poll(watched.data(), watched.size(), -1) < 0 && errno != EINTR) break;
+        for (std::size_t i = running.size(); i-- > 0;) {
+            if (watched[i].revents == 0 || TakeIn(running[i])) continue;
+            Fighter& done = running[i];
+            close(done.answer);
+            if (Reap(done)) outcomes[done.battle] = std::move(done.written);
+            running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    for (const Fighter& left : running) {  // only when polling failed
+        close(left.answer);
+        Reap(left);
     }
     return outcomes;
 }

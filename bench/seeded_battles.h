@@ -16,9 +16,9 @@ namespace Marrowvale::SeededBattles {
 std::size_t Workers();
 
 /// Runs `fight(0)` to `fight(count - 1)`, each in a process forked from this one, `Workers()` at once, and
-/// gives back the few bytes that each wrote (a pipe holds them whole), or nothing for one whose process
-/// failed. The engine's state is the process's, so each starts from the same state, and an outcome does not
-/// depend on how many run at once.
+/// gives back what each gave, of any length, or nothing for one whose process failed. The engine's state is
+/// the process's, so each starts from the same state, and an outcome does not depend on how many run at once.
+/// It waits only for the processes that it started.
 std::vector<std::optional<std::string>> InForks(std::size_t count,
                                                 const std::function<std::string(std::size_t)>& fight);
 

@@ -15,3 +15,7 @@ target_link_libraries(playtests PRIVATE test_support)
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 add_executable(bench ${bench_sources})
 target_link_libraries(bench PRIVATE test_support benchmark::benchmark_main)
+
+# The benchmarks' pool of processes is tested with the rest.
+target_sources(unit-tests PRIVATE bench/seeded_battles.cpp)
+target_include_directories(unit-tests PRIVATE bench)

@@ -18,6 +18,7 @@ namespace Marrowvale {
 
 void RegisterFrontEndClasses() {
     Classes::Register<GamePatternPanel>();
+    Classes::Register<IntroCaptions>();
     Classes::Register<Loading>();
     Classes::Register<ScriptDontDestroy>();
     Classes::Register<StartMenuPanel>();

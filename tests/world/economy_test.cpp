@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/ui/craft_slot.h"
 #include "support/game_fixture.h"
 #include "world/economy/inventory.h"
 #include "world/economy/trader.h"
@@ -12,12 +13,12 @@ namespace {
 constexpr int kMost = std::numeric_limits<int>::max();
 
 constexpr const char* kDefinitions = R"(
-GroupData: {food: {}, rare: {}, shop: {}, shop_book: {}, tower: {}}
+GroupData: {food: {title: {en: Food, zh: 食物}}, rare: {}, shop: {}, shop_book: {}, tower: {}}
 ItemUseData:
   bread: {groups: [food], priority: 1, hunger: 9, trade_cost: 5}
   meat: {groups: [food], priority: 5, hunger: 4, trade_cost: 7}
 ItemData:
-  wood: {cargo_size: 2}
+  wood: {title: {en: Wood, zh: 木材}, cargo_size: 2}
   silk: {groups: [rare, shop_book], trade_cost: 5}
   paper: {groups: [shop], craft_requirements: [writing]}
   feast: {craft_items: {wood: 2}, craft_items_groups: {food: 3}}
@@ -66,6 +67,9 @@ protected:
 TEST_F(EconomyTest, CostsArePaidCheapestFirstAndFillersAreNotRefunded) {
     EXPECT_FALSE(Colony().HasCraftCost(Good("feast"), 3));
     EXPECT_FALSE(Colony().HasCraftCost(Good("feast"), kMost));
+    // What the windows say is short follows the same rule, with no count wrapped round into nothing.
+    EXPECT_EQ(DescribeMissingCost(*Good("feast"), 3), "Missing: Wood");
+    EXPECT_EQ(DescribeMissingCost(*Good("feast"), kMost), "Missing: Wood, Food");
     ASSERT_TRUE(Colony().HasCraftCost(Good("feast"), 2));
     Colony().PayCraftCost(Good("feast"), 2);
     Colony().RefundCraftCost(Good("feast"), 2);

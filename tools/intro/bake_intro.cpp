@@ -4,13 +4,14 @@
 #include <future>
 
 #include "app/registration.h"
+#include "interface/front/intro_script.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
 #include "platform/input/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
-#include "platform/resource/fields.h"
+#include "platform/resource/node.h"
 #include "platform/resource/resources.h"
 #include "platform/resource/template.h"
 #include "platform/scene/scene.h"
@@ -23,49 +24,26 @@ namespace {
 
 constexpr VideoWriter::Format kFormat{.width = 1024, .height = 576, .frames_per_second = 24, .quality = 0.7f};
 constexpr float kFrame = 1.0f / kFormat.frames_per_second;
-constexpr float kCutFade = 0.35f;  // seconds through black at either end of a shot
-constexpr float kTitleFade = 0.8f;
 
-/// Where the camera stands and looks, and how bright the day is, at one end of a shot.
-struct Moment {
-    void Describe(Fields& fields) {
-        fields.Required("eye", eye);
-        fields.Required("look_at", look_at);
-        fields.Required("daylight", daylight);
+/// The set's own cover and titles, by the names that the script gives them.
+struct Cast {
+    Cast(const IntroScript& script, const SceneObject& set) : curtain(Find(set, script.curtain)) {
+        for (const IntroShot& shot : script.shots)
+            titles.push_back(shot.title.empty() ? nullptr : &Find(set, shot.title));
     }
 
-    Vector3 eye;
-    Vector3 look_at;
-    float daylight = 1;
-};
-
-struct Shot {
-    void Describe(Fields& fields) {
-        fields.Required("seconds", seconds);
-        fields.Required("from", from);
-        fields.Required("to", to);
-        fields.Required("title", title);
-        fields("title_at", title_at);
+    static CanvasGroup& Find(const SceneObject& set, const std::string& name) {
+        const SceneObject* object = set.FindChild(name);
+        auto* group = object ? object->GetComponent<CanvasGroup>() : nullptr;
+        if (!group) throw ContentError("intro.yaml: the set has no CanvasGroup named " + name);
+        return *group;
     }
 
-    float seconds = 0;
-    Moment from;
-    Moment to;
-    Ref<CanvasGroup> title;
-    float title_at = 0.5f;
+    CanvasGroup& curtain;
+    std::vector<CanvasGroup*> titles;  // null for a shot that only has a caption, which the game lays on
 };
 
-struct Script {
-    void Describe(Fields& fields) {
-        fields.Required("curtain", curtain);
-        fields.Required("shots", shots);
-    }
-
-    Ref<CanvasGroup> curtain;
-    std::vector<Shot> shots;
-};
-
-void Pose(const Shot& shot, float time, CanvasGroup& curtain) {
+void Pose(const IntroShot& shot, CanvasGroup* title, float time, CanvasGroup& curtain) {
     const float progress = time / shot.seconds;
     const float eased = progress * (1.5f - 0.5f * progress);  // slowing toward the cut
     const Vector3 eye = Lerp(shot.from.eye, shot.to.eye, eased);
@@ -73,28 +51,28 @@ void Pose(const Shot& shot, float time, CanvasGroup& curtain) {
     Camera::Main()->Object().SetPose(eye, Quaternion::LookRotation(look_at - eye));
     Atmosphere::Get()->ambient_intensity = Lerp(shot.from.daylight, shot.to.daylight, progress);
 
-    shot.title->SetAlpha(Clamp01((time - shot.title_at) / kTitleFade));
-    curtain.SetAlpha(1 - Clamp01(std::min(time, shot.seconds - kFrame - time) / kCutFade));
+    if (title) title->SetAlpha(Clamp01((time - shot.title_at) / IntroScript::kTitleFade));
+    curtain.SetAlpha(1 - Clamp01(std::min(time, shot.seconds - kFrame - time) / IntroScript::kCutFade));
 }
 
 void Film(const std::string& path) {
     Renderer renderer;
-    Script script;
-    Fields::Load(Resources::Document("intro.yaml"), script,
-                 &Scene::Instantiate(Template::Get("front/intro_set")));
+    const IntroScript script = IntroScript::Read();
+    const Cast cast(script, Scene::Instantiate(Template::Get("front/intro_set")));
 
     VideoWriter writer(path, kFormat);
     std::future<void> encoding;  // of one frame, while the next is drawn
-    for (const Shot& shot : script.shots) {
+    for (std::size_t i = 0; i < script.shots.size(); ++i) {
+        const IntroShot& shot = script.shots[i];
         for (int frame = 0; frame < RoundToInt(shot.seconds / kFrame); ++frame) {
-            Pose(shot, static_cast<float>(frame) * kFrame, *script.curtain);
+            Pose(shot, cast.titles[i], static_cast<float>(frame) * kFrame, cast.curtain);
             Engine::Step(kFrame);
             Bitmap picture = renderer.Capture();
             if (encoding.valid()) encoding.get();
             encoding = std::async(std::launch::async,
                                   [&writer, picture = std::move(picture)] { writer.Add(picture); });
         }
-        shot.title->SetAlpha(0);
+        if (cast.titles[i]) cast.titles[i]->SetAlpha(0);
     }
     if (encoding.valid()) encoding.get();
     writer.Finish();

@@ -46,6 +46,8 @@ void BattleManager::Describe(Fields& fields) {
     fields("victoryUI", victoryUI);
     fields("defeatUI", defeatUI);
     fields("retreatUI", retreatUI);
+    fields("army_words", army_words);
+    fields("alone_words", alone_words);
     fields("OnSoliderNumChanged", OnSoliderNumChanged);
     fields("OnVictory", OnVictory);
     fields("OnDefeat", OnDefeat);
@@ -103,6 +105,7 @@ void BattleManager::InitAttackWarriors() {
 }
 
 void BattleManager::RestFormation(Team* team, Vector3 position, Vector3 direction) {
+    team->post = position;
     for (Division& division : team->Divisions) division.SetDestination(position, direction);
 }
 
@@ -186,6 +189,9 @@ void BattleManager::OnStart() {
         InitDefendWarriors();
         InitAttackWarriors();
     }
+    const bool alone = Companions.empty();
+    for (SceneObject* words : army_words) words->SetActive(!alone);
+    for (SceneObject* words : alone_words) words->SetActive(alone);
     BattleTime = 0;
     RestFormation(&Teams::Team1, playerSpawnPos->Position(), playerSpawnPos->Forward());
     RestFormation(&Teams::Team2, enemySpawnPos->Position(), playerSpawnPos->Forward());

@@ -29,6 +29,7 @@ public:
                           SoldierState*& soldierState);
     void InitDefendWarriors();
     void InitAttackWarriors();
+    /// Draws the team up at `position`, facing `direction`: every division makes for it.
     void RestFormation(Team* team, Vector3 position, Vector3 direction);
     /// Takes a fallen soldier off his side's list.
     void StrikeOff(const SceneObject& soldier);
@@ -50,6 +51,9 @@ public:
     Ref<SceneObject> victoryUI;
     Ref<SceneObject> defeatUI;
     Ref<SceneObject> retreatUI;
+    // What the screens say of the army, and in its place to one who rode out alone.
+    std::vector<Ref<SceneObject>> army_words;
+    std::vector<Ref<SceneObject>> alone_words;
     CityData* city = nullptr;
     float advantage = 0;  // companions to each enemy
     float BattleTime = 0;

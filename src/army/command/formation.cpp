@@ -4,7 +4,7 @@
 #include "army/creature/brain.h"
 #include "army/creature/navigator.h"
 #include "platform/resource/fields.h"
-#include "platform/scene/time.h"
+#include "platform/scene/scene.h"
 
 namespace Marrowvale {
 namespace {
@@ -210,7 +210,7 @@ void FormationAI::Describe(Fields& fields) {
 }
 
 void FormationAI::CheckMove() {
-    if (!Time::HasReached(CurrentTime + Interval)) return;
+    if (!Scene::HasReached(CurrentTime + Interval)) return;
     for (Formation* formation : Formation::Formations) {
         if (!formation->IsFormed()) continue;
         if (!isInit || Distance(formation->Position(), formation->Destination()) > formation->Space()) {
@@ -220,7 +220,7 @@ void FormationAI::CheckMove() {
         if (formation->Target()) FollowTarget(*formation);
         formation->RefreshStandoff();
     }
-    CurrentTime = Time::Now();
+    CurrentTime = Scene::Now();
 }
 
 void FormationAI::FollowTarget(Formation& formation) {

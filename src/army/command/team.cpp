@@ -111,6 +111,7 @@ void Team::Disband() {
     Soldiers.clear();
     positions_frame = -1;
     IsAllListening = true;
+    post.reset();
     Divisions.clear();
     for (int id = 0; id < divisionNum; ++id) Divisions.emplace_back(this, id);
 }
@@ -122,6 +123,11 @@ Team& Teams::Of(TeamEnum id) {
         case TeamEnum::AllyTeam: return AllyTeam;
         default: return Default;
     }
+}
+
+std::optional<Vector3> Teams::FieldMiddle() {
+    if (!Team1.post || !Team2.post) return std::nullopt;
+    return ((*Team1.post + *Team2.post) / 2).Flat();
 }
 
 void Teams::DisbandAll() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "army/command/division.h"
 #include "platform/math/color.h"
@@ -54,6 +55,7 @@ public:
     bool IsAllListening = true;
     std::vector<SoldierAgent*> Soldiers;  // the living, without mounts
     Color dye;
+    std::optional<Vector3> post;  // where the battle drew it up, if it did
 
 private:
     Ref<SoldierAgent> leader;
@@ -70,6 +72,8 @@ struct Teams {
 
     static Team& Of(TeamEnum id);
     static void DisbandAll();
+    /// Halfway between where the battle drew up the player's side and his opponents; none outside a battle.
+    static std::optional<Vector3> FieldMiddle();
 
     /// Draws until one will do, counting the draws from `times` up to the number of candidates.
     static SoldierAgent* GetRandomAliveSoldier(const Team* team, int times);

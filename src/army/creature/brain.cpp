@@ -4,7 +4,7 @@
 #include "army/creature/navigator.h"
 #include "platform/math/random.h"
 #include "platform/resource/fields.h"
-#include "platform/scene/time.h"
+#include "platform/scene/scene.h"
 
 namespace Marrowvale {
 namespace {
@@ -58,9 +58,9 @@ void Brain::OnEnable() {
 // A brain thinks once every body has moved in the frame, so that all judge the field as it stands, and no
 // side gains by having its turn first.
 void Brain::OnLateUpdate() {
-    if (Time::Now() < next_thought && !first_decision) return;
+    if (Scene::Now() < next_thought && !first_decision) return;
     if (!creature || !navigator || creature->IsDead()) return;
-    next_thought = Time::Now() + kThoughtInterval * Random::Shared().Range(0.7f, 1.3f);
+    next_thought = Scene::Now() + kThoughtInterval * Random::Shared().Range(0.7f, 1.3f);
     if (AIState* value = std::exchange(ordered, nullptr)) Enter(*value);
     if (!state) return;
     for (int change = 0; change < kMostChanges; ++change) {
@@ -82,8 +82,8 @@ AIState* Brain::Decide() {
     const bool asks_all = std::exchange(first_decision, false);
     for (std::size_t i = 0; i < state->transitions.size(); ++i) {
         const AIState::Transition& transition = state->transitions[i];
-        if (!asks_all && Time::Now() < next_asking[i]) continue;
-        next_asking[i] = Time::Now() + transition.interval;
+        if (!asks_all && Scene::Now() < next_asking[i]) continue;
+        next_asking[i] = Scene::Now() + transition.interval;
         AIState* next = transition.decision->Decide(*this) ? transition.on_yes : transition.on_no;
         if (next && next != state) return next;
     }

@@ -1,7 +1,7 @@
 #include "army/creature/combat_tasks.h"
 
-#include "army/battle/battle_manager.h"
 #include "army/command/soldier_agent.h"
+#include "army/command/team.h"
 #include "army/creature/brain.h"
 #include "army/creature/crowd.h"
 #include "army/creature/damage.h"
@@ -14,7 +14,7 @@
 #include "platform/nav/nav_mesh.h"
 #include "platform/physics/physics.h"
 #include "platform/resource/fields.h"
-#include "platform/scene/time.h"
+#include "platform/scene/scene.h"
 
 namespace Marrowvale::Tasks {
 namespace {
@@ -142,16 +142,9 @@ bool IsWithinRun(const Creature& self, const Creature& foe) {
     return !mesh || self.IsInTheOpen(foe.Feet()) || mesh->IsStraightWalk(self.Feet(), foe.Feet());
 }
 
-/// The middle of the field, between where the two sides drew up; none outside a battle.
-std::optional<Vector3> FieldMiddle() {
-    const BattleManager* battle = BattleManager::Get();
-    if (!battle || !battle->playerSpawnPos || !battle->enemySpawnPos) return std::nullopt;
-    return ((battle->playerSpawnPos->Position() + battle->enemySpawnPos->Position()) / 2).Flat();
-}
-
 /// Turns `heading` back toward the field once he is more than `range` from its middle.
 Vector3 KeepNearTheField(const Creature& self, Vector3 heading, float range) {
-    const std::optional<Vector3> middle = FieldMiddle();
+    const std::optional<Vector3> middle = Teams::FieldMiddle();
     if (!middle) return heading;
     const Vector3 out = self.Feet().Flat() - *middle;
     const float beyond = (out.Length() - range) / kFieldMargin;
@@ -243,13 +236,13 @@ void Skirmish::Update(Brain& brain) const {
     Creature& self = *brain.creature;
     if (!foe || self.weapons->IsAttacking()) return;
     Brain::Memory& memory = brain.memory;
-    const bool due = Time::Now() >= memory.until;
+    const bool due = Scene::Now() >= memory.until;
     if (memory.phase == kLeaving) {
         if (!due) return brain.navigator->Approach(memory.point, Gait::Run, 0);
-        memory = {kClosing, {}, Time::Now() + kStandsGround};
+        memory = {kClosing, {}, Scene::Now() + kStandsGround};
     } else if (due && self.GapTo(*foe) < too_near) {
         memory = {kLeaving, RoomFor(self, self.Feet() - Toward(self, *foe) * kFallBack),
-                  Time::Now() + kFallBackTime};
+                  Scene::Now() + kFallBackTime};
         self.Face({});
         return brain.navigator->Approach(memory.point, Gait::Run, 0);
     }
@@ -273,7 +266,7 @@ void RideDown::Update(Brain& brain) const {
     StrikeInPassing(self, *foe);
     if (memory.phase == kLeaving) {
         const bool through = (memory.point - self.Feet()).Flat().Length() < kCommitted / 2;
-        if (!through && Time::Now() < memory.until)
+        if (!through && Scene::Now() < memory.until)
             return brain.navigator->Approach(memory.point, Gait::Sprint, kRideOn);
         memory.phase = kClosing;
     }
@@ -300,7 +293,7 @@ void RideDown::Update(Brain& brain) const {
     const Vector3 heading = self.Carrier().Object().Forward();
     const bool lined_up = Dot(heading, toward) > kLinedUp;
     const Vector3 onward = lined_up ? (mark - self.Feet()).Flat().Normalized() : heading;
-    memory = {kLeaving, RoomFor(self, self.Feet() + onward * overrun), Time::Now() + kOverrunTime};
+    memory = {kLeaving, RoomFor(self, self.Feet() + onward * overrun), Scene::Now() + kOverrunTime};
 }
 
 void Circle::Describe(Fields& fields) {

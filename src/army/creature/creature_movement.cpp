@@ -2,7 +2,7 @@
 #include "army/creature/crowd.h"
 #include "platform/anim/animator.h"
 #include "platform/nav/nav_mesh.h"
-#include "platform/scene/time.h"
+#include "platform/scene/scene.h"
 #include "platform/terrain/terrain.h"
 
 namespace Marrowvale {
@@ -145,12 +145,12 @@ Vector3 Creature::Turn(Vector3 heading, Vector3 toward, float seconds) const {
 
 Vector3 Creature::KeepOnMesh(Vector3 from, Vector3 to) {
     NavMesh* mesh = NavMesh::Get();
-    const bool fresh = Time::Now() < open_until;
+    const bool fresh = Scene::Now() < open_until;
     if (!mesh || (fresh && IsInTheOpen(to))) return to;
     if (!fresh || open_radius > kBesideWall) {
         open_center = from.Flat();
         open_radius = mesh->Clearance(from, kLookAround);
-        open_until = Time::Now() + (open_radius > kBesideWall ? kOpenGroundLasts : kWallLasts);
+        open_until = Scene::Now() + (open_radius > kBesideWall ? kOpenGroundLasts : kWallLasts);
         if (IsInTheOpen(to)) return to;
     }
     return mesh->Slide(from, to);

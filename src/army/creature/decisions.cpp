@@ -7,7 +7,6 @@
 #include "platform/math/random.h"
 #include "platform/resource/fields.h"
 #include "platform/scene/scene.h"
-#include "platform/scene/time.h"
 
 namespace Marrowvale::Decisions {
 namespace {
@@ -60,10 +59,10 @@ Creature* LookFor::Find(Brain& brain) const {
     if (random) return FindAny(brain);
     Navigator& navigator = *brain.navigator;
     Creature* known = navigator.nearest_enemy;
-    const bool recent = Time::Now() < navigator.nearest_enemy_until;
+    const bool recent = Scene::Now() < navigator.nearest_enemy_until;
     if (recent && known && !known->IsDead() && IsInView(*brain.creature, known->Feet())) return known;
     navigator.nearest_enemy = FindNearest(brain);
-    navigator.nearest_enemy_until = Time::Now() + kNearestLasts;
+    navigator.nearest_enemy_until = Scene::Now() + kNearestLasts;
     return navigator.nearest_enemy;
 }
 

@@ -10,7 +10,7 @@
 #include "platform/model/model.h"
 #include "platform/render/model_renderer.h"
 #include "platform/resource/fields.h"
-#include "platform/scene/time.h"
+#include "platform/scene/scene.h"
 
 namespace Marrowvale {
 namespace {
@@ -96,9 +96,9 @@ void Mount::OnUpdate() {
     const float speed = creature->Velocity().Length();
     const bool gallops = speed >= trample_speed && !creature->IsDead();
     if (dust) dust->SetActive(gallops);
-    if (gallops && rider && Time::HasReached(next_trample)) Trample();
-    if (speed > kHeardSpeed && Time::HasReached(next_hoofbeat)) {
-        next_hoofbeat = Time::Now() + kHoofbeatPause;
+    if (gallops && rider && Scene::HasReached(next_trample)) Trample();
+    if (speed > kHeardSpeed && Scene::HasReached(next_hoofbeat)) {
+        next_hoofbeat = Scene::Now() + kHoofbeatPause;
         BattleEffects::Play(BattleEffects::Sound::Hoof, hoof_sound, Position());
     }
 }
@@ -127,7 +127,7 @@ void Mount::Trample() {
     });
     if (!victim) return;
     last_trampled = victim;
-    next_trample = Time::Now() + kTramplePause;
+    next_trample = Scene::Now() + kTramplePause;
     Hit(*victim);
     victim->Stagger(kTrampleStagger);
     victim->Shove((victim->Position() - Position()).Flat().Normalized() * kTrampleShove);
@@ -135,7 +135,7 @@ void Mount::Trample() {
 }
 
 void Mount::Impale(Creature& man) {
-    next_trample = Time::Now() + kTramplePause;
+    next_trample = Scene::Now() + kTramplePause;
     Weapon& spear = *man.weapons->Equipped();
     spear.Hit(*creature, man.weapons->strength * spear.against_cavalry);
     if (!creature->IsDead()) Neigh(&man.Object());

@@ -1,10 +1,13 @@
 #include "army/creature/navigator.h"
 
 #include "army/command/soldier_agent.h"
+#include "army/creature/brain.h"
 #include "army/creature/crowd.h"
+#include "army/creature/mount.h"
+#include "army/creature/rider.h"
 #include "platform/math/random.h"
 #include "platform/nav/nav_mesh.h"
-#include "platform/scene/time.h"
+#include "platform/scene/scene.h"
 
 namespace Marrowvale {
 namespace {
@@ -21,7 +24,16 @@ constexpr float kPlanLasts = 1;            // seconds
 constexpr float kPlanDrift = 3;            // how far a goal may move before the way is planned again
 constexpr float kBerth = 0.9f;
 constexpr float kCornerReached = 0.3f;
-constexpr float kNoBraking = -10;  // as a margin: run on through the point
+constexpr float kNoBraking = -10;   // as a margin: run on through the point
+constexpr float kShoulder = 0.15f;  // the gap at which a body counts as against another
+
+/// What steers the body that stands on the ground: a rider's will, not his horse's.
+const Navigator* SteeringOf(const Creature& body) {
+    const Rider* rider = body.mount ? body.mount->GetRider() : nullptr;
+    const Creature* man = rider ? rider->GetComponent<Creature>() : &body;
+    const Brain* brain = man && man->agent ? man->agent->brain.Get() : nullptr;
+    return brain ? brain->navigator : nullptr;
+}
 
 }  // namespace
 
@@ -81,12 +93,12 @@ void Navigator::OnCreate() {
 }
 
 void Navigator::OnUpdate() {
-    if (manoeuvring || Time::Now() < next_step) return;
-    next_step = Time::Now() + kStepInterval * Random::Shared().Range(0.75f, 1.25f);
+    if (manoeuvring || Scene::Now() < next_step) return;
+    next_step = Scene::Now() + kStepInterval * Random::Shared().Range(0.75f, 1.25f);
     if (creature->IsDead()) return SetUpdating(false);
     if (follows_target && target && !(creature->agent && creature->agent->IsInFormation())) {
         SetDestination(target_creature ? target_creature->Feet() : target->Position());
-        next_step = Time::Now() + kStepInterval;
+        next_step = Scene::Now() + kStepInterval;
         return Travel(follow_distance);
     }
     if (destination) Travel(0);
@@ -96,17 +108,17 @@ void Navigator::Travel(float within) {
     const float distance = (*destination - creature->Feet()).Flat().Length();
     const float there = within + kThere + (creature->Carrier().sidesteps ? 0 : creature->Carrier().radius);
     const bool tries_again =
-        arrived && settled_distance > there && Time::Now() > progress_time + kRetry && IsVacant();
+        arrived && settled_distance > there && Scene::Now() > progress_time + kRetry && IsVacant();
     if (arrived && distance <= settled_distance + kJostled && !tries_again) return;
     if (std::exchange(arrived, false)) best_distance = kInfinity;
-    if (distance > there && !IsHeldUp(distance)) {
+    if (distance > there && !IsHeldUp(distance) && !IsCrowdedOut(distance)) {
         creature->Face({});
         return Steer({*destination, distance > kFarBehind && hurries ? Gait::Sprint : Gait::Run, within});
     }
     creature->Stop();
     arrived = true;
     settled_distance = distance;
-    progress_time = Time::Now();
+    progress_time = Scene::Now();
     onArrived.Emit(*destination);
 }
 
@@ -114,21 +126,39 @@ bool Navigator::IsHeldUp(float distance) {
     // The way round an obstacle may well lead away from the destination.
     if (distance < best_distance - kProgress || !corners.empty()) {
         best_distance = distance;
-        progress_time = Time::Now();
+        progress_time = Scene::Now();
     }
-    return Time::Now() - progress_time > kPatience + kPatiencePerMetre * distance;
+    return Scene::Now() - progress_time > kPatience + kPatiencePerMetre * distance;
+}
+
+// Men sent to one point stand round it in a throng: one who comes up against another who stands there
+// already, nearer to it, is as near as he will get. Were he to shoulder his way on, he would set the rest
+// going again.
+bool Navigator::IsCrowdedOut(float distance) const {
+    const Creature& body = creature->Carrier();
+    for (const Creature* other : Crowd::Near(body.Feet(), body.radius + kShoulder)) {
+        const Navigator* theirs = other == &body ? nullptr : SteeringOf(*other);
+        if (!theirs || !theirs->arrived || !theirs->destination || theirs->manoeuvring) continue;
+        const Vector3 their_goal = theirs->destination->Flat();
+        if (DistanceSquared(their_goal, destination->Flat()) > kThere * kThere) continue;
+        if ((their_goal - other->Feet()).Flat().Length() < distance) return true;
+    }
+    return false;
 }
 
 bool Navigator::IsVacant() const {
     NavMesh* mesh = NavMesh::Get();
-    return Crowd::Near(*destination, creature->Carrier().radius / 2).empty() &&
-           (!mesh || mesh->IsStraightWalk(creature->Feet(), *destination));
+    const Creature& body = creature->Carrier();
+    // One who was held up a little short of it is found there himself, and must not take that for another.
+    const auto others = std::ranges::count_if(Crowd::Near(*destination, body.radius / 2),
+                                              [&](const Creature* near) { return near != &body; });
+    return others == 0 && (!mesh || mesh->IsStraightWalk(creature->Feet(), *destination));
 }
 
 void Navigator::Steer(const Leg& leg) {
     if (creature->IsInTheOpen(leg.point)) {
         corners.clear();
-    } else if (Time::Now() >= next_plan || Distance(planned_for, leg.point) > kPlanDrift) {
+    } else if (Scene::Now() >= next_plan || Distance(planned_for, leg.point) > kPlanDrift) {
         Plan(leg.point);
     }
     const Vector3 feet = creature->Feet();
@@ -145,7 +175,7 @@ void Navigator::Steer(const Leg& leg) {
 
 void Navigator::Plan(Vector3 point) {
     planned_for = point;
-    next_plan = Time::Now() + kPlanLasts * Random::Shared().Range(0.75f, 1.25f);
+    next_plan = Scene::Now() + kPlanLasts * Random::Shared().Range(0.75f, 1.25f);
     corners.clear();
     NavMesh* mesh = NavMesh::Get();
     if (!mesh || mesh->IsStraightWalk(creature->Feet(), point)) return;

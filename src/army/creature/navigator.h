@@ -54,6 +54,7 @@ private:
 
     void Travel(float within);
     bool IsHeldUp(float distance);
+    bool IsCrowdedOut(float distance) const;
     /// Nobody stands on the destination, and nothing between.
     bool IsVacant() const;
     void Steer(const Leg& leg);

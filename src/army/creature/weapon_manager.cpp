@@ -12,7 +12,6 @@
 #include "platform/resource/fields.h"
 #include "platform/resource/template.h"
 #include "platform/scene/scene.h"
-#include "platform/scene/time.h"
 
 namespace Marrowvale {
 namespace {
@@ -114,7 +113,7 @@ Weapon* WeaponManager::BestRanged() const {
 }
 
 bool WeaponManager::IsReady() const {
-    return equipped && !attacking && Time::HasReached(ready_time) && !creature->IsDead() &&
+    return equipped && !attacking && Scene::HasReached(ready_time) && !creature->IsDead() &&
            !creature->Carrier().IsStaggered() && (!equipped->Shoots() || equipped->HasAmmo());
 }
 
@@ -148,7 +147,7 @@ void WeaponManager::CancelAttack() {
 }
 
 void WeaponManager::Fall() {
-    if (attacking && !delivered && Time::HasReached(blow_time)) Deliver();
+    if (attacking && !delivered && Scene::HasReached(blow_time)) Deliver();
     CancelAttack();
 }
 
@@ -167,8 +166,8 @@ void WeaponManager::OnUpdate() {
     if (attacking && victim) aim_point = victim->Chest();
     TurnToAim();
     if (!attacking) return;
-    if (!delivered && Time::HasReached(blow_time)) Deliver();
-    if (attacking && Time::HasReached(blow_time + kFollowThrough)) Relax();
+    if (!delivered && Scene::HasReached(blow_time)) Deliver();
+    if (attacking && Scene::HasReached(blow_time + kFollowThrough)) Relax();
 }
 
 bool WeaponManager::Begin(Creature* target, Vector3 point) {
@@ -177,9 +176,9 @@ bool WeaponManager::Begin(Creature* target, Vector3 point) {
     aim_point = point;
     attacking = true;
     delivered = false;
-    blow_time = Time::Now() + (aiming ? 0 : equipped->windup);
+    blow_time = Scene::Now() + (aiming ? 0 : equipped->windup);
     const float variation = target ? Random::Shared().Range(-kRestVariation, kRestVariation) : 0;
-    ready_time = Time::Now() + equipped->cooldown * (1 + variation) / haste;
+    ready_time = Scene::Now() + equipped->cooldown * (1 + variation) / haste;
     if (Animator* animator = creature->GetAnimator()) {
         animator->SetTrigger(aiming ? equipped->motion + "_aimed" : equipped->motion);
     }

@@ -73,8 +73,11 @@ int MapManager::RelationshipAfter(const CityData* city, int value) const {
 }
 
 int MapManager::CountDefenders(const CityData* city, bool conquer) const {
+    return DefendersFor(GetCityDefence(city), conquer);
+}
+
+int MapManager::DefendersFor(int defence, bool conquer) {
     constexpr int kRaidDivisor = 3;  // a raid meets only part of the garrison
-    const int defence = GetCityDefence(city);
     return defence <= 0 ? 0 : std::max(1, conquer ? defence : defence / kRaidDivisor);
 }
 

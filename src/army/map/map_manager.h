@@ -32,6 +32,8 @@ public:
     /// How many of each of its kinds of soldier a city sets against the player's army: its whole defence
     /// against a conquest, a third of it against a raid, and at least one while it has any defence at all.
     int CountDefenders(const CityData* city, bool conquer) const;
+    /// The same for a city whose defence stands at `defence`.
+    static int DefendersFor(int defence, bool conquer);
 
     void AddAlly(const CityData* city, const CityData* ally);
     bool IsAlly(const CityData* city, const CityData* ally) const;

@@ -48,8 +48,10 @@ bool Barrack::CanRepatriate(const ItemData* unit) const {
 bool Barrack::Repatriate(ItemData* unit) {
     Inventory* stock = Inventory::GetGlobal();
     if (!stock || !CanRepatriate(unit)) return false;
+    // One sent home earlier in the frame stands there until its end, but is off the roster already.
     const auto leaves = [unit](const Soldier& soldier) {
-        return soldier.GetUnitItem() == unit && !soldier.HasMarchedOut() && !soldier.IsDead();
+        return soldier.GetUnitItem() == unit && !soldier.HasMarchedOut() && !soldier.IsDead() &&
+               !soldier.Object().IsBeingDestroyed();
     };
     stock->AddItem(currency, GetSellCost(unit));
     if (barrack_inventory) barrack_inventory->AddItem(unit, 1);

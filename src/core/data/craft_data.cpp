@@ -26,6 +26,11 @@ bool IsMet(const CraftData* prerequisite, int count) {
     return true;
 }
 
+/// A prerequisite listed twice is needed twice.
+bool IsMet(const CraftData* prerequisite, const std::vector<CraftData*>& listed) {
+    return IsMet(prerequisite, static_cast<int>(std::ranges::count(listed, prerequisite)));
+}
+
 }  // namespace
 
 void CraftData::Describe(Fields& fields) {
@@ -62,11 +67,20 @@ bool CraftData::HasCraftCost() const {
     return stock && stock->HasCraftCost(this);
 }
 
-bool CraftData::HasRequirements() const {
+std::vector<const CraftData*> CraftData::GetUnmetRequirements() const {
+    std::vector<const CraftData*> unmet;
     for (const CraftData* prerequisite : craft_requirements) {
-        if (!IsMet(prerequisite, static_cast<int>(std::ranges::count(craft_requirements, prerequisite))))
-            return false;
+        if (std::ranges::find(unmet, prerequisite) == unmet.end() && !IsMet(prerequisite, craft_requirements))
+            unmet.push_back(prerequisite);
     }
+    return unmet;
+}
+
+bool CraftData::HasRequirements() const {
+    const auto met = [this](const CraftData* prerequisite) {
+        return IsMet(prerequisite, craft_requirements);
+    };
+    if (!std::ranges::all_of(craft_requirements, met)) return false;
     const auto* building = dynamic_cast<const ConstructionData*>(this);
     return !building || !Construction::IsAtLimit(*building);
 }

@@ -36,6 +36,8 @@ public:
     bool HasCraftCost() const;
     /// Every prerequisite is met, and a building is still under its limit.
     bool HasRequirements() const;
+    /// The prerequisites not met yet, each once, in the order listed.
+    std::vector<const CraftData*> GetUnmetRequirements() const;
 
     static inline std::vector<CraftData*>& clist = GetAll();
 

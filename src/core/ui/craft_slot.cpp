@@ -5,6 +5,7 @@
 #include "core/data/item_data.h"
 #include "core/game/the_game.h"
 #include "core/ui/tooltip_box.h"
+#include "platform/input/input.h"
 #include "platform/resource/fields.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
@@ -21,6 +22,17 @@ constexpr float kInvalidAlpha = 0.5f;
 constexpr Color kAtLimit{1, 0, 0};
 constexpr Color kShortage = Color::Hex(0xFF6A55);  // pure red is lost in the dark outline of a count
 
+/// "Missing: Wood, Stone"; empty for no names.
+std::string Listed(std::string_view heading, const std::vector<std::string_view>& names) {
+    if (names.empty()) return {};
+    std::string line(heading);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) line += Localize(", ", "、");
+        line += names[i];
+    }
+    return line;
+}
+
 }  // namespace
 
 void CraftSlot::Describe(Fields& fields) {
@@ -29,6 +41,7 @@ void CraftSlot::Describe(Fields& fields) {
     fields("highlight", highlight);
     fields("hover_delay", hover_delay);
     fields("tooltip", tooltip);
+    fields("tells_name", tells_name);
 }
 
 void CraftSlot::SetSlot(CraftData* craftable, int count) {
@@ -67,12 +80,35 @@ void CraftSlot::OnCreate() {
     UISlot::OnCreate();
     canvas_group = GetComponent<CanvasGroup>();
     onMouseEnter.Connect(this, [this] { SetHover(true); });
-    onMouseExit.Connect(this, [this] { SetHover(false); });
+    onMouseExit.Connect(this, [this] {
+        SetHover(false);
+        // A finger that lifts leaves the slot too, but what it asked for stays up to be read.
+        if (!Input::IsPointerTouch()) named_by_press = false;
+    });
+    onClick.Connect(this, [this] {
+        named_by_press = tells_name;
+        pressed_in = Time::Frame();
+    });
+}
+
+void CraftSlot::OnUpdate() {
+    UISlot::OnUpdate();
+    if (tells_name) TellName();
 }
 
 void CraftSlot::OnDisable() {
     UISlot::OnDisable();
     SetHover(false);
+    named_by_press = false;
+}
+
+void CraftSlot::TellName() {
+    if (named_by_press && Input::WasPressed(MouseButton::Left) && pressed_in != Time::Frame())
+        named_by_press = false;  // a press elsewhere
+    if (hover) timer += Time::Delta();
+    const bool rested = hover && !Input::IsPointerTouch() && timer > hover_delay;
+    TooltipBox* box = TooltipBox::Get();
+    if (box && (named_by_press || rested) && !box->Names(this)) box->ShowName(this);
 }
 
 void CraftSlot::UpdateTooltip() {
@@ -108,27 +144,30 @@ void ShowCraftCost(const std::vector<Ref<CraftSlot>>& slots, const CraftData& cr
     const Inventory* stock = Inventory::GetGlobal();
     const CraftCostData cost = craft.GetCraftCost();
     for (const auto& [good, count] : cost.items)
-        add_line(good, count * times, stock && stock->HasItem(good, count * times));
+        add_line(good, SaturatingMultiply(count, times), stock && stock->HasCostLine(good, count, times));
     for (const auto& [group, count] : cost.fillers)
-        add_line(group, count * times, stock && stock->HasItemGroup(group, count * times));
+        add_line(group, SaturatingMultiply(count, times), stock && stock->HasCostLine(group, count, times));
     for (const auto& [requirement, count] : cost.requirements) add_line(requirement, 0, true);
 }
 
 std::string DescribeMissingCost(const CraftData& craft, int times) {
     const Inventory* stock = Inventory::GetGlobal();
     const CraftCostData cost = craft.GetCraftCost();
-    std::string names;
-    const auto name = [&](const std::string& title) {
-        if (!names.empty()) names += Localize(", ", "、");
-        names += title;
-    };
+    std::vector<std::string_view> short_of;
     for (const auto& [good, count] : cost.items) {
-        if (!stock || !stock->HasItem(good, count * times)) name(good->GetTitle());
+        if (!stock || !stock->HasCostLine(good, count, times)) short_of.push_back(good->GetTitle());
     }
     for (const auto& [group, count] : cost.fillers) {
-        if (!stock || !stock->HasItemGroup(group, count * times)) name(group->GetTitle());
+        if (!stock || !stock->HasCostLine(group, count, times)) short_of.push_back(group->GetTitle());
     }
-    return names.empty() ? names : Localize("Missing: ", "缺少资源：") + names;
+    return Listed(Localize("Missing: ", "缺少资源："), short_of);
+}
+
+std::string DescribeUnmetRequirements(const CraftData& craft) {
+    std::vector<std::string_view> unmet;
+    for (const CraftData* requirement : craft.GetUnmetRequirements())
+        unmet.push_back(requirement->GetTitle());
+    return Listed(Localize("Needs: ", "需要："), unmet);
 }
 
 }  // namespace Marrowvale

@@ -31,13 +31,19 @@ public:
     GroupData* GetGroup() const { return group; }
     bool IsValid() const { return valid; }
     bool IsHover() const { return hover; }
+    /// Whether the tooltip that it opened should stay open.
+    bool HoldsTooltip() const { return hover || named_by_press; }
 
     Ref<Image> highlight;
     float hover_delay = 0.5f;
     bool tooltip = true;
+    /// A line of a cost, whose good the tooltip names when the mouse rests on it or a finger or click presses
+    /// it. What a press shows stays until the next press anywhere.
+    bool tells_name = false;
 
 protected:
     void OnCreate() override;
+    void OnUpdate() override;
     void OnDisable() override;
 
     /// For an heir's update: opens the tooltip once the pointer has rested on the slot.
@@ -49,11 +55,14 @@ protected:
 private:
     void ShowAfresh();
     void SetHover(bool value);
+    void TellName();
 
     Ref<CanvasGroup> canvas_group;
     bool valid = true;
     bool hover = false;
     float timer = 0;
+    bool named_by_press = false;
+    std::int64_t pressed_in = 0;  // the frame
 };
 
 /// Fills the slots, as far as they go, with the items, the fillers and then the requirements of a craftable.
@@ -61,5 +70,7 @@ private:
 void ShowCraftCost(const std::vector<Ref<CraftSlot>>& slots, const CraftData& craft, int times = 1);
 /// Names what the colony has too little of for the cost, as "Missing: Wood, Stone"; empty when it has all.
 std::string DescribeMissingCost(const CraftData& craft, int times = 1);
+/// Names the prerequisites still to be met, as "Needs: Masonry, Library"; empty when all are.
+std::string DescribeUnmetRequirements(const CraftData& craft);
 
 }  // namespace Marrowvale

@@ -46,6 +46,17 @@ void TooltipBox::Show(CraftSlot* slot) {
     }
 }
 
+void TooltipBox::ShowName(CraftSlot* slot) {
+    current = nullptr;
+    current_craft = slot;
+    if (const CraftData* item = slot->GetItem()) {
+        Present(item->GetTitle(), item->GetDesc(), item->icon, nullptr);
+    } else if (const GroupData* group = slot->GetGroup()) {
+        Present(group->GetTitle(), "", group->icon, nullptr);
+    }
+    ResetSize();
+}
+
 void TooltipBox::Hide(const TooltipSource* hover) {
     if (hover != current) return;
     current = nullptr;
@@ -88,7 +99,7 @@ void TooltipBox::OnUpdate() {
     UIPanel::OnUpdate();
     Widget::Of(Object()).SetOffset(PointerOnCanvas());
     if (current && !current->IsHover()) Hide(current.Get());
-    if (current_craft && !current_craft->IsHover()) Hide(current_craft.Get());
+    if (current_craft && !current_craft->HoldsTooltip()) Hide(current_craft.Get());
 }
 
 void TooltipBox::Present(std::string_view name, std::string_view words, Sprite* picture,

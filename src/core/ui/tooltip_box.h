@@ -23,6 +23,9 @@ public:
     void Show(TooltipSource* tooltip);
     /// A craftable or a technology comes with its cost.
     void Show(CraftSlot* slot);
+    /// Only what the slot shows, with its description: for a line of a cost, which has no name of its own.
+    void ShowName(CraftSlot* slot);
+    bool Names(const CraftSlot* slot) const { return slot == current_craft && IsVisible(); }
     /// Only if that is what it describes.
     void Hide(const TooltipSource* hover);
     void Hide(const CraftSlot* slot);

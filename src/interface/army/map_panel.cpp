@@ -16,8 +16,11 @@
 #include "platform/resource/fields.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget.h"
 #include "world/economy/inventory.h"
 
 namespace Marrowvale {
@@ -34,6 +37,36 @@ std::string ListCities(const std::vector<std::string>& ids) {
         if (const CityData* city = CityData::Get(id)) titles += city->GetTitle() + " ";
     }
     return titles;
+}
+
+/// Where a mark may stand beside its city's marker, in the order of preference: above, below, right, left.
+constexpr std::pair<Vector2, Vector2> kMarkSides[] = {
+    {{0.5f, 1}, {0.5f, 0}}, {{0.5f, 0}, {0.5f, 1}}, {{1, 0.5f}, {0, 0.5f}}, {{0, 0.5f}, {1, 0.5f}}};
+
+/// Whether `mark` covers a name, a plate or an emblem that shows on the map, other than its own.
+bool CoversAny(Widget& mark, const SceneObject& map) {
+    const Rect area = mark.CanvasRect();
+    // The window may still be fading in, so what counts is what is switched on.
+    const auto seen = [](const Component* part) { return part && part->IsEnabled(); };
+    for (Widget* other : map.GetComponentsInChildren<Widget>()) {
+        if (&other->Object() == &map || other->Object().IsWithin(mark.Object())) continue;
+        if ((seen(other->GetComponent<Text>()) || seen(other->GetComponent<Image>())) &&
+            !area.Intersection(other->CanvasRect()).IsEmpty())
+            return true;
+    }
+    return false;
+}
+
+/// On the first side of its city that leaves every other name on the map clear, or above it if none does.
+void PlaceClear(Widget& mark, const SceneObject& map) {
+    for (const auto& [anchor, pivot] : kMarkSides) {
+        mark.SetAnchor(anchor);
+        mark.SetPivot(pivot);
+        if (Canvas* canvas = mark.GetCanvas()) canvas->Invalidate();  // it has just moved to its city
+        if (!CoversAny(mark, map)) return;
+    }
+    mark.SetAnchor(kMarkSides[0].first);
+    mark.SetPivot(kMarkSides[0].second);
 }
 
 /// "Spearman ×3, Archer ×2", and the sum of them.
@@ -110,7 +143,16 @@ void MapPanel::MarkOrigin() {
         button->SetOriginCity();
         home_mark->SetParentKeepingLocal(&button->Object());
         home_mark->SetActive(true);
+        mark_placed = false;
     }
+}
+
+void MapPanel::OnUpdate() {
+    CityMapPanel::OnUpdate();
+    if (mark_placed || !home_mark->IsActive() || !Widget::Of(Object()).IsShown()) return;
+    const SceneObject* city = home_mark->Parent();
+    if (const SceneObject* map = city ? city->Parent() : nullptr) PlaceClear(Widget::Of(*home_mark), *map);
+    mark_placed = true;
 }
 
 void MapPanel::ShowCity(const CityData* city) {

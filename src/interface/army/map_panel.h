@@ -62,6 +62,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
 
     void MarkOrigin();
     void ShowCity(const CityData* city) override;
@@ -78,6 +79,7 @@ private:
 
     std::vector<Ref<GiftItemSlot>> giftItemSlots;
     ItemData* giftSelected = nullptr;
+    bool mark_placed = false;  // a window that has not faded in yet has no room to measure
 };
 
 }  // namespace Marrowvale

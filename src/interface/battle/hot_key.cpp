@@ -24,6 +24,7 @@ std::string_view CaptionOf(Key key) {
 void HotKey::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("key", key);
+    fields("also", also);
     fields("caption", caption);
 }
 
@@ -33,12 +34,29 @@ void HotKey::OnCreate() {
 
 void HotKey::OnEnable() {
     shown_in = Time::Frame();
+    holding = false;
 }
 
 void HotKey::OnUpdate() {
     if (caption) caption->SetEnabled(!Input::IsPointerTouch());
-    if (!Input::WasPressed(key) || Input::IsTyping() || shown_in == Time::Frame()) return;
-    if (const auto* button = GetComponent<Button>()) button->onClick.Emit();
+    const auto* button = GetComponent<Button>();
+    if (!button || Input::IsTyping() || shown_in == Time::Frame()) {
+        holding = false;
+        return;
+    }
+    if (Input::WasPressed(key) || Input::WasPressed(also)) {
+        button->onClick.Emit();
+        holding = button->repeat;
+        rhythm.Begin();
+    } else if (holding && IsHeld()) {
+        for (int due = rhythm.Advance(Time::Delta()); due > 0; --due) button->onClick.Emit();
+    } else {
+        holding = false;
+    }
+}
+
+bool HotKey::IsHeld() const {
+    return (key != Key::None && Input::IsHeld(key)) || (also != Key::None && Input::IsHeld(also));
 }
 
 }  // namespace Marrowvale

@@ -9,7 +9,9 @@
 #include "platform/render/bitmap.h"
 #include "platform/render/camera.h"
 #include "platform/resource/fields.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/text.h"
 #include "platform/video/video_player.h"
 
 namespace Marrowvale {
@@ -71,6 +73,40 @@ void TheVideo::OnVideoEnded() {
 void TheVideo::Cover(bool covered) {
     VideoCanvas->SetActive(covered);
     MainCamera->GetComponent<Camera>()->SetEnabled(!covered);  // what the film hides is not worth drawing
+}
+
+void IntroCaptions::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Required("film", film);
+}
+
+void IntroCaptions::OnCreate() {
+    script = IntroScript::Read();
+    text = GetComponent<Text>();
+    group = GetComponent<CanvasGroup>();
+}
+
+void IntroCaptions::OnUpdate() {
+    const auto [caption, strength] =
+        film->IsPlaying() ? CaptionAt(film->Position()) : std::pair{nullptr, 0.f};
+    if (caption && text) text->SetText(caption->Get());
+    if (group) group->SetAlpha(strength);
+}
+
+// As the film fades in its own titles, and darkens toward each cut.
+std::pair<const LocalText*, float> IntroCaptions::CaptionAt(double time) const {
+    double start = 0;
+    for (const IntroShot& shot : script.shots) {
+        const double end = start + shot.seconds;
+        if (time < end) {
+            if (shot.caption.en.empty()) return {nullptr, 0};
+            const auto in = static_cast<float>(time - start - shot.title_at) / IntroScript::kTitleFade;
+            const auto out = static_cast<float>(end - time) / IntroScript::kCutFade;
+            return {&shot.caption, Clamp01(in) * Clamp01(out)};
+        }
+        start = end;
+    }
+    return {nullptr, 0};
 }
 
 void TheCursor::Describe(Fields& fields) {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "interface/front/intro_script.h"
 #include "platform/scene/component.h"
 
 namespace Marrowvale {
 
 class AudioSource;
 class Camera;
+class CanvasGroup;
 class Sprite;
+class Text;
 class VideoPlayer;
 
 /// Plays the intro over the start menu at launch, and hands over to the menu when it ends or is skipped.
@@ -32,6 +35,26 @@ private:
     void Cover(bool covered);
 
     Ref<AudioSource> audioSource;
+};
+
+/// Lays the intro's captions over the film in the game's language, when data/intro.yaml says. It goes on a
+/// text with a `CanvasGroup`, which fades.
+class IntroCaptions final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    Ref<VideoPlayer> film;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    /// The caption that shows `time` seconds into the film, and how strongly; none at 0.
+    std::pair<const LocalText*, float> CaptionAt(double time) const;
+
+    IntroScript script;
+    Ref<Text> text;
+    Ref<CanvasGroup> group;
 };
 
 /// Gives the pointer the game's own picture.

@@ -22,6 +22,7 @@ void TechPanel::Describe(Fields& fields) {
     fields.Required("title", title);
     fields.Required("desc", desc);
     fields("cost_slot", cost_slot);
+    fields("missing", missing);
     fields.Required("progress_txt", progress_txt);
     fields.Required("completed_txt", completed_txt);
     fields.Required("research_btn", research_btn);
@@ -141,8 +142,23 @@ void TechPanel::RefreshDesc() {
 
 void TechPanel::ShowCost() {
     ShowCraftCost(cost_slot, *tech_selected);
-    if (!TechManager::IsTechStarted(tech_selected)) return;
-    for (CraftSlot* slot : cost_slot) slot->SetQuantityValid(true);  // it has been paid
+    const bool paid = TechManager::IsTechStarted(tech_selected);
+    if (missing) {
+        std::string obstacles;
+        if (!paid) {
+            for (const std::string& line :
+                 {DescribeUnmetRequirements(*tech_selected), DescribeMissingCost(*tech_selected)}) {
+                if (line.empty()) continue;
+                if (!obstacles.empty()) obstacles += '\n';
+                obstacles += line;
+            }
+        }
+        missing->Object().SetActive(!obstacles.empty());
+        missing->SetText(obstacles);
+    }
+    if (paid) {
+        for (CraftSlot* slot : cost_slot) slot->SetQuantityValid(true);  // it has been paid
+    }
 }
 
 }  // namespace Marrowvale

@@ -32,6 +32,7 @@ public:
     Ref<Text> title;
     Ref<Text> desc;
     std::vector<Ref<CraftSlot>> cost_slot;
+    Ref<Text> missing;  // what stands in the way, while research has not begun
     Ref<Text> progress_txt;
     Ref<Text> completed_txt;
     Ref<Button> research_btn;

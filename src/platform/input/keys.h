@@ -16,6 +16,7 @@ enum class Key {
     Left, Right, Up, Down,
     LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
     Minus, Equals, Comma, Period, Slash, Backquote,
+    KeypadPlus, KeypadMinus,
     /// Any key without a name of its own.
     Other,
     // clang-format on

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "platform/resource/fields.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/time.h"
 
 namespace Marrowvale {
@@ -42,12 +43,13 @@ void ParticleEmitter::Describe(Fields& fields) {
 }
 
 void ParticleEmitter::Play() {
-    burst_time = Time::Now();
+    burst_time = Scene::Now();
     burst_due = true;
 }
 
+// By the scene's clock, so that the puffs of a held scene hang where they are.
 std::vector<ParticleEmitter::Puff> ParticleEmitter::Simulate() {
-    const double now = Time::Now();
+    const double now = Scene::Now();
     if (std::exchange(burst_due, false)) {
         for (int i = 0; i < burst; ++i) Emit(burst_time);
     }
@@ -76,7 +78,7 @@ float ParticleEmitter::Reach() const {
 void ParticleEmitter::OnEnable() {
     particles.clear();
     random.Seed(SeedAt(Position()));
-    emitted_until = Time::Now();
+    emitted_until = Scene::Now();
     Play();
 }
 

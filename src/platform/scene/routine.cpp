@@ -69,6 +69,13 @@ void RoutineRunner::Resume(Phase phase) {
     }
 }
 
+void RoutineRunner::PostponeHeld(float seconds) {
+    for (const auto& task : All()) {
+        if (IsRunning(*task) && Scene::IsHeld(*task->owner))
+            task->routine.coroutine.promise().wait.time += seconds;
+    }
+}
+
 void RoutineRunner::Sweep() {
     std::erase_if(All(), [](const auto& task) { return !IsRunning(*task); });
 }

@@ -14,6 +14,8 @@ public:
     static RoutineHandle Start(Component& owner, Routine routine);
     static void StopAll(const Component& owner);
     static void Resume(Phase phase);
+    /// Puts off the waits of the routines that the hold stands still.
+    static void PostponeHeld(float seconds);
     /// Frees the routines that ended, were stopped or lost their owner. Never called from within one.
     static void Sweep();
 

@@ -7,6 +7,7 @@
 #include "platform/resource/template.h"
 #include "platform/scene/routine_runner.h"
 #include "platform/scene/scene_state.h"
+#include "platform/scene/time.h"
 
 namespace Marrowvale::Scene {
 
@@ -116,8 +117,22 @@ bool IsHeld(const Component& component) {
     return SceneState::Get().IsHeld(component);
 }
 
+double Now() {
+    return Time::Now() - SceneState::Get().held_seconds;
+}
+
+bool HasReached(double moment) {
+    return Time::HasReached(moment + SceneState::Get().held_seconds);
+}
+
 void Update() {
     SceneState& state = SceneState::Get();
+    // The frame that began held passes by whatever the hold stands still.
+    if (state.held_for) {
+        state.held_seconds += Time::Delta();
+        state.PostponeHeld(Time::Delta());
+        RoutineRunner::PostponeHeld(Time::Delta());
+    }
     state.RunStarts();
     state.RunUpdates();
     RoutineRunner::Resume(RoutineRunner::Phase::AfterUpdates);

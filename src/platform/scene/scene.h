@@ -56,10 +56,17 @@ bool Load(std::string_view name, std::function<void()> between = {});
 void Clear();
 
 /// Stands the scene still but for what lies under `kept`: the others' updates, routines and animations wait
-/// until `Release`, or until `kept` is gone. Time runs on, so that a window over the still scene answers.
+/// until `Release`, or until `kept` is gone, and the frames between count for none of their waits. Time runs
+/// on, so that a window over the still scene answers.
 void Hold(SceneObject& kept);
 void Release();
 bool IsHeld(const Component& component);
+/// `Time::Now` less the frames that the scene stood held: the clock of whatever a hold stands still. A
+/// cooldown or a moment kept by it is as far off after a hold as before, where one kept by `Time::Now` would
+/// be due as soon as the hold ends. What lies under the kept branch times itself by `Time::Now`.
+double Now();
+/// Whether `Now` has come to `moment`, rounding errors aside.
+bool HasReached(double moment);
 
 // A frame runs these in order; the engine puts its own work between them.
 /// Starts new components, updates all, and resumes routines.

@@ -133,12 +133,18 @@ void SceneState::Run(std::vector<Component*>& list, int Component::*slot, bool C
     list.resize(kept);
 }
 
-bool SceneState::IsHeld(const Component& component) const {
+bool SceneState::IsHeld(const SceneObject& object) const {
     if (!held_for) return false;
-    for (const SceneObject* object = &component.Object(); object; object = object->Parent()) {
-        if (object == held_for.Get()) return false;
+    for (const SceneObject* line = &object; line; line = line->Parent()) {
+        if (line == held_for.Get()) return false;
     }
     return true;
+}
+
+void SceneState::PostponeHeld(float seconds) {
+    for (Sentence& sentence : sentences) {
+        if (sentence.object && IsHeld(*sentence.object)) sentence.moment += seconds;
+    }
 }
 
 void SceneState::DestroyAfter(SceneObject& object, float delay) {

@@ -35,13 +35,17 @@ public:
         Run(late_updating, &Component::late_slot, &Component::late_updates, &Component::OnLateUpdate);
     }
     void DestroyDue();
+    /// Puts off the removal of whatever the hold stands still.
+    void PostponeHeld(float seconds);
     void DestroyRoots(bool kept_too);
-    bool IsHeld(const Component& component) const;
+    bool IsHeld(const Component& component) const { return IsHeld(component.Object()); }
+    bool IsHeld(const SceneObject& object) const;
 
     std::vector<std::unique_ptr<SceneObject>> roots;
     std::string name;
     std::optional<Change> change;
     Ref<SceneObject> held_for;  // while set, only what lies under it moves
+    double held_seconds = 0;    // the sum of the frames that began held
 
 private:
     struct Sentence {

@@ -28,6 +28,10 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+
+    /// A left press on it is held, and the pointer is still over it.
+    bool IsHeldDown() const { return pressed && hovered; }
 
 private:
     virtual void OnClicked() {}
@@ -35,7 +39,6 @@ private:
 
     void OnPointerEnter(const PointerEvent& event) override;
     void OnPointerExit(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
     void RefreshLook();
 

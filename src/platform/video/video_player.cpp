@@ -38,6 +38,10 @@ void VideoPlayer::Stop() {
     reader.reset();
 }
 
+double VideoPlayer::Position() const {
+    return reader ? Time::Now() - start_time : 0;
+}
+
 void VideoPlayer::OnEnable() {
     if (play_on_start) Play();
 }

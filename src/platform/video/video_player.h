@@ -30,6 +30,8 @@ public:
     /// Raises no signal.
     void Stop();
     bool IsPlaying() const { return playing; }
+    /// Seconds into the film; 0 until its first picture shows.
+    double Position() const;
 
     std::string file;  // within the baked folder, or a full path
     Ref<Image> screen;

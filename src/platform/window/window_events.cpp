@@ -49,6 +49,8 @@ Key KeyAt(SDL_Scancode code) {
         case SDL_SCANCODE_PERIOD: return Key::Period;
         case SDL_SCANCODE_SLASH: return Key::Slash;
         case SDL_SCANCODE_GRAVE: return Key::Backquote;
+        case SDL_SCANCODE_KP_PLUS: return Key::KeypadPlus;
+        case SDL_SCANCODE_KP_MINUS: return Key::KeypadMinus;
         default: return Key::Other;
     }
 }

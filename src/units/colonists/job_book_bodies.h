@@ -63,11 +63,12 @@ Unit* JobBook<Unit>::FindBestWorker(Work* work, Interactable* target) const {
     Unit* best = nullptr;
     float limit = work->range;
     for (Unit* unit : Unit::GetAll()) {
-        const Fit fit = Assess(*unit, work, target);
-        // One at an automatic task never displaces an idle one.
-        if (fit < Fit::Auto || (fit == Fit::Auto && best && best->IsIdle())) continue;
+        // The cheap tests first: the dearest, whether he can do the work there, is asked only of one who
+        // would be chosen if he can. None further than the nearest so far, and one at an automatic task
+        // never displaces an idle one.
         const float distance = Distance(unit->Position(), target->Position());
-        if (distance >= limit) continue;
+        if (distance >= limit || (best && best->IsIdle() && !unit->IsIdle())) continue;
+        if (Assess(*unit, work, target) < Fit::Auto) continue;
         best = unit;
         limit = distance;
     }

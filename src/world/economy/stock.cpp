@@ -102,15 +102,12 @@ void Stock::DropItem(ItemData* item, Vector3 pos, int quantity) {
 
 bool Stock::HasCraftCost(const CraftData* craftable, int multiply) const {
     if (!craftable) return false;
-    // In 64 bits, so that not even a full stock covers a cost past the largest count.
-    const auto covers = [multiply](int held, int quantity) {
-        return held >= std::int64_t{quantity} * multiply;
-    };
     const CraftCostData cost = craftable->GetCraftCost();
     return std::ranges::all_of(
-               cost.items, [&](const auto& line) { return covers(CountItem(line.first), line.second); }) &&
+               cost.items,
+               [&](const auto& line) { return HasCostLine(line.first, line.second, multiply); }) &&
            std::ranges::all_of(cost.fillers, [&](const auto& line) {
-               return covers(CountItemGroup(line.first), line.second);
+               return HasCostLine(line.first, line.second, multiply);
            });
 }
 

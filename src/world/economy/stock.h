@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "core/data/item_data.h"
@@ -53,6 +54,13 @@ public:
     /// Puts up to `quantity` on the ground as a pile.
     void DropItem(ItemData* item, Vector3 pos, int quantity);
 
+    /// One line of a cost, `multiply` times over. Every test of a cost against the stock comes here.
+    bool HasCostLine(const ItemData* item, int quantity, int multiply = 1) const {
+        return Covers(CountItem(item), quantity, multiply);
+    }
+    bool HasCostLine(const GroupData* group, int quantity, int multiply = 1) const {
+        return Covers(CountItemGroup(group), quantity, multiply);
+    }
     /// Items and group fillers, `multiply` times over; requirements play no part.
     bool HasCraftCost(const CraftData* craftable, int multiply = 1) const;
     /// Takes what there is: ask `HasCraftCost` first.
@@ -75,6 +83,11 @@ protected:
     LookupHint hint;
 
 private:
+    /// In 64 bits, so that not even a full stock covers a cost past the largest count.
+    static bool Covers(int held, int quantity, int multiply) {
+        return held >= std::int64_t{quantity} * multiply;
+    }
+
     std::string_view global_key;
     Ref<Selectable> select;
     int cargo_bonus = 0;

@@ -6,9 +6,11 @@
 #include "army/battle/soldier_item_data.h"
 #include "army/battle/soldier_state.h"
 #include "army/creature/creature.h"
+#include "army/creature/damage.h"
 #include "army/map/army_manager.h"
 #include "core/data/city_data.h"
 #include "core/save/save_data.h"
+#include "platform/engine.h"
 #include "platform/resource/resources.h"
 #include "support/battle_fixture.h"
 
@@ -95,6 +97,48 @@ TEST_F(BattleFlow, VictoryWaitsOutTheGraceAndLeadsHomeEvenWithoutLoot) {
     Step();
     EXPECT_TRUE(ArmyManager::loots.empty());
     EXPECT_EQ(Scene::Name(), "StartGame");
+}
+
+TEST_F(BattleFlow, AFightHeldBehindTheRetreatScreenGoesOnAsIfItHadNeverStopped) {
+    // Every blow of a clash of horse and foot, with when it fell by the battle's clock, then each man's
+    // health. The hold falls in the thick of it, with swings, cooldowns and thoughts under way: were any of
+    // them timed by the clock that runs on behind the screen, it would fall due at once when the fight goes
+    // on.
+    const auto fight = [this](float held) {
+        Engine::Reset();
+        ItemData::Load(Resources::kDefinitionFolder);
+        CityData::Load(Resources::kDefinitionFolder);
+        SaveData::NewGame();
+        SaveData::Get()->GetCity("basra").defence = 18;
+        ArmyManager::targetCity = CityData::Get("basra");
+        ArmyManager::soldiers.Add(ItemData::Get("lancer"), 4);
+        ArmyManager::soldiers.Add(ItemData::Get("swordsman"), 6);
+        BattleManager& battle = *Spawn(R"({
+NavMesh: {size: 160}, FormationAI: {}, TeamAI: {}, MapManager: {}, PlayerState: {}, ArmyManager: {},
+BattleManager: {playerSpawnPos: Ours, enemySpawnPos: Theirs, retreatUI: Retreat},
+children: {Ours: {position: [0, 0, -12]}, Theirs: {position: [0, 0, 12]}, Retreat: {active: false}}})")
+                                     .GetComponent<BattleManager>();
+        std::vector<std::pair<float, float>> blows;
+        const Tracked listener;
+        DamageReceiver::onAnyDamage.Connect(
+            &listener, [&](const DamageReport& blow) { blows.emplace_back(battle.BattleTime, blow.amount); });
+        EXPECT_TRUE(RunUntil(20, [&] { return blows.size() > 6; }));
+        battle.ShowRetreatUI();
+        RunFor(held, kStep);
+        battle.CancelRetreatUI();
+        RunFor(8, kStep);
+        std::vector<float> health;
+        for (const auto* side : {&battle.Companions, &battle.Enemies}) {
+            for (const SceneObject* man : *side)
+                health.push_back(man->GetComponent<DamageReceiver>()->health);
+        }
+        return std::pair{blows, health};
+    };
+    const auto [blows, health] = fight(0);
+    const auto [held_blows, held_health] = fight(40);
+    EXPECT_EQ(held_blows, blows);
+    EXPECT_EQ(held_health, health);
+    EXPECT_GT(blows.size(), 20U);
 }
 
 TEST_F(BattleFlow, WithoutAnExpeditionNobodyIsDrawnUpAndNobodyWins) {

@@ -81,7 +81,7 @@ TEST_F(Orders, DivisionsSentToOneSpotDrawUpInEveryShapeOneBehindAnother) {
         avatar.SetFormation(type);
         RunFor(14, kStep);
         EXPECT_LT(Disorder(infantry), 0.6f);
-        EXPECT_LT(Disorder(archers), 0.7f);
+        EXPECT_LT(Disorder(archers), 0.6f);
         EXPECT_LT(Disorder(cavalry), 2.2f);
         EXPECT_LT(archers.formation.Standoff().x, -2);
         const SoldierAgent& first = *infantry.Soldiers[0];
@@ -113,11 +113,26 @@ TEST_F(Orders, TheyStopFollowAndGoWithOrWithoutAFormation) {
         RunFor(16, kStep);
         EXPECT_LT(furthest_from(avatar.Position()), 6);
 
-        // Without a formation all make for the one point, and the last of them take a while to settle.
         SendTo({0, 0, 0});
-        RunFor(25, kStep);
+        RunFor(11, kStep);
         EXPECT_LT(furthest_from({}), 3.5f);
         for (const SoldierAgent* man : men) EXPECT_EQ(man->animal->Velocity(), Vector3{}) << "still jostling";
+    }
+}
+
+TEST_F(Orders, AThrongOfAnySizeSentToOnePointSoonStandsStillRoundIt) {
+    avatar.SetFormation(FormationType::None);
+    for (const int count : {3, 12, 20}) {
+        SCOPED_TRACE(count);
+        const auto men = Enlist(count, "spearman", Teams::Team1, {0, 0, -10});
+        SendTo({});
+        RunFor(9, kStep);
+        for (const SoldierAgent* man : men) {
+            EXPECT_EQ(man->animal->Velocity(), Vector3{}) << "still jostling";
+            EXPECT_LT(man->Position().Flat().Length(), 1 + std::sqrt(static_cast<float>(count)));
+        }
+        for (SoldierAgent* man : men) man->Object().Destroy();
+        Step();
     }
 }
 

@@ -151,5 +151,27 @@ TEST_F(SoldierTest, ABarrackOffersWhatIsUnlockedAndIsNeverRestocked) {
               (std::vector<ItemSet>{{ItemData::Get("rider"), 1}}));
 }
 
+TEST_F(SoldierTest, EachRepatriationInOneFrameSendsAManHomeAndIsPaidOnce) {
+    StartColony(
+        R"(Yard: {UniqueID: {uid: yard}, Barrack: {currency: coin, sell_group: soldier}, BarrackInventory: {global: false}})");
+    Barrack& yard = *Barrack::GetMain();
+    ItemData* footman = ItemData::Get("footman");
+    const int price = yard.GetSellCost(footman);
+    ASSERT_GT(price, 0);
+    Enlist("footman", 3);
+    Enlist("rider");
+    // Two presses in a frame with three men, then with the one who is left.
+    for (const auto& [sent, left] : {std::pair{2, 1}, {1, 0}}) {
+        const int coin = Goods().GetQuantity("coin");
+        for (int press = 0; press < 2; ++press) yard.Repatriate(footman);
+        Step();
+        EXPECT_EQ(Goods().GetQuantity("coin"), coin + sent * price);
+        EXPECT_EQ(Enrolled("footman"), left);
+        EXPECT_EQ(Soldier::CountPopulation(), left + 1);
+        EXPECT_EQ(yard.GetBarrackInventory()->CountItem(footman), 3 - left);
+    }
+    EXPECT_EQ(Saved().soldiers.size(), 1u) << "only the rider is saved";
+}
+
 }  // namespace
 }  // namespace Marrowvale

@@ -162,20 +162,30 @@ TEST_F(SceneTest, AHoldStandsAllButOneBranchStillUntilReleasedOrGone) {
     Witness& world = AddWitness("world");
     Witness& window = AddWitness("window");
     Witness& button = AddWitness("button", &window.Object());
+    const Ref<SceneObject> doomed = &Scene::Create("doomed");
+    doomed->Destroy(0.5f);
     world.StartRoutine(world.CountSlowly());
     Step();
     TakeTrace();
 
     Scene::Hold(window.Object());
     EXPECT_TRUE(Scene::IsHeld(world) && !Scene::IsHeld(button));
-    RunFor(1);
+    const double still = Scene::Now();
+    RunFor(10);
     EXPECT_EQ(TakeTrace().find("world."), std::string::npos) << "neither its update nor its routine runs";
+    EXPECT_NEAR(Scene::Now(), still, 1e-6);
+    EXPECT_TRUE(doomed);
     Step();
     EXPECT_EQ(TakeTrace(), "window.update button.update ");
 
+    // The half second runs on from where the hold found it: the held frames counted for nothing.
     Scene::Release();
+    RunFor(28 * kFrame);
+    EXPECT_EQ(TakeTrace().find("world.two"), std::string::npos);
+    EXPECT_TRUE(doomed);
     Step();
     EXPECT_EQ(TakeTrace(), "world.update window.update button.update world.two world.three ");
+    EXPECT_FALSE(doomed);
     Scene::Hold(button.Object());
     button.Object().Destroy();
     Step();

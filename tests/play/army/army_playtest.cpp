@@ -15,8 +15,12 @@
 #include "interface/army/barrack_panel.h"
 #include "interface/army/map_panel.h"
 #include "interface/army/soldier_panel.h"
+#include "interface/front/city_slot.h"
 #include "interface/trade/shop_panel.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widget.h"
 #include "play/interface/interface_playtest.h"
 #include "support/full_disk.h"
 #include "units/colonists/colonist.h"
@@ -330,6 +334,45 @@ TEST_F(Army, GiftsWinAnAllianceAMarketAndPeace) {
     EXPECT_TRUE(Map().IsAlly(ArmyManager::originCity, &damascus));
     EXPECT_FALSE(Sees(ally));
     Shot("allied");
+}
+
+// Wherever the colony was founded, the mark on its city keeps clear of every name and emblem on the map.
+TEST_F(Army, TheWorldMapsNamesStandClearOfEachOtherWhereverHomeIs) {
+    const MapPanel& window = *MapPanel::Get();
+    SceneObject& map = *window.Object().FindChild("Map");
+    const auto rect_of = [](const Component& part) { return Widget::Of(part.Object()).CanvasRect(); };
+    const auto overlap = [](const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); };
+    // A city's card says from where it is ruled, which is no man's name.
+    const CityData& basra = *CityData::Get("basra");
+    PickCity(basra);
+    WaitFor(
+        Label::Exactly(CityData::Get(Map().GetCityOwner(&basra))->GetTitle()).Beside({"Ruled from", "归属"}),
+        2);
+    Close(window);
+
+    for (CityData* home : CityData::GetAll()) {
+        SCOPED_TRACE(home->id);
+        ArmyManager::originCity = home;
+        Click({"World", "地图"});
+        Wait(0.3f);
+        std::vector<const Text*> names;
+        for (const Text* text : map.GetComponentsInChildren<Text>()) {
+            if (Widget::Of(text->Object()).IsShown()) names.push_back(text);
+        }
+        ASSERT_GT(names.size(), CityData::GetAll().size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            for (std::size_t j = i + 1; j < names.size(); ++j) {
+                EXPECT_FALSE(overlap(rect_of(*names[i]), rect_of(*names[j])))
+                    << names[i]->GetText() << " and " << names[j]->GetText();
+            }
+        }
+        const Rect mark = Widget::Of(*window.home_mark).CanvasRect();
+        for (const CitySlot* city : map.GetComponentsInChildren<CitySlot>())
+            EXPECT_FALSE(overlap(mark, Widget::Of(city->icon->Object()).CanvasRect()))
+                << "the emblem of " << city->GetCity()->id;
+        if (home->id == "damascus" || home->id == "aleppo") Shot("world_home_" + home->id);
+        Close(window);
+    }
 }
 
 TEST_F(Army, MarchesOutOnlyOnceSavedAndIsHomeAgainAfterAQuit) {

@@ -11,6 +11,7 @@
 #include "army/creature/damage.h"
 #include "army/creature/weapon_manager.h"
 #include "army/map/army_manager.h"
+#include "army/map/map_manager.h"
 #include "army/soldiers/soldier.h"
 #include "core/data/city_data.h"
 #include "core/data/item_data.h"
@@ -85,9 +86,11 @@ protected:
         CloseHelp();  // it greets every arrival on the first day
         int index = 0;
         for (const auto& [unit, count] : army) {
-            for (int i = 0; i < count; ++i, ++index)
+            for (int i = 0; i < count; ++i, ++index) {
+                const int rank = index / 20;  // twenty to a rank
                 MVObject::Create(SoldierData::Get(unit),
-                                 {static_cast<float>(index % 20), 0, -12.0f - index / 20});
+                                 {static_cast<float>(index % 20), 0, -12.0f - static_cast<float>(rank)});
+            }
         }
         Click({"World", "地图"});
         Click(Label::Icon("cities/" + city).In(*MapPanel::Get()->Object().FindChild("Map")).Nth(0));
@@ -277,6 +280,7 @@ TEST_F(Battle, LongTheFieldStandsStillWhileARetreatIsWeighedAndAVictoryEndsTheQu
     Click({"Fight On", "继续战斗"});
     const auto fallen = [&] { return Field().Companions.size() + Field().Enemies.size() < standing; };
     WaitUntil("the fight to go on", fallen, 30);
+    Shot("fight-resumed");
     Press(Key::Escape);
     while (!Field().Enemies.empty()) Field().Enemies.back()->GetComponent<Creature>()->Kill();
     Click({"Fight On", "继续战斗"});
@@ -301,6 +305,15 @@ TEST_F(Battle, LongDefeatLosesTheArmyAndTheCameraWatchesToTheEnd) {
     ComeHome(kHome);
     EXPECT_EQ(Soldier::CountPopulation(), 0);
     EXPECT_FALSE(Sees(kCollect));
+}
+
+TEST_F(Battle, OneWhoRodeOutAloneIsNotToldOfAnArmyThatHeLost) {
+    Raid({}, 3);
+    Avatar().Kill();
+    WaitFor(kHome, 30);
+    Shot("defeat_alone");
+    EXPECT_FALSE(Sees(Label::Containing("Your army is lost", "全军覆没")));
+    EXPECT_TRUE(Sees(Label::Containing("You fall", "倒在阵前")));
 }
 
 TEST_F(Battle, LongEveryOrderAndFormationIsObeyed) {
@@ -380,9 +393,8 @@ TEST_F(Battle, LongEqualArmiesChargedAtOnceBothBleedInTheFirstClash) {
     frame_time = 0.05f;
     const Blows blows;
     WaitUntil("the lines to meet", HaveMet);
-    // The fronts meet whole: a second after they touch, half of the forty have struck. Where the lines met
-    // askew and the side that moved first in a frame struck before the other could, 12 to 23 had, and most
-    // often under 20; now 22 to 37 have.
+    // The fronts meet whole, and neither side strikes first for having its turn first in a frame: a second
+    // after they touch, half of the forty have struck.
     Wait(1);
     EXPECT_GE(blows.Strikers(Teams::Team1) + blows.Strikers(Teams::Team2), 20);
     Wait(9);
@@ -413,6 +425,9 @@ TEST_F(Battle, LongAHeldLineTakesSomeOfThoseWhoChargeIt) {
     EXPECT_GE(blows.Strikers(Teams::Team1), 18);
     WaitUntil(
         "one side to fall", [] { return Field().Companions.empty() || Field().Enemies.empty(); }, 120);
+    // Which kinds of foot soldier each side draws weighs more than anything, so a held line may lose, but
+    // never without taking some of the charge with it.
+    EXPECT_LE(Field().Enemies.size(), 18U);
 }
 
 TEST_F(Battle, LongCustomBattleOfFiftyASideIsFoughtToTheEnd) {
@@ -548,8 +563,8 @@ TEST_F(Battle, LongEveryCityHasItsField) {
         for (const char* unit : {"spearman", "archer"}) ArmyManager::soldiers.Add(ItemData::Get(unit), 9);
         ASSERT_TRUE(Scene::Load(city->BattleSceneName));
         Wait(4);
-        EXPECT_EQ(Field().Enemies.size(),
-                  city->defenceWarriors.size() * static_cast<std::size_t>(city->maxDefence / 3));
+        const int each = MapManager::DefendersFor(city->maxDefence, false);
+        EXPECT_EQ(Field().Enemies.size(), city->defenceWarriors.size() * static_cast<std::size_t>(each));
         EXPECT_LT(Distance(NearestEnemy(), Avatar().Feet()), 62)
             << "the defenders of " << city->id << " are on their way";
         Shot(city->id);

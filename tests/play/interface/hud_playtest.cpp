@@ -1,6 +1,7 @@
 #include <set>
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "army/map/army_manager.h"
 #include "army/map/map_manager.h"
@@ -26,6 +27,7 @@
 #include "interface/overviews/work_panel.h"
 #include "interface/panels/build_menu.h"
 #include "platform/base/language.h"
+#include "platform/input/screen.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -211,6 +213,23 @@ TEST_F(Interface, TheStockStripFollowsTheStock) {
     const InventoryUI& strip = HudPart<InventoryUI>();
     const auto icons = [&] { return strip.grid->GetComponentsInChildren<CraftSlot>(); };
     Press(Key::Space);
+    // The quests below the strip stay where a small stock leaves them, on every shape of screen.
+    const Resolution shapes[] = {{1280, 720}, {1280, 1024}, {2560, 1080}, {3440, 1440}, {3840, 2160}};
+    const auto quests_tops = [&] {
+        std::vector<float> tops;
+        for (const auto [width, height] : shapes) {
+            Screen::ReportSize(width, height);
+            WaitFrames(2);
+            tops.push_back(Widget::Of(HudPart<QuestUI>().Object()).CanvasRect().max.y);
+        }
+        Screen::ReportSize(1920, 1080);
+        WaitFrames(2);
+        return tops;
+    };
+    SaveData::Get()->GetGlobalInventory().items.Clear();
+    SetStock("wood", 7);
+    WaitFrames(3);
+    const std::vector<float> where_they_were = quests_tops();
     for (const ItemData* item : ItemData::GetAll())
         SetStock(item->id, 1 + item->priority * item->priority * 2);
     WaitFrames(3);
@@ -219,6 +238,7 @@ TEST_F(Interface, TheStockStripFollowsTheStock) {
         return static_cast<const ItemData*>(icon->GetItem())->priority;
     }));
     EXPECT_EQ(strip.colonist_sum->GetText(), std::to_string(Colonist::CountPopulation()));
+    EXPECT_THAT(quests_tops(), testing::Pointwise(testing::FloatNear(0.5f), where_they_were));
     Shot("every_good");
     Click(kEconomy);
     Wait(0.3f);

@@ -3,13 +3,19 @@
 #include "core/data/item_data.h"
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
+#include "core/ui/amount_slots.h"
 #include "core/ui/select_panel.h"
+#include "core/ui/tooltip_box.h"
 #include "interface/army/barrack_panel.h"
 #include "interface/hud/pause_menu.h"
 #include "interface/trade/buy_tech_panel.h"
 #include "interface/trade/exchange_panel.h"
 #include "interface/trade/shop_panel.h"
 #include "interface/trade/tech_panel.h"
+#include "platform/base/enum_names.h"
+#include "platform/base/language.h"
+#include "platform/input/input.h"
+#include "platform/ui/text.h"
 #include "play/interface/interface_playtest.h"
 #include "world/construction/construction.h"
 #include "world/economy/inventory.h"
@@ -54,6 +60,54 @@ TEST_F(Interface, AColonistBuysAndSellsAtTheTrader) {
     EXPECT_FALSE(Sees(OnShelf(shop, "Wares", "stone")));
     Close(shop);
     EXPECT_FALSE(TheGame::Get()->IsPaused());
+}
+
+TEST_F(Interface, TheAmountToTradeAnswersTheKeysThatTheWindowNamesAndRepeatsWhileHeld) {
+    const ShopPanel& shop = *ShopPanel::Get();
+    Grant("wood", 1000);
+    SelectColonist();
+    ClickAt(Standing("trading_post").Position());
+    WaitUntil("the trader's window", ShopPanel::IsAnyVisible);
+    Click(OnShelf(shop, "Stock", "wood"));
+    const auto amount = [&] {
+        Wait(0.2f);
+        return std::stoi(shop.shop_item_quantity->quantity->GetText());
+    };
+
+    const struct {
+        Key key;
+        int then;
+    } steps[] = {{Key::Equals, 11}, {Key::KeypadPlus, 21}, {Key::Minus, 11}, {Key::KeypadMinus, 1}};
+    for (const auto& [key, then] : steps) {
+        Press(key);
+        EXPECT_EQ(amount(), then) << EnumName(key);
+    }
+    Hold(Key::Equals, 1.5f);
+    EXPECT_GT(amount(), 150) << "a held key goes on, and faster";
+    Hold(Key::KeypadMinus, 2);
+    EXPECT_EQ(amount(), 1);
+
+    // 600 to sell is a few seconds' hold of the button, by mouse or by finger.
+    const Vector2 plus = Reach(Label::Icon("ui/plus").In(shop));
+    MoveMouse(plus);
+    MouseDown();
+    WaitUntil(
+        "600 more by mouse", [&] { return shop.shop_item_quantity->item_num > 600; }, 4);
+    MouseUp();
+    const int by_mouse = amount();
+    Shot("trade_held");
+    Hold(Key::Minus, 3);
+    Input::Inject::FingerDown(1, plus);
+    WaitUntil(
+        "600 more by finger", [&] { return shop.shop_item_quantity->item_num > 600; }, 4);
+    Input::Inject::FingerUp(1);
+    EXPECT_GT(amount(), 600);
+
+    const int wood = Held("wood");
+    const int sold = amount();
+    Click({"SELL", "售卖"});
+    EXPECT_EQ(Held("wood"), wood - sold);
+    EXPECT_GT(by_mouse, 600);
 }
 
 TEST_F(Interface, TheBazaarPaysTripleForSpecialGoodsAndRefreshesForFree) {
@@ -131,6 +185,53 @@ TEST_F(Interface, ATreatiseIsDrawnAtTheLibraryAndResearched) {
     EXPECT_GT(TechManager::GetTechProgress(tech), 0);
     EXPECT_FALSE(tech->HasCraftCost());
     EXPECT_FALSE(Sees({"Begin research", "开始研究"}));
+}
+
+TEST_F(Interface, EachCostOfAResearchIsNamedAndTheWindowSaysWhatIsMissing) {
+    const TechPanel& research = *TechPanel::Get();
+    const TechData& masonry = *TechData::Get("tech_masonry");
+    const ItemData& clay = *ItemData::Get("clay");
+    const ItemData& stone = *ItemData::Get("stone");
+    SaveData::Get()->GetGlobalInventory().SetItem("clay", 5);
+    Click({"Research", "研究"});
+    Click(Label::Exactly(masonry.GetTitle()).In(research));
+    WaitFor(Label::Exactly(Localize("Missing: ", "缺少资源：") + clay.GetTitle()).In(research));
+    EXPECT_FALSE(CanClick({"Begin research", "开始研究"}));
+
+    // The mouse that rests on a cost names its good, and a tap does until the next press anywhere.
+    const auto named = [](const ItemData& good) {
+        return Label::Exactly(good.GetTitle()).In(*TooltipBox::Get());
+    };
+    const Label elsewhere = Label::Exactly(masonry.GetTitle()).In(research).Nth(0);  // its card
+    MoveMouse(Reach(Label::Icon("items/clay").In(research)));
+    Wait(0.8f);
+    Shot("research_named");
+    EXPECT_TRUE(Sees(named(clay)));
+    MoveMouse(Reach(elsewhere));
+    Wait(0.2f);
+    EXPECT_FALSE(Sees(named(clay)));
+    Tap(Label::Icon("items/stone").In(research));
+    Wait(1);
+    EXPECT_TRUE(Sees(named(stone)));
+    Tap(elsewhere);
+    Wait(0.2f);
+    EXPECT_FALSE(Sees(named(stone)));
+
+    Grant("clay", 100);
+    WaitUntil(
+        "the research to be open",
+        [&] {
+            return CanClick({"Begin research", "开始研究"});
+        },
+        2);
+    EXPECT_FALSE(Sees(Label::Containing("Missing: ", "缺少资源：").In(research)));
+
+    const TechData& reckoning = *TechData::Get("tech_mathematical_statistic");
+    Click({"Sciences", "高级科技"});
+    Click(Label::Exactly(reckoning.GetTitle()).In(research));
+    WaitFor(Label::Containing(Localize("Needs: ", "需要：") + TechData::Get("tech_commerce")->GetTitle())
+                .In(research));
+    Shot("research_needs");
 }
 
 TEST_F(Interface, EscapeEndsAVisitAsTheCloseButtonDoesAndOnlyThenPauses) {
