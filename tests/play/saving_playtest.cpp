@@ -55,6 +55,14 @@ protected:
         Click(kSaveAndLeave);
     }
 
+    void Continue() {
+        Click({"Continue", "继续游戏"});
+        WaitFor({"Enter", "进入"});
+        Click({"Enter", "进入"});
+        WaitForScene("Colony_Bagdad");
+        CloseHelp();
+    }
+
     void AskToRaid(const CityData& city) {
         if (!MapPanel::Get()->IsVisible()) Click({"World", "地图"});
         Click(Label::Icon("cities/" + city.id).In(*MapPanel::Get()->Object().FindChild("Map")).Nth(0));
@@ -92,12 +100,13 @@ TEST_F(Saving, AnotherGameUnderThisOnesNameIsKeptUnlessThePlayerSavesOverIt) {
     EXPECT_EQ(SaveData::GetLastSave(), "save_002");
 
     // The game is taken up again, and a backup then puts the other game in its place.
-    Start("Colony_Bagdad");
+    Continue();
     ASSERT_EQ(SaveData::file_loaded, "save_002");
     ChooseToLeave();
     EXPECT_FALSE(Sees(kKeepBoth)) << "its file is as it left it";
     WaitForScene("StartGame");
     Start("Colony_Bagdad");
+    ASSERT_EQ(SaveData::file_loaded, "save_002");
     Files::Replace(SaveSystem::GetPath("save_002"), theirs);
     ChooseToLeave();
     WaitFor(Label::Containing("saving this one as “save_003”", "把本局存为“save_003”"));
