@@ -76,12 +76,15 @@ void LockFolder(const OpenFile& folder, const std::string& path) {
     }
 }
 
+[[noreturn]] void FailNotAFile(const std::string& path) {
+    throw Error(fmt::format("cannot write {}: something other than a file is there", path));
+}
+
 /// A pipe or a device at the staging name would hold the game up or swallow the save, and a folder or a
 /// link cannot take its place.
 void RefuseOtherThanFile(const std::string& path) {
     struct stat status {};
-    if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-        throw Error(fmt::format("cannot write {}: something other than a file is there", path));
+    if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) FailNotAFile(path);
 }
 
 /// Gives the file as it then stands. `replaced` lends its permissions.
@@ -90,7 +93,7 @@ struct stat WriteAndSync(const std::string& path, std::string_view bytes, const 
     const OpenFile file(path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
     struct stat status {};
     if (fstat(file.descriptor, &status) != 0) Fail("write", path);
-    if (!S_ISREG(status.st_mode)) RefuseOtherThanFile(path);
+    if (!S_ISREG(status.st_mode)) FailNotAFile(path);
     const int flags = fcntl(file.descriptor, F_GETFL);
     if (flags < 0 || fcntl(file.descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
         ftruncate(file.descriptor, 0) != 0)
