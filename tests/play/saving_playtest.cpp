@@ -15,7 +15,6 @@
 #include "interface/front/save_load_panel.h"
 #include "interface/hud/pause_menu.h"
 #include "platform/base/language.h"
-#include "platform/scene/scene.h"
 #include "platform/storage/files.h"
 #include "platform/storage/user_folder.h"
 #include "play/interface/interface_playtest.h"
