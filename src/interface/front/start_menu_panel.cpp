@@ -13,6 +13,7 @@
 #include "platform/input/input.h"
 #include "platform/input/screen.h"
 #include "platform/resource/fields.h"
+#include "platform/storage/user_folder.h"
 
 namespace Marrowvale {
 
@@ -41,6 +42,7 @@ void StartMenuPanel::Describe(Fields& fields) {
     fields.Required("SettingPanel", SettingPanel);
     fields.Required("GamePatternPanel", GamePatternPanel);
     fields.Required("ButtonContinue", ButtonContinue);
+    fields("no_folder", no_folder);
     fields("CustomBattleScene", CustomBattleScene);
     fields("CustomBattleSceneMobile", CustomBattleSceneMobile);
     fields.Operation("OnButtonContinue", this, &StartMenuPanel::OnButtonContinue);
@@ -79,6 +81,7 @@ void StartMenuPanel::OnCreate() {
 void StartMenuPanel::OnEnable() {
     Cursor::SetVisible(true);
     Cursor::SetLocked(false);
+    if (no_folder) no_folder->SetActive(UserFolder::Path().empty());
 }
 
 void StartMenuPanel::OnUpdate() {
