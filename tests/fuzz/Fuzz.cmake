@@ -16,6 +16,7 @@ add_fuzzer(save-fuzz tests/fuzz/save_fuzz.cpp ${nrbf_sources}
     src/core/save/save_data.cpp
     src/core/save/save_format.cpp
     src/core/save/save_map.cpp
+    src/platform/base/text.cpp
     src/platform/storage/app_version.cpp
     src/platform/storage/date_time.cpp)
 
