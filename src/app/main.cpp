@@ -84,6 +84,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
 void Configure(const Options& options) {
     Language::SetCode(options.language);
     UserFolder::SetPath(options.user_dir);
+    if (UserFolder::Path().empty())
+        Log::Warning(
+            "There is no folder to keep saves in, so nothing can be saved: HOME names none, and the "
+            "system knows no home for this user. --user-dir DIR chooses one.");
     NetSettings::Get() = options.net;
     if (const auto size = ParseSize(options.window_size))
         Screen::SetResolution(size->width, size->height, false);

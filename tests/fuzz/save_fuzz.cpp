@@ -2,7 +2,6 @@
 
 #include "core/save/save_data.h"
 #include "core/save/save_format.h"
-#include "platform/base/text.h"
 #include "platform/storage/nrbf/format.h"
 
 using namespace Marrowvale;
@@ -19,10 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     if (!data) return 0;
     const SaveFormat::Header header = SaveFormat::DecodeHeader(stream, size);
-    if (header.filename != FirstCharacters(data->filename, SaveFormat::kLongestName) ||
-        header.version != FirstCharacters(data->version, SaveFormat::kLongestVersion)) {
-        std::abort();
-    }
+    if (header.filename != data->filename || header.version != data->version) std::abort();
     const std::string saved = SaveFormat::Encode(*data);
     if (SaveFormat::Encode(*SaveFormat::Decode(saved)) != saved) std::abort();
     return 0;

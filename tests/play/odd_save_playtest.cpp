@@ -7,7 +7,12 @@
 #include "core/save/save_data.h"
 #include "core/save/save_system.h"
 #include "core/services/the_camera.h"
+#include "interface/panels/person_panels.h"
+#include "platform/base/log.h"
+#include "platform/base/text.h"
+#include "platform/scene/scene.h"
 #include "play/support/playtest.h"
+#include "units/colonists/colonist.h"
 #include "world/construction/buildable.h"
 #include "world/construction/construction.h"
 #include "world/objects/item.h"
@@ -100,6 +105,59 @@ TEST_F(OddSave, AbsurdNumbersLoadAndRun) {
         survives(SpoilCounts, count);
     for (const float value : {std::numeric_limits<float>::max(), -1e30f}) survives(SpoilAmounts, value);
     for (const float value : {std::numeric_limits<float>::max(), -1e12f, 0.0f}) survives(SpoilPoses, value);
+}
+
+/// Counts what reaches the log while it lives, and passes it on.
+class LogMeter {
+public:
+    LogMeter() : previous(Log::Redirect({})) {
+        Log::Redirect([this](Log::Level level, std::string_view line) {
+            bytes += line.size() + 1;
+            longest = std::max(longest, line.size());
+            previous(level, line);
+        });
+    }
+    ~LogMeter() { Log::Redirect(previous); }
+    LogMeter(const LogMeter&) = delete;
+    LogMeter& operator=(const LogMeter&) = delete;
+
+    std::size_t bytes = 0;
+    std::size_t longest = 0;
+
+private:
+    Log::Sink previous;
+};
+
+TEST_F(OddSave, NamesOfAMegabyteAreCutOnLoadAndFitTheirPanels) {
+    Start("Colony_Bagdad");
+    Wait(1);
+    ASSERT_TRUE(TheGame::Get()->Save("long"));
+    const std::unique_ptr<SaveData> save = SaveSystem::LoadFile("long");
+    std::string name;
+    while (name.size() < std::size_t{1} << 20) name += "Salim 萨利姆 ibn Abd al-Rahman ";
+    for (const auto& [uid, colonist] : save->colonists) colonist->name = name;
+    ASSERT_GE(save->colonists.size(), 4u);
+    ASSERT_TRUE(SaveSystem::SaveFile("long", *save));
+
+    const LogMeter log;
+    Start();
+    Press(Key::Escape);  // the intro, where the build has baked one
+    Click({"Continue", "继续游戏"});
+    WaitFor({"Enter", "进入"});
+    Click({"Enter", "进入"});
+    WaitForScene("Colony_Bagdad");
+    CloseHelp();
+    Click(Label({"Idle", "空闲"}).In(*Scene::FindNamed("Idle")));
+    ASSERT_EQ(Colonist::GetAllSelected().size(), 1u);
+    const std::string& cut = Colonist::GetAllSelected()[0]->GetName();
+    EXPECT_EQ(cut, FirstCharacters(name, SavePersonData::kLongestName));
+    // Elided where the panel ends, which the shot's audit holds it to.
+    EXPECT_TRUE(Sees(Label::Containing("Salim 萨利姆").In(*ColonistPanel::Get())));
+    Shot("named");
+    Click({"Work", "工作"});
+    Shot("work");
+    EXPECT_LT(log.longest, Log::kLongestLine);
+    EXPECT_LT(log.bytes, std::size_t{100} << 10);
 }
 
 }  // namespace

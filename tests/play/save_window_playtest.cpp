@@ -10,7 +10,6 @@
 #include "core/save/save_system.h"
 #include "interface/front/save_load_panel.h"
 #include "platform/base/language.h"
-#include "platform/base/text.h"
 #include "platform/input/screen.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/files.h"

@@ -1,19 +1,37 @@
 #include "core/data/unit_data.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 #include "army/soldiers/soldier.h"
 #include "army/soldiers/soldier_destructible.h"
 #include "core/data/level_data.h"
+#include "core/save/save_records.h"
+#include "platform/base/text.h"
 #include "platform/resource/fields.h"
 #include "platform/resource/template.h"
 #include "platform/scene/scene.h"
 #include "units/colonists/colonist.h"
 
 namespace Marrowvale {
+namespace {
+
+/// As long as a saved name may be, so that no name of content is cut by a load.
+void CheckNames(Fields& fields, std::string_view field, const std::vector<std::string>& names) {
+    constexpr std::size_t kLongest = SavePersonData::kLongestName;
+    const bool fit = std::ranges::all_of(
+        names, [](const std::string& name) { return FirstCharacters(name, kLongest).size() == name.size(); });
+    fields.Check(fit, field, fmt::format("names of at most {} characters", kLongest));
+}
+
+}  // namespace
 
 void SkinData::Describe(Fields& fields) {
     DescribeId(fields, *this, id);
     fields("skin_template", skin_template);
     fields("names", names);
+    CheckNames(fields, "names", names);
 }
 
 std::string SkinData::GetRandomNameExcept(const std::vector<std::string>& taken) const {
@@ -27,6 +45,7 @@ void ColonistSkinData::Describe(Fields& fields) {
     SkinData::Describe(fields);
     fields("grow_to", grow_to);
     fields("zh_names", zh_names);
+    CheckNames(fields, "zh_names", zh_names);
     fields.Check(names.empty() == zh_names.empty(), "zh_names", "names in both languages");
 }
 

@@ -85,9 +85,10 @@ bool TheGame::Save(const std::string& filename) {
     return SaveData::Save(filename);
 }
 
-// Not the name stored in the game: a renamed file must not write over the one it was copied from.
+// Not the name stored in the game: a renamed file must not write over the one it was copied from. Nor the
+// game's own file, once another game has taken it, which nobody is here to be asked about.
 bool TheGame::Save() {
-    return Save(std::string(SaveData::file_loaded));
+    return Save(SaveData::NameToSaveUnder());
 }
 
 void TheGame::TransitionToScene(const std::string& scene) {

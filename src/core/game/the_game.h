@@ -29,6 +29,8 @@ public:
 
     /// False for a bad name or a failed write; the previous file is then as it was.
     bool Save(const std::string& filename);
+    /// Under the current game's name, or beside it when that file holds another game now
+    /// (`SaveData::NameToSaveUnder`): the name that the game then has tells which.
     bool Save();
     /// Fades to black, then goes to `scene`.
     void TransitionToScene(const std::string& scene);

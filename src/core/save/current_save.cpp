@@ -11,6 +11,7 @@
 #include "platform/base/log.h"
 #include "platform/base/reset.h"
 #include "platform/storage/app_version.h"
+#include "platform/storage/files.h"
 
 namespace Marrowvale {
 namespace {
@@ -31,10 +32,16 @@ std::string NumberedName(int number) {
                        SaveData::kDefaultName.size() - kNumberAt);
 }
 
+bool IsNumbered(std::string_view name) {
+    const std::string_view prefix = SaveData::kDefaultName.substr(0, kNumberAt);
+    return name.size() > prefix.size() && name.starts_with(prefix) &&
+           name.find_first_not_of("0123456789", prefix.size()) == std::string_view::npos;
+}
+
 }  // namespace
 
 std::string SaveData::file_loaded;
-std::vector<std::string> SaveData::own_files;
+std::vector<SaveData::OwnFile> SaveData::own_files;
 std::shared_ptr<SaveData> SaveData::player_data;
 
 SaveData& SaveData::NewGame() {
@@ -55,10 +62,23 @@ std::string SaveData::UnusedName() {
     }
 }
 
+std::string SaveData::FreeNameBeside(std::string_view taken) {
+    if (IsNumbered(taken)) return UnusedName();
+    for (int copy = 2;; ++copy) {
+        std::string name = fmt::format("{} ({})", taken, copy);
+        if (!SaveSystem::DoesFileExist(name)) return name;
+    }
+}
+
 SaveData& SaveData::MakeCurrent(std::string filename, std::shared_ptr<SaveData> data) {
     // Either another game comes from that file, or the current one has just gone to it.
     if (data != player_data) own_files.clear();
-    if (std::ranges::find(own_files, filename) == own_files.end()) own_files.push_back(filename);
+    const auto own = std::ranges::find(own_files, filename, &OwnFile::name);
+    if (own == own_files.end()) {
+        own_files.push_back({filename, data->file_stamp});
+    } else {
+        own->stamp = data->file_stamp;
+    }
     file_loaded = std::move(filename);
     player_data = std::move(data);
     return *player_data;
@@ -97,7 +117,7 @@ bool SaveData::Save(std::string filename, const std::shared_ptr<SaveData>& data)
     if (!snapshot) data->filename = filename;
     std::string old_version = std::exchange(data->version, AppVersion());
     const DateTime old_time = std::exchange(data->last_save, DateTime::Now());
-    const bool written = SaveSystem::SaveFile(filename, *data);
+    std::optional<std::string> written = SaveSystem::SaveFile(filename, *data);
     LogGameMode(*data);
     if (!written) {
         data->filename = std::move(old_name);
@@ -107,6 +127,7 @@ bool SaveData::Save(std::string filename, const std::shared_ptr<SaveData>& data)
     }
 
     if (!snapshot) {
+        data->file_stamp = std::move(*written);
         // A name that is not stored is told of where the player saved, and Continue then goes by the files'
         // times, which find this one all the same.
         SaveSystem::SetLastSave(filename);
@@ -134,8 +155,20 @@ bool SaveData::HasSave(std::string_view filename) {
     return SaveSystem::DoesFileExist(filename);
 }
 
+// What a file holds is known by its stamp, which another writer cannot leave as it was: a save that was
+// written or read by this run, and has been replaced since, holds another game as far as anyone can tell.
 bool SaveData::IsCurrentFile(std::string_view filename) {
-    return player_data && !filename.empty() && std::ranges::find(own_files, filename) != own_files.end();
+    if (!player_data || !SaveSystem::IsValidFilename(filename)) return false;
+    const auto own = std::ranges::find(own_files, filename, &OwnFile::name);
+    return own != own_files.end() && own->stamp == Files::Stamp(SaveSystem::GetPath(filename));
+}
+
+bool SaveData::HoldsAnotherGame(std::string_view filename) {
+    return SaveSystem::DoesFileExist(filename) && !IsCurrentFile(filename);
+}
+
+std::string SaveData::NameToSaveUnder() {
+    return HoldsAnotherGame(file_loaded) ? FreeNameBeside(file_loaded) : file_loaded;
 }
 
 }  // namespace Marrowvale

@@ -39,6 +39,9 @@ public:
     /// The lowest of "save_001", "save_002", ... that no file in the user folder has, so that a new game
     /// never writes over an earlier one.
     static std::string UnusedName();
+    /// A name that no file has yet, to keep a game beside the one that took `taken`: the next free number
+    /// for a numbered name, else "NAME (2)", "NAME (3)", ...
+    static std::string FreeNameBeside(std::string_view taken);
     /// Makes `data` current. To look at a file first, read it with `SaveSystem::LoadFile` and pass it here.
     static SaveData& MakeCurrent(std::string filename, std::shared_ptr<SaveData> data);
     /// Reads the file unless it is the current game's. No game is current after a failure.
@@ -70,8 +73,14 @@ public:
     static bool HasLastSave();
     static bool HasSave(std::string_view filename);
     /// Whether that file holds the current game: the one it was read from, or one that it has been written
-    /// to since. A fresh game has no file of its own until it is saved.
+    /// to since, and still as this run left it. A fresh game has no file of its own until it is saved.
     static bool IsCurrentFile(std::string_view filename);
+    /// Whether a save under that name would lose another game: the file is there, and is not the current
+    /// game's, as when another copy of the game, a sync tool or a backup has put a game there.
+    static bool HoldsAnotherGame(std::string_view filename);
+    /// Where a save that cannot ask writes the current game: to its own file, unless that holds another game
+    /// now; then beside it (`FreeNameBeside`), so that both are kept.
+    static std::string NameToSaveUnder();
 
     explicit SaveData(std::string filename = {});
     ~SaveData();
@@ -173,6 +182,10 @@ public:
     static std::string file_loaded;  // the save name that the current game belongs to
     static std::shared_ptr<SaveData> player_data;
 
+    // Not saved: the `Files::Stamp` of the file that this record was last read from or written to, as it
+    // stood then.
+    std::string file_stamp;
+
     std::string filename;  // as last written; the file may have been renamed since
     std::string version;
     DateTime last_save;
@@ -218,9 +231,13 @@ public:
     std::vector<std::optional<SaveRandomTechData>> techRandom;  // on offer; `kTechOffers` of them
 
 private:
+    struct OwnFile {
+        std::string name;
+        std::string stamp;  // as this run last read or wrote it
+    };
     // The files that hold the current game: the one it was read from, and every one that it has since been
     // written to.
-    static std::vector<std::string> own_files;
+    static std::vector<OwnFile> own_files;
 };
 
 }  // namespace Marrowvale

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "core/save/save_schema.h"
-#include "platform/base/text.h"
 #include "platform/storage/files.h"
 
 namespace Marrowvale::SaveFormat {
@@ -43,8 +42,7 @@ Header DecodeHeader(std::string_view start, std::size_t file_size) {
     Nrbf::Codec<SaveData>::ReadMembers(graph, graph.Root(), game, [](std::string_view name) {
         return std::ranges::find(kHeaderMembers, name) != kHeaderMembers.end();
     });
-    return {std::string(FirstCharacters(game.filename, kLongestName)),
-            std::string(FirstCharacters(game.version, kLongestVersion))};
+    return {std::move(game.filename), std::move(game.version)};
 }
 
 }  // namespace Marrowvale::SaveFormat

@@ -69,6 +69,9 @@ struct SaveCharacterData {
 
 /// What colonists and soldiers both save: identity, current task, needs and skills.
 struct SavePersonData : AttributeStore {
+    /// In characters. The name lists of content keep within it, and a save's name is cut to it.
+    static constexpr std::size_t kLongestName = 32;
+
     bool HasXP(std::string_view track) const { return xps.Contains(track); }
     float GetXP(std::string_view track) const { return xps.Get(track); }
     /// Rounded down.

@@ -5,22 +5,40 @@
 
 // The layout of a save file: each record's class name, and its members in the order they are written.
 // Renaming either loses that part of every existing save.
+//
+// Each text is read no further than the game itself would write it: a file may hold texts of any length, and a
+// name of ten megabytes would otherwise reach every panel that shows its bearer and every line of the log that
+// names him. A text without a bound of its own here, such as a custom value, is cut at `kLongestText`.
 
 namespace Marrowvale::Nrbf {
 
+/// Ids of definitions, objects, scenes and events, and the keys that are made of them.
+inline constexpr std::size_t kLongestId = 256;
+/// As long as a file's name may be.
+inline constexpr std::size_t kLongestFileName = 255;
+inline constexpr std::size_t kLongestVersion = 64;
+
+using IdText = TextCodec<kLongestId>;
+
+/// Every key that is a text is an id.
+template <class Key>
+using KeyCodec = std::conditional_t<std::is_same_v<Key, std::string>, IdText, Codec<Key>>;
+
 template <class Key, class Mapped>
-struct Codec<SaveMap<Key, Mapped>> : DictionaryCodec<SaveMap<Key, Mapped>, Key, Mapped> {};
+struct Codec<SaveMap<Key, Mapped>> : DictionaryCodec<SaveMap<Key, Mapped>, Key, Mapped, KeyCodec<Key>> {};
 template <class Record>
-struct Codec<RecordMap<Record>> : DictionaryCodec<RecordMap<Record>, std::string, Record> {};
+struct Codec<RecordMap<Record>> : DictionaryCodec<RecordMap<Record>, std::string, Record, IdText> {};
+/// Of city ids.
 template <>
-struct Codec<std::vector<std::string>> : ListCodec<std::string> {};
+struct Codec<std::vector<std::string>> : ListCodec<std::string, IdText> {};
 template <class Record>
 struct Codec<std::vector<std::optional<Record>>> : ArrayCodec<std::optional<Record>> {};
 
 struct GameSchema {
     static constexpr std::string_view kLibrary =
         "Marrowvale, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-    static constexpr NullableString kOrNull{};
+    static constexpr IdText kId{};
+    static constexpr NullableString<kLongestId> kIdOrNull{};
 };
 
 template <>
@@ -55,8 +73,8 @@ template <>
 struct Schema<SaveSpawnedData> : GameSchema {
     static constexpr std::string_view kName = "Marrowvale.SaveSpawnedData";
     static void Members(auto member) {
-        member("id", &SaveSpawnedData::id, kOrNull);
-        member("scene", &SaveSpawnedData::scene, kOrNull);
+        member("id", &SaveSpawnedData::id, kIdOrNull);
+        member("scene", &SaveSpawnedData::scene, kIdOrNull);
         member("pos", &SaveSpawnedData::pos);
         member("rot", &SaveSpawnedData::rot);
         member("spawned", &SaveSpawnedData::spawned);
@@ -67,8 +85,8 @@ template <>
 struct Schema<SaveCharacterData> : GameSchema {
     static constexpr std::string_view kName = "Marrowvale.SaveCharacterData";
     static void Members(auto member) {
-        member("id", &SaveCharacterData::id, kOrNull);
-        member("scene", &SaveCharacterData::scene, kOrNull);
+        member("id", &SaveCharacterData::id, kIdOrNull);
+        member("scene", &SaveCharacterData::scene, kIdOrNull);
         member("pos", &SaveCharacterData::pos);
         member("rot", &SaveCharacterData::rot);
         member("xp", &SaveCharacterData::xp);
@@ -79,14 +97,14 @@ struct Schema<SaveCharacterData> : GameSchema {
 
 struct PersonSchema : GameSchema {
     static void Members(auto member) {
-        member("id", &SavePersonData::id, kOrNull);
-        member("scene", &SavePersonData::scene, kOrNull);
+        member("id", &SavePersonData::id, kIdOrNull);
+        member("scene", &SavePersonData::scene, kIdOrNull);
         member("spawned", &SavePersonData::spawned);
-        member("skin", &SavePersonData::skin, kOrNull);
-        member("name", &SavePersonData::name, kOrNull);
-        member("action", &SavePersonData::action, kOrNull);
-        member("target", &SavePersonData::target, kOrNull);
-        member("work", &SavePersonData::work, kOrNull);
+        member("skin", &SavePersonData::skin, kIdOrNull);
+        member("name", &SavePersonData::name, NullableString<SavePersonData::kLongestName>{});
+        member("action", &SavePersonData::action, kIdOrNull);
+        member("target", &SavePersonData::target, kIdOrNull);
+        member("work", &SavePersonData::work, kIdOrNull);
         member("tpos", &SavePersonData::tpos);
         member("growth", &SavePersonData::growth);
         member("attributes", &SavePersonData::attributes);
@@ -109,11 +127,11 @@ template <>
 struct Schema<SaveNPCData> : GameSchema {
     static constexpr std::string_view kName = "Marrowvale.SaveNPCData";
     static void Members(auto member) {
-        member("id", &SaveNPCData::id, kOrNull);
-        member("scene", &SaveNPCData::scene, kOrNull);
+        member("id", &SaveNPCData::id, kIdOrNull);
+        member("scene", &SaveNPCData::scene, kIdOrNull);
         member("spawned", &SaveNPCData::spawned);
-        member("action", &SaveNPCData::action, kOrNull);
-        member("target", &SaveNPCData::target, kOrNull);
+        member("action", &SaveNPCData::action, kIdOrNull);
+        member("target", &SaveNPCData::target, kIdOrNull);
         member("tpos", &SaveNPCData::tpos);
     }
 };
@@ -122,7 +140,7 @@ template <>
 struct Schema<SaveZoneData> : GameSchema {
     static constexpr std::string_view kName = "Marrowvale.SaveZoneData";
     static void Members(auto member) {
-        member("scene", &SaveZoneData::scene, kOrNull);
+        member("scene", &SaveZoneData::scene, kIdOrNull);
         member("pos", &SaveZoneData::pos);
         member("size", &SaveZoneData::size);
         member("spawned", &SaveZoneData::spawned);
@@ -133,15 +151,15 @@ template <>
 struct Schema<SaveConstructionData> : GameSchema {
     static constexpr std::string_view kName = "Marrowvale.SaveConstructionData";
     static void Members(auto member) {
-        member("id", &SaveConstructionData::id, kOrNull);
-        member("scene", &SaveConstructionData::scene, kOrNull);
+        member("id", &SaveConstructionData::id, kIdOrNull);
+        member("scene", &SaveConstructionData::scene, kIdOrNull);
         member("pos", &SaveConstructionData::pos);
         member("rot", &SaveConstructionData::rot);
         member("spawned", &SaveConstructionData::spawned);
         member("built", &SaveConstructionData::built);
         member("paid", &SaveConstructionData::paid);
         member("build_progress", &SaveConstructionData::build_progress);
-        member("upgraded_from", &SaveConstructionData::upgraded_from, kOrNull);
+        member("upgraded_from", &SaveConstructionData::upgraded_from, kIdOrNull);
     }
 };
 
@@ -149,8 +167,8 @@ template <>
 struct Schema<SaveItemData> : GameSchema {
     static constexpr std::string_view kName = "Marrowvale.SaveItemData";
     static void Members(auto member) {
-        member("id", &SaveItemData::id, kOrNull);
-        member("scene", &SaveItemData::scene, kOrNull);
+        member("id", &SaveItemData::id, kIdOrNull);
+        member("scene", &SaveItemData::scene, kIdOrNull);
         member("pos", &SaveItemData::pos);
         member("quantity", &SaveItemData::quantity);
         member("spawned", &SaveItemData::spawned);
@@ -161,7 +179,7 @@ template <>
 struct Schema<SaveCityData> : GameSchema {
     static constexpr std::string_view kName = "Marrowvale.SaveCityData";
     static void Members(auto member) {
-        member("owner", &SaveCityData::owner, kOrNull);
+        member("owner", &SaveCityData::owner, kIdOrNull);
         member("attack", &SaveCityData::attack);
         member("defence", &SaveCityData::defence);
         member("relationshipWithPlayer", &SaveCityData::relationshipWithPlayer);
@@ -173,13 +191,13 @@ struct Schema<SaveCityData> : GameSchema {
 template <>
 struct Schema<SaveEquipItemData> : GameSchema {
     static constexpr std::string_view kName = "Marrowvale.SaveEquipItemData";
-    static void Members(auto member) { member("equipId", &SaveEquipItemData::equipId, kOrNull); }
+    static void Members(auto member) { member("equipId", &SaveEquipItemData::equipId, kIdOrNull); }
 };
 
 template <>
 struct Schema<SaveRandomTechData> : GameSchema {
     static constexpr std::string_view kName = "Marrowvale.SaveRandomTechData";
-    static void Members(auto member) { member("RandomTechId", &SaveRandomTechData::RandomTechId, kOrNull); }
+    static void Members(auto member) { member("RandomTechId", &SaveRandomTechData::RandomTechId, kIdOrNull); }
 };
 
 template <>
@@ -200,7 +218,7 @@ struct Schema<SaveEventData> : GameSchema {
         member("custom_values_int", &SaveEventData::custom_values_int);
         member("custom_values_float", &SaveEventData::custom_values_float);
         member("custom_values_str", &SaveEventData::custom_values_str);
-        member("current_event", &SaveEventData::current_event);
+        member("current_event", &SaveEventData::current_event, kId);
     }
 };
 
@@ -222,13 +240,13 @@ template <>
 struct Schema<SaveData> : GameSchema {
     static constexpr std::string_view kName = "Marrowvale.SaveData";
     static void Members(auto member) {
-        member("filename", &SaveData::filename);
-        member("version", &SaveData::version);
+        member("filename", &SaveData::filename, TextCodec<kLongestFileName>{});
+        member("version", &SaveData::version, TextCodec<kLongestVersion>{});
         member("last_save", &SaveData::last_save);
         member("camera_pos", &SaveData::camera_pos);
         member("camera_rot", &SaveData::camera_rot);
-        member("current_scene", &SaveData::current_scene);
-        member("start_city_id", &SaveData::start_city_id, kOrNull);
+        member("current_scene", &SaveData::current_scene, kId);
+        member("start_city_id", &SaveData::start_city_id, kIdOrNull);
         member("world_seed", &SaveData::world_seed);
         member("day", &SaveData::day);
         member("day_time", &SaveData::day_time);

@@ -23,7 +23,13 @@ bool last_name_lost = false;
 const ResetHook kReset([] { last_name_lost = false; });
 
 std::unique_ptr<SaveData> Read(std::string_view name) {
-    return DoesFileExist(name) ? SaveFormat::Decode(Files::Read(GetPath(name))) : nullptr;
+    if (!DoesFileExist(name)) return nullptr;
+    // Taken first: a file replaced during the reading then counts as another game's, and is not written
+    // over unasked.
+    std::string stamp = Files::Stamp(GetPath(name));
+    std::unique_ptr<SaveData> save = SaveFormat::Decode(Files::Read(GetPath(name)));
+    if (save) save->file_stamp = std::move(stamp);
+    return save;
 }
 
 // The game's own record comes first in the file, and its first members are the header. Its declaration,
@@ -38,17 +44,21 @@ bool IsValidFilename(std::string_view name) {
 }
 
 std::string GetPath(std::string_view name) {
-    return UserFolder::PathOf(name).append(kExtension);
+    std::string path = UserFolder::PathOf(name);
+    return path.empty() ? path : path.append(kExtension);
 }
 
-bool SaveFile(std::string_view name, const SaveData& data) {
-    if (!IsValidFilename(name)) return false;
+std::optional<std::string> SaveFile(std::string_view name, const SaveData& data) {
+    if (!IsValidFilename(name)) return std::nullopt;
+    if (UserFolder::Path().empty()) {
+        Log::Error("Error Saving Data there is no folder to keep saves in");
+        return std::nullopt;
+    }
     try {
-        Files::Replace(GetPath(name), SaveFormat::Encode(data));
-        return true;
+        return Files::Replace(GetPath(name), SaveFormat::Encode(data));
     } catch (const std::exception& error) {
         Log::Error(fmt::format("Error Saving Data {}", error.what()));
-        return false;
+        return std::nullopt;
     }
 }
 

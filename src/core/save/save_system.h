@@ -23,9 +23,11 @@ bool IsValidFilename(std::string_view name);
 /// The path of the file for a valid name.
 std::string GetPath(std::string_view name);
 
-/// A failure leaves the old file as it was.
-bool SaveFile(std::string_view name, const SaveData& data);
-/// The game in the file, complete but not yet current; null when it is missing or unreadable.
+/// Gives the `Files::Stamp` of the new file, or nothing after a failure, which leaves the old file as it was.
+/// A save that is a link is written where it leads.
+std::optional<std::string> SaveFile(std::string_view name, const SaveData& data);
+/// The game in the file, complete but not yet current; null when it is missing or unreadable. It carries
+/// the stamp of the file that it was read from.
 std::unique_ptr<SaveData> LoadFile(std::string_view name);
 /// The same without the log line, for a list that shows unreadable saves as such.
 std::unique_ptr<SaveData> PeekFile(std::string_view name);

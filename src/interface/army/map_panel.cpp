@@ -8,6 +8,7 @@
 #include "army/soldiers/barrack_inventory.h"
 #include "core/data/city_data.h"
 #include "core/game/the_game.h"
+#include "core/save/save_data.h"
 #include "core/ui/warning_banner.h"
 #include "interface/army/gift_slots.h"
 #include "interface/front/city_slot.h"
@@ -80,6 +81,28 @@ std::pair<std::string, int> ListTroops(const std::vector<std::pair<const ItemDat
         total = SaturatingAdd(total, count);
     }
     return {list, total};
+}
+
+/// The save on marching out goes where `TheGame::Save` puts it, and the game goes on from that file.
+std::string DescribeSave() {
+    const std::string& own = SaveData::file_loaded;
+    const std::string name = SaveData::NameToSaveUnder();
+    if (name != own) {
+        return fmt::format(
+            fmt::runtime(Localize("“{}” holds another game now, so when the army marches, this "
+                                  "one is saved beside it as “{}”, and both are kept.",
+                                  "“{}”中现在是另一局游戏，因此大军出发时，本局将另存为“{}”，"
+                                  "两局都会保留。")),
+            own, name);
+    }
+    if (SaveData::HasSave(name)) {
+        return fmt::format(fmt::runtime(Localize("When the army marches, the game is saved over “{}”.",
+                                                 "大军出发时，游戏将覆盖保存到“{}”。")),
+                           name);
+    }
+    return fmt::format(fmt::runtime(Localize("When the army marches, the game is saved as “{}”.",
+                                             "大军出发时，游戏将保存为“{}”。")),
+                       name);
 }
 
 }  // namespace
@@ -223,7 +246,7 @@ std::string MapPanel::DescribeRaid(const CityData& city) const {
                          name, -ArmyManager::kRaidOffence);
     if (ArmyManager::originCity && map.IsAlly(ArmyManager::originCity, &city))
         words += Localize(" Your alliance with it ends.", "你们的盟约也将就此破裂。");
-    return words;
+    return words + "\n\n" + DescribeSave();
 }
 
 void MapPanel::March(bool conquer) {

@@ -7,7 +7,6 @@
 #include "core/save/save_system.h"
 #include "core/ui/warning_banner.h"
 #include "platform/base/language.h"
-#include "platform/base/text.h"
 #include "platform/resource/fields.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/files.h"
@@ -22,29 +21,6 @@ namespace Marrowvale {
 namespace {
 
 constexpr float kRefreshSeconds = 1;
-
-/// How far words may reach over their box, in pixels, and still count as fitting.
-constexpr float kFitSlack = 0.5f;
-
-/// Whether the words lie within their box without a word split between lines.
-bool Fits(const Text& text, const Rect& box) {
-    const Rect ink = text.InkRect();
-    return !text.GetParagraph().SplitsAWord() && ink.min.x >= box.min.x - kFitSlack &&
-           ink.max.x <= box.max.x + kFitSlack && ink.min.y >= box.min.y - kFitSlack &&
-           ink.max.y <= box.max.y + kFitSlack;
-}
-
-/// Shows at most `most` characters of `words`, and fewer where their box could take them only by splitting
-/// a word or letting them stick out: a name of wide letters without a space, say. False while the box has
-/// not been laid out, to measure by.
-bool ShowShort(Text& text, std::string_view words, std::size_t most) {
-    text.SetText(Elide(words, most));
-    text.GetWidget().Refresh();
-    const Rect box = text.GetWidget().GetAppearance().rect;
-    if (box.IsEmpty()) return false;
-    for (std::size_t count = most; count > 1 && !Fits(text, box);) text.SetText(Elide(words, --count));
-    return true;
-}
 
 /// What the field offers when the window opens: the name that "Save and leave" would write.
 std::string ProposedName() {
@@ -64,12 +40,12 @@ void SaveLoadLine::Describe(Fields& fields) {
     fields.Operation("OnDeleteButton", this, &SaveLoadLine::OnDeleteButton);
 }
 
-bool SaveLoadLine::SetLine(const Files::Listed& save, const SaveFormat::Header* header) {
-    Object().SetActive(true);  // first, so that the texts are measured in place
+void SaveLoadLine::SetLine(const Files::Listed& save, const SaveFormat::Header* header) {
     filename = save.name;
+    title->SetText(save.name);
     time->SetText(header ? DateTime::At(save.written).Format() : Localize("Unreadable", "无法读取"));
-    const bool measured = ShowShort(*title, save.name, kShownName);
-    return ShowShort(*version, header ? header->version : "", kShownVersion) && measured;
+    version->SetText(header ? header->version : "");
+    Object().SetActive(true);
 }
 
 void SaveLoadLine::OnLoadButton() {
@@ -206,7 +182,7 @@ void SaveLoadPanel::OnUpdate() {
     UIPanel::OnUpdate();
     if (timer.IsDue(kRefreshSeconds)) {
         Refresh();
-    } else if (FirstInView() != first_shown || !rows_measured) {
+    } else if (FirstInView() != first_shown) {
         FillRows();
     }
 }
@@ -226,11 +202,10 @@ void SaveLoadPanel::FillRows() {
         pitch = one.CanvasRect().max.y - Widget::Of(lines[1]->Object()).CanvasRect().max.y;
     }
     first_shown = FirstInView();
-    rows_measured = true;
     for (std::size_t row = 0; row < rows; ++row) {
         const std::size_t shown = first_shown + row;
         if (shown < saves.size()) {
-            rows_measured &= lines[row]->SetLine(saves[shown], HeaderOf(saves[shown].name));
+            lines[row]->SetLine(saves[shown], HeaderOf(saves[shown].name));
         } else {
             lines[row]->Hide();
         }

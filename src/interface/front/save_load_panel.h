@@ -20,16 +20,10 @@ class Text;
 /// written, which is the list's order and Continue's.
 class SaveLoadLine final : public Component {
 public:
-    /// The most characters of a name and of a version that a row shows; a longer one is cut short, and so is
-    /// one that its box could not hold.
-    static constexpr std::size_t kShownName = 32;
-    static constexpr std::size_t kShownVersion = 8;
-
     void Describe(Fields& fields) override;
 
-    /// Shows the save, with what its header says: null for one that cannot be read. False while the row has
-    /// not been laid out, when a long text may not yet have been cut to its box.
-    bool SetLine(const Files::Listed& save, const SaveFormat::Header* header);
+    /// Shows the save, with what its header says: null for one that cannot be read.
+    void SetLine(const Files::Listed& save, const SaveFormat::Header* header);
     void Hide() { Object().SetActive(false); }
 
     void OnLoadButton();
@@ -120,7 +114,6 @@ private:
     std::unordered_map<std::string, Seen> seen;
     float pitch = 0;  // from the top of one row to the next, once measured
     std::size_t first_shown = kNone;
-    bool rows_measured = true;  // whether every row's texts were cut to their boxes
 };
 
 }  // namespace Marrowvale

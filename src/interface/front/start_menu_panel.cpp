@@ -18,6 +18,7 @@
 #include "platform/input/input.h"
 #include "platform/input/screen.h"
 #include "platform/resource/fields.h"
+#include "platform/storage/user_folder.h"
 
 namespace Marrowvale {
 
@@ -29,13 +30,16 @@ void NoteIntroSeen(bool seen) {
     if (SaveData* save = SaveData::Get()) save->SetCustomInt(TheGame::kIntroSeenKey, seen ? 1 : 0);
 }
 
+/// The longest name that a note shows whole.
+constexpr std::size_t kLongestShownName = 32;
+
 /// What the player is told when the game saved last could not be taken up, and another is.
 std::string TellOfTheStandIn(const SaveData::Latest& latest) {
     if (latest.passed_over.empty()) return {};
     return fmt::format(
         fmt::runtime(Localize("The last save, “{}”, could not be read, so “{}” was loaded instead.",
                               "无法读取上次的存档“{}”，因此读取了“{}”。")),
-        Elide(latest.passed_over, SaveLoadLine::kShownName), Elide(latest.name, SaveLoadLine::kShownName));
+        Elide(latest.passed_over, kLongestShownName), Elide(latest.name, kLongestShownName));
 }
 
 }  // namespace
@@ -45,6 +49,7 @@ void StartMenuPanel::Describe(Fields& fields) {
     fields.Required("SettingPanel", SettingPanel);
     fields.Required("GamePatternPanel", GamePatternPanel);
     fields.Required("ButtonContinue", ButtonContinue);
+    fields("no_folder", no_folder);
     fields("CustomBattleScene", CustomBattleScene);
     fields("CustomBattleSceneMobile", CustomBattleSceneMobile);
     fields.Operation("OnButtonContinue", this, &StartMenuPanel::OnButtonContinue);
@@ -89,6 +94,7 @@ void StartMenuPanel::OnCreate() {
 void StartMenuPanel::OnEnable() {
     Cursor::SetVisible(true);
     Cursor::SetLocked(false);
+    if (no_folder) no_folder->SetActive(UserFolder::Path().empty());
 }
 
 void StartMenuPanel::OnUpdate() {

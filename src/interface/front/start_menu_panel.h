@@ -21,6 +21,7 @@ public:
     Ref<UIPanel> SettingPanel;
     Ref<UIPanel> GamePatternPanel;
     Ref<SceneObject> ButtonContinue;  // switched on when a saved game can be taken up
+    Ref<SceneObject> no_folder;       // says that nothing can be saved, when there is nowhere to
     std::string CustomBattleScene = "Battle_Test";
     std::string CustomBattleSceneMobile = "Battle_Test";
 

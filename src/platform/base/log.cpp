@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 
 #include <cstdio>
+#include <string>
 #include <utility>
+
+#include "platform/base/text.h"
 
 namespace Marrowvale::Log {
 
@@ -12,6 +15,12 @@ namespace {
 Sink current_sink;
 
 void Write(Level level, std::string_view line) {
+    std::string cut;
+    if (line.size() > kLongestLine) {
+        const std::string_view kept = FirstBytes(line, kLongestLine);
+        cut = fmt::format("{} … ({} more bytes)", kept, line.size() - kept.size());
+        line = cut;
+    }
     if (current_sink) {
         current_sink(level, line);
     } else {

@@ -4,6 +4,15 @@
 #include <bit>
 
 namespace Marrowvale {
+namespace {
+
+constexpr int kLongestSequence = 4;
+
+bool IsContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+}  // namespace
 
 bool IsBlank(std::string_view text) {
     static constexpr std::string_view kBlanks[] = {" ", "\t", "\n", "\v", "\f", "\r", "\u00A0", "\u3000"};
@@ -17,17 +26,22 @@ bool IsBlank(std::string_view text) {
 }
 
 std::string_view FirstCharacters(std::string_view text, std::size_t most) {
-    // A character is a byte whose top bits count the bytes of its sequence, and as many that start with 10.
-    constexpr int kLongestSequence = 4;
-    const auto goes_on = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
     std::size_t end = 0;
     for (std::size_t count = 0; count < most && end < text.size(); ++count) {
-        const int length = std::countl_one(static_cast<unsigned char>(text[end++]));
-        for (int rest = 1;
-             rest < std::min(length, kLongestSequence) && end < text.size() && goes_on(text[end]); ++rest) {
-            ++end;
-        }
+        const int length = std::countl_one(static_cast<unsigned char>(text[end]));
+        ++end;
+        if (length < 2 || length > kLongestSequence) continue;
+        for (int i = 1; i < length && end < text.size() && IsContinuation(text[end]); ++i) ++end;
     }
+    return text.substr(0, end);
+}
+
+std::string_view FirstBytes(std::string_view text, std::size_t most) {
+    if (text.size() <= most) return text;
+    // A cut before a continuation would split its character, unless that is no character at all.
+    std::size_t end = most;
+    for (int back = 1; back < kLongestSequence && end > 0 && IsContinuation(text[end]); ++back) --end;
+    if (IsContinuation(text[end])) return text.substr(0, most);
     return text.substr(0, end);
 }
 

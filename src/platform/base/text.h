@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,10 +9,12 @@ namespace Marrowvale {
 /// Empty, or nothing but white space, the wide and no-break kinds included.
 bool IsBlank(std::string_view text);
 
-/// The start of `text` that holds at most `most` characters of UTF-8. A character is never split; a byte that
-/// starts none, or a sequence cut short, counts as one, so that the walk takes a time bounded by `most`.
+/// The start of `text` that holds at most `most` characters of UTF-8. A byte that starts no character, or a
+/// sequence cut short, counts as one, so that the cost of the walk is bounded by `most` whatever the bytes.
 std::string_view FirstCharacters(std::string_view text, std::size_t most);
-/// The same, but a text that was cut ends in an ellipsis, which counts among the characters.
+/// The start of `text` of at most `most` bytes, ending where a character ends.
+std::string_view FirstBytes(std::string_view text, std::size_t most);
+/// As `FirstCharacters`, but a text that was cut ends in an ellipsis, which counts among the characters.
 std::string Elide(std::string_view text, std::size_t most);
 
 /// With `std::equal_to<>`, lets a hash map of strings be searched by a view.

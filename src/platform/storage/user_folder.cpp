@@ -1,5 +1,8 @@
 #include "platform/storage/user_folder.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -11,25 +14,42 @@ namespace {
 
 std::string chosen_path;
 
+bool IsAbsolute(const char* path) {
+    return path && *path == '/';
+}
+
+/// HOME, unless it is unset or relative; then the system's record of the user. Empty when neither tells.
+std::string Home() {
+    if (const char* home = std::getenv("HOME"); IsAbsolute(home)) return home;
+    const passwd* user = getpwuid(getuid());
+    return user && IsAbsolute(user->pw_dir) ? user->pw_dir : std::string();
+}
+
+// A relative folder would follow the game from wherever it is started, and the saves would seem lost.
 std::string DataHome() {
     // The XDG rules ignore a relative path.
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return data;
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/share";
+    if (const char* data = std::getenv("XDG_DATA_HOME"); IsAbsolute(data)) return data;
+    const std::string home = Home();
+    return home.empty() ? home : home + "/.local/share";
 }
 
 }  // namespace
 
 std::string UserFolder::Path() {
-    return chosen_path.empty() ? DataHome() + "/marrowvale" : chosen_path;
+    if (!chosen_path.empty()) return chosen_path;
+    const std::string data = DataHome();
+    return data.empty() ? data : data + "/marrowvale";
 }
 
 void UserFolder::SetPath(std::string path) {
-    chosen_path = std::move(path);
+    std::error_code error;
+    chosen_path = path.empty() ? path : std::filesystem::absolute(path, error).lexically_normal().string();
+    if (error) chosen_path = std::move(path);
 }
 
 std::string UserFolder::PathOf(std::string_view file_name) {
-    return Path().append("/").append(file_name);
+    std::string folder = Path();
+    return folder.empty() ? folder : folder.append("/").append(file_name);
 }
 
 TemporaryUserFolder::TemporaryUserFolder()

@@ -8,10 +8,12 @@ namespace Marrowvale {
 /// Where saves and preferences live between runs. The folder is created by the first write.
 namespace UserFolder {
 
-/// "marrowvale" in the XDG data folder, unless another was set.
+/// "marrowvale" in the XDG data folder, unless another was set. Always absolute, and empty when there is no
+/// such folder: when neither HOME nor the system's record of the user names an absolute home.
 std::string Path();
-/// An empty path restores the default.
+/// A relative path is taken from the current folder, once. An empty path restores the default.
 void SetPath(std::string path);
+/// Empty when `Path` is.
 std::string PathOf(std::string_view file_name);
 
 }  // namespace UserFolder

@@ -9,6 +9,7 @@ namespace Marrowvale {
 namespace {
 
 constexpr char32_t kIconCode = 0xFFFC;
+constexpr char32_t kEllipsis = 0x2026;
 constexpr float kIconAdvance = 1.3f;
 /// A line may be this much too long, so that rounding never wraps a text in a box made to its measure.
 constexpr float kSlack = 0.01f;
@@ -61,6 +62,7 @@ struct Markup {
 
 void Paragraph::Shape(std::string_view text, bool bold, bool markup) {
     characters.clear();
+    this->bold = bold;
     Markup style;
     while (!text.empty()) {
         if (markup && style.Take(text, characters)) continue;
@@ -68,12 +70,39 @@ void Paragraph::Shape(std::string_view text, bool bold, bool markup) {
         const Glyph& glyph = Font::Find(code < ' ' ? ' ' : code, bold || style.bold);
         characters.push_back({.code = code, .advance = glyph.advance, .glyph = &glyph, .color = style.color});
     }
+    Measure();
+}
 
+void Paragraph::Measure() {
     broken_at.reset();
     natural_width = kInfinity;
     Break(kInfinity);
     natural_width = Width();
     broken_at = natural_width;
+}
+
+bool Paragraph::Elide(float max_width, std::size_t max_lines) {
+    if (lines.empty()) return false;
+    const auto fits = [&](const Line& line) {
+        return line.width <= max_width + kSlack && !line.splits_a_word;
+    };
+    std::size_t last = 0;
+    while (last + 1 < std::min(lines.size(), std::max<std::size_t>(max_lines, 1)) && fits(lines[last]))
+        ++last;
+    if (last + 1 == lines.size() && fits(lines[last])) return false;
+
+    const Line line = lines[last];
+    const Glyph& dots = Font::Find(kEllipsis, bold);
+    float pen = 0;
+    std::size_t end = line.begin;
+    while (end < line.end && pen + characters[end].advance + dots.advance <= max_width + kSlack)
+        pen += characters[end++].advance;
+    while (end > line.begin && characters[end - 1].code == ' ') --end;
+    const std::optional<Color> color = end > 0 ? characters[end - 1].color : std::nullopt;
+    characters.erase(characters.begin() + static_cast<std::ptrdiff_t>(end), characters.end());
+    characters.push_back({.code = kEllipsis, .advance = dots.advance, .glyph = &dots, .color = color});
+    Measure();
+    return true;
 }
 
 void Paragraph::Break(float max_width) {
@@ -101,7 +130,8 @@ std::size_t Paragraph::AddLine(std::size_t begin, float max_width) {
         pen += character.advance;
         if (character.code == ' ') continue;  // spaces hang over the end
         if (pen > max_width && line.end > begin) {
-            splits_a_word |= !at_last_chance;
+            line.splits_a_word = !at_last_chance;
+            splits_a_word |= line.splits_a_word;
             line = at_last_chance.value_or(line);
             break;
         }

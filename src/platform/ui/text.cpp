@@ -1,5 +1,6 @@
 #include "platform/ui/text.h"
 
+#include "platform/base/text.h"
 #include "platform/resource/fields.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/palette.h"
@@ -49,6 +50,7 @@ void Text::Describe(Fields& fields) {
     fields("bold", bold);
     fields("wrap", wrap);
     fields("markup", markup);
+    fields("elide", elide);
     Palette::Field(fields, "color", color);
     Palette::Field(fields, "outline", outline);
     Palette::Field(fields, "shadow", shadow);
@@ -56,8 +58,15 @@ void Text::Describe(Fields& fields) {
 }
 
 void Text::SetText(std::string_view value) {
-    if (text == value) return;
-    text = value;
+    const std::string_view kept = FirstCharacters(value, kLongestShown);
+    if (kept.size() == value.size()) {
+        if (text == value) return;
+        text = value;
+    } else {
+        std::string cut = std::string(kept) + "…";
+        if (text == cut) return;
+        text = std::move(cut);
+    }
     shaped = false;
     visible_characters = std::numeric_limits<int>::max();
     InvalidateLayout();
@@ -87,45 +96,68 @@ void Text::SetFontSize(float value) {
 }
 
 const Paragraph& Text::GetParagraph() const {
+    if (elide) {
+        GetWidget().Refresh();
+        FitOnScreen();
+    }
+    Shaped();
+    return Shown();
+}
+
+const Paragraph& Text::Shaped() const {
     if (!shaped) {
         paragraph.Shape(text, bold, markup);
         shaped = true;
         fitted_room.reset();
+        elided.reset();
     }
     return paragraph;
 }
 
+// The whole text is measured, elided or not, so that a box that follows its text never shrinks to what it
+// shows of it.
 float Text::PreferredWidth() const {
-    return std::ceil(GetParagraph().NaturalWidth() * size) + GetWidget().Padding().Total().x;
+    return std::ceil(Shaped().NaturalWidth() * size) + GetWidget().Padding().Total().x;
 }
 
 float Text::PreferredHeight(float width) const {
     const Vector2 padding = GetWidget().Padding().Total();
-    GetParagraph();
+    Shaped();
     paragraph.Break(wrap ? (width - padding.x) / size : kInfinity);
-    return std::ceil(BlockHeight(size)) + padding.y;
+    return std::ceil(BlockHeight(paragraph, size)) + padding.y;
 }
 
-float Text::BlockHeight(float em) const {
+float Text::BlockHeight(const Paragraph& lines, float em) const {
     // An empty text keeps a line's room, so that nothing jumps when it is filled.
-    return static_cast<float>(std::max<std::size_t>(paragraph.Lines().size(), 1)) * line_spacing * em;
+    return static_cast<float>(std::max<std::size_t>(lines.Lines().size(), 1)) * line_spacing * em;
 }
 
 float Text::FitInto(Vector2 room) const {
-    GetParagraph();
+    Shaped();
+    const auto width_at = [&](float em) { return wrap ? room.x / em : kInfinity; };
     const auto fits = [&](float em) {
-        paragraph.Break(wrap ? room.x / em : kInfinity);
+        paragraph.Break(width_at(em));
         return paragraph.Width() * em <= room.x + kFitSlack && !paragraph.SplitsAWord() &&
-               BlockHeight(em) - (line_spacing - 1) * em <= room.y + kFitSlack;
+               BlockHeight(paragraph, em) - (line_spacing - 1) * em <= room.y + kFitSlack;
     };
     if (!fitted_room || Distance(*fitted_room, room) > kFitSlack / 10) {
         fitted_room = room;
         fitted_size = size;
+        elided.reset();
         while (min_size > 0 && fitted_size > min_size && !fits(fitted_size))
             fitted_size = std::max(fitted_size - 1, min_size);
+        if (elide && !fits(fitted_size)) {
+            const float em = fitted_size;
+            const float rows =
+                std::floor((room.y + kFitSlack + (line_spacing - 1) * em) / (line_spacing * em));
+            elided = paragraph;
+            if (!elided->Elide((room.x + kFitSlack) / em, static_cast<std::size_t>(std::max(rows, 1.0f))))
+                elided.reset();
+        }
     }
     // Measuring may have broken the lines for another width since.
-    paragraph.Break(wrap ? room.x / fitted_size : kInfinity);
+    paragraph.Break(width_at(fitted_size));
+    if (elided) elided->Break(width_at(fitted_size));
     return fitted_size;
 }
 
@@ -140,7 +172,7 @@ float Text::Indent(float spare) const {
 
 Rect Text::Place(float em) const {
     const Rect box = GetWidget().InnerScreenRect();
-    const Vector2 block{paragraph.Width() * em, BlockHeight(em)};
+    const Vector2 block{Shown().Width() * em, BlockHeight(Shown(), em)};
     const float left = box.min.x + Indent(box.Width() - block.x);
     const float top = box.max.y - (box.Height() - block.y) * static_cast<float>(valign) / 2;
     return {{left, top - block.y}, {left + block.x, top}};
@@ -166,12 +198,13 @@ void Text::Draw(DrawList& list) const {
 void Text::DrawPass(DrawList& list, float em, Vector2 shift, float spread, const Color* only) const {
     const Rect block = Place(em);
     const auto visible = static_cast<std::size_t>(std::max(visible_characters, 0));
+    const Paragraph& lines = Shown();
     float middle = block.max.y - line_spacing * em / 2;
-    for (const Paragraph::Line& line : paragraph.Lines()) {
+    for (const Paragraph::Line& line : lines.Lines()) {
         Vector2 pen{block.min.x + Indent(block.Width() - line.width * em),
                     middle - kBaselineBelowMiddle * em};
         for (std::size_t i = line.begin; i < std::min(line.end, visible); ++i) {
-            const Paragraph::Character& character = paragraph.Characters()[i];
+            const Paragraph::Character& character = lines.Characters()[i];
             const float advance = character.advance * em;
             if (character.glyph && character.code > ' ') {
                 const Color ink = only ? *only : character.color.value_or(color.WithAlpha(1));

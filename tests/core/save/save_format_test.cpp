@@ -191,9 +191,12 @@ std::string SharedColonist(int count) {
     return SharedByKeys("colonists", "Marrowvale.SaveColonistData", count, colonist);
 }
 
-std::string SharedText(int count, std::size_t length) {
-    return SharedByKeys("unique_strings", "System.String", count,
-                        "\x06"s + Number(9) + Text(std::string(length, 'x')));
+/// In a file that ends in junk up to `size` bytes.
+std::string SharedText(int count, std::size_t length, std::size_t size = 0) {
+    std::string bytes = SharedByKeys("unique_strings", "System.String", count,
+                                     "\x06"s + Number(9) + Text(std::string(length, 'x')));
+    bytes.resize(std::max(bytes.size(), size), '\0');
+    return bytes;
 }
 
 std::set<std::string_view> Declarations(const std::string& bytes) {
@@ -224,7 +227,7 @@ TEST(SaveFormat, WritesEveryValueBackInTheSameForms) {
 }
 
 TEST(SaveFormat, ALongTextSharedByManyRecordsSurvives) {
-    const std::string text(20'000, 'x');
+    const std::string text(Nrbf::kLongestText, 'x');
     SaveData data;
     for (int index = 0; index < 200; ++index) data.SetCustomString(std::to_string(index), text);
     EXPECT_EQ(SaveFormat::Decode(SaveFormat::Encode(data))->GetCustomString("199"), text);
@@ -342,8 +345,8 @@ TEST(SaveFormat, AHeaderHoldsShortTexts) {
     SaveData game(std::string(300, 'x'));
     game.version = std::string(1 << 20, 'v');
     const SaveFormat::Header header = SaveFormat::DecodeHeader(SaveFormat::Encode(game), 0);
-    EXPECT_EQ(header.version, std::string(SaveFormat::kLongestVersion, 'v'));
-    EXPECT_EQ(header.filename, std::string(SaveFormat::kLongestName, 'x'));
+    EXPECT_EQ(header.version, std::string(Nrbf::kLongestVersion, 'v'));
+    EXPECT_EQ(header.filename, std::string(Nrbf::kLongestFileName, 'x'));
 }
 
 TEST(SaveFormat, KeepsAsManySlotsAsTheGameHas) {
@@ -366,21 +369,49 @@ TEST(SaveFormat, KeepsAsManySlotsAsTheGameHas) {
 
 TEST(SaveFormat, RefusesAFileThatStandsForFarMoreThanItHolds) {
     constexpr int kMillion = 1'000'000;
-    // Each key gets a record of its own, and each record is written out in full.
-    constexpr std::size_t kLongText = std::size_t{10} << 20;
+    // Each key gets a record of its own, and each record is written out in full. Junk makes the file large
+    // enough for its budget to hold them.
+    constexpr std::size_t kPadded = std::size_t{10} << 20;
     const std::pair<std::string, const char*> cases[] = {
         {SharedSlots(kMillion, kMillion + 100), "more values than the data can hold"},
         {SharedColonist(10'000), "a game far larger than the data"},
-        {SharedText(7, kLongText), "too large to be saved again"},
+        {SharedText(17'000, Nrbf::kLongestText, kPadded), "too large to be saved again"},
     };
     for (const auto& [bytes, problem] : cases) {
         EXPECT_THAT([&] { SaveFormat::Decode(bytes); }, ThrowsMessage<Nrbf::Error>(HasSubstr(problem)));
     }
 
     EXPECT_EQ(SaveFormat::Decode(SharedColonist(3))->colonists.size(), 3u);
-    const auto most = SaveFormat::Decode(SharedText(6, kLongText));
-    EXPECT_EQ(most->GetCustomString("5").size(), kLongText);
+    const auto most = SaveFormat::Decode(SharedText(15'000, Nrbf::kLongestText, kPadded));
+    EXPECT_EQ(most->GetCustomString("3a97").size(), Nrbf::kLongestText);
     EXPECT_LE(SaveFormat::Encode(*most).size(), Files::kMaxSize);
+}
+
+TEST(SaveFormat, EachTextIsReadOnlyAsFarAsTheGameWritesSuchATextAndNeverWithinACharacter) {
+    const std::string latin(100'000, 'a');
+    std::string chinese;
+    for (int i = 0; i < 1000; ++i) chinese += "萨";
+    SaveData written;
+    written.filename = written.version = written.current_scene = written.event_data.current_event = latin;
+    written.GetColonist("colonist").name = latin;
+    written.GetSoldier("soldier").name = chinese;
+    written.SetCustomString("diary", latin);
+    written.SetCustomInt(latin, 1);
+    written.citys.GetOrCreate("baghdad").allys = {latin};
+
+    const auto read = SaveFormat::Decode(SaveFormat::Encode(written));
+    const std::pair<std::string, std::size_t> cases[] = {
+        {read->GetColonist("colonist").name, SavePersonData::kLongestName},
+        {read->filename, Nrbf::kLongestFileName},
+        {read->version, Nrbf::kLongestVersion},
+        {read->current_scene, Nrbf::kLongestId},
+        {read->event_data.current_event, Nrbf::kLongestId},
+        {read->unique_ints.Keys().at(0), Nrbf::kLongestId},
+        {read->citys.Find("baghdad")->allys.at(0), Nrbf::kLongestId},
+        {read->GetCustomString("diary"), Nrbf::kLongestText},
+    };
+    for (const auto& [text, length] : cases) EXPECT_EQ(text, latin.substr(0, length));
+    EXPECT_EQ(read->GetSoldier("soldier").name, chinese.substr(0, 3 * SavePersonData::kLongestName));
 }
 
 TEST(SaveFormat, MendsImpossibleNumbers) {

@@ -1,9 +1,12 @@
 #include "platform/ui/text.h"
 
+#include <gmock/gmock.h>
+
 #include "platform/base/language.h"
 #include "platform/resource/node.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/ui_probe.h"
 #include "platform/ui/utf8.h"
 #include "ui_fixture.h"
 
@@ -57,6 +60,53 @@ TEST_F(TextTest, ShrinksToFit) {
         "'1234567890'}}}");
     EXPECT_LE(The<Text>("T").InkRect().Width(), 100.5f);
     EXPECT_GT(The<Text>("T").InkRect().Width(), 90);
+}
+
+TEST_F(TextTest, AnElidedTextEndsInDotsWhereItsBoxEndsInEitherScript) {
+    std::string chinese;
+    for (int i = 0; i < 40; ++i) chinese += "萨利姆";
+    struct Case {
+        std::string box;  // its size, then how its words are laid out
+        std::string text;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"[300, 40], wrap: false", "Salim ibn Abd al-Rahman al-Baghdadi the Elder", false},
+        {"[300, 40], wrap: false", chinese, false},
+        {"[300, 40], size: 30, min_size: 16, wrap: false", "Salim ibn Abd al-Rahman", true},
+        {"[300, 90], line_spacing: 1.2",
+         "Salim ibn Abd al-Rahman al-Baghdadi of the river gate and of the palm grove by the old well",
+         false},
+        {"[300, 90]", std::string(200, 'W'), false},
+        {"[300, 40]", "Salim", true},
+    };
+    for (const Case& each : cases) {
+        const std::size_t fields = each.box.find(']') + 1;
+        Show("{T: {anchor: center, size: " + each.box.substr(0, fields) + ", Text: {elide: true" +
+             each.box.substr(fields) + "}}}");
+        Text& text = The<Text>("T");
+        text.SetText(each.text);
+        Step();
+        EXPECT_THAT(UiProbe::Audit(), testing::IsEmpty()) << each.box << " " << each.text;
+        const std::string shown = text.PlainText();
+        if (each.whole) {
+            EXPECT_EQ(shown, each.text);
+        } else {
+            ASSERT_TRUE(shown.ends_with("…")) << shown;
+            EXPECT_TRUE(each.text.starts_with(shown.substr(0, shown.size() - std::string("…").size())))
+                << shown;
+        }
+        canvas->SetActive(false);
+    }
+}
+
+TEST_F(TextTest, NoTextShapesMoreThanABoxCouldEverShow) {
+    Show("{T: {anchor: center, size: [300, 40], Text: {wrap: false, elide: true}}}");
+    Text& text = The<Text>("T");
+    text.SetText(std::string(std::size_t{10} << 20, 'W'));
+    Step();
+    EXPECT_EQ(text.GetText(), std::string(Text::kLongestShown, 'W') + "…");
+    EXPECT_LE(text.CharacterCount(), 40);
 }
 
 TEST_F(TextTest, WordsInContentNeedBothLanguages) {

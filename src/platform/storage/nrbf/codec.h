@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/base/text.h"
 #include "platform/storage/date_time.h"
 #include "platform/storage/nrbf/graph.h"
 #include "platform/storage/nrbf/writer.h"
@@ -94,18 +95,27 @@ struct Codec<DateTime> : PrimitiveCodec<DateTime, PrimitiveType::DateTime> {
     }
 };
 
-/// Null reads as empty.
-template <>
-struct Codec<std::string> {
+/// A string of which no more is read than its first `kMost` characters, cut where a character ends: a stream
+/// may hold a text of any length, and nothing that shows, logs or compares what is read need fear it. Null
+/// reads as empty.
+template <std::size_t kMost>
+struct TextCodec {
     static Type GetType() { return {BinaryType::String, "System.String"}; }
     static void Allow(ClassNames&) {}
     static void Write(Writer& writer, const std::string& value) { writer.String(value); }
     static void Read(Graph& graph, const Value& stored, std::string& value) {
-        const std::string_view text = stored.IsNull() ? std::string_view() : graph.AsString(stored);
+        const std::string_view text =
+            stored.IsNull() ? std::string_view() : FirstCharacters(graph.AsString(stored), kMost);
         HoldString(graph, text.size());
         value = text;
     }
 };
+
+/// How much of a text is read where its member names no bound of its own.
+inline constexpr std::size_t kLongestText = 4096;
+
+template <>
+struct Codec<std::string> : TextCodec<kLongestText> {};
 
 template <class T>
 requires std::is_enum_v<T>
@@ -202,7 +212,8 @@ private:
 };
 
 /// For a string that is empty to say "none": that is stored as null.
-struct NullableString : Codec<std::string> {
+template <std::size_t kMost = kLongestText>
+struct NullableString : TextCodec<kMost> {
     static void Write(Writer& writer, const std::string& value) {
         value.empty() ? writer.Null() : writer.String(value);
     }

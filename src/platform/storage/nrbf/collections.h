@@ -10,12 +10,12 @@
 namespace Marrowvale::Nrbf {
 
 /// A vector as a plain array. Of one that is longer than `kMost`, the rest is not read.
-template <class Element, std::size_t kMost = Graph::kAll>
+template <class Element, std::size_t kMost = Graph::kAll, class ElementCodec = Codec<Element>>
 struct ArrayCodec {
     using Vector = std::vector<Element>;
 
-    static Type GetType() { return Codec<Element>::GetType().ArrayOf(); }
-    static void Allow(ClassNames& names) { Codec<Element>::Allow(names); }
+    static Type GetType() { return ElementCodec::GetType().ArrayOf(); }
+    static void Allow(ClassNames& names) { ElementCodec::Allow(names); }
 
     static void Write(Writer& writer, const Vector& values) { writer.Defer(&values, &WriteArray); }
 
@@ -26,26 +26,27 @@ struct ArrayCodec {
         graph.Hold(1, kAllocationBytes);
         graph.Hold(elements.size(), sizeof(Element));
         values.reserve(elements.size());
-        for (const Value& element : elements) Codec<Element>::Read(graph, element, values.emplace_back());
+        for (const Value& element : elements) ElementCodec::Read(graph, element, values.emplace_back());
     }
 
 private:
     static void WriteArray(Writer& writer, std::int32_t id, const void* object) {
         const auto& values = *static_cast<const Vector*>(object);
-        writer.BeginArray(id, Codec<Element>::GetType(), values.size());
-        for (const Element& value : values) Codec<Element>::Write(writer, value);
+        writer.BeginArray(id, ElementCodec::GetType(), values.size());
+        for (const Element& value : values) ElementCodec::Write(writer, value);
     }
 };
 
 /// A vector as a list: an array, and how much of it is in use.
-template <class Element>
+template <class Element, class ElementCodec = Codec<Element>>
 struct ListCodec {
     using Vector = std::vector<Element>;
+    using Items = ArrayCodec<Element, Graph::kAll, ElementCodec>;
 
-    static Type GetType() { return Type::Generic("List", {Codec<Element>::GetType()}); }
+    static Type GetType() { return Type::Generic("List", {ElementCodec::GetType()}); }
     static void Allow(ClassNames& names) {
         names.insert(PlainName(GetType().name));
-        Codec<Element>::Allow(names);
+        ElementCodec::Allow(names);
     }
 
     static void Write(Writer& writer, const Vector& values) { writer.Defer(&values, &WriteList); }
@@ -58,20 +59,20 @@ struct ListCodec {
         const Value& items = list.Require("_items");
         const std::uint64_t size = list.Require("_size").Bits(PrimitiveType::Int32);
         // The array may have room to spare, which is not read.
-        ArrayCodec<Element>::Read(graph, items, values, size);
+        Items::Read(graph, items, values, size);
         if (size > values.size()) throw Error("a list that is longer than its array");
     }
 
 private:
     static void WriteList(Writer& writer, std::int32_t id, const void* object) {
         static const Layout layout{GetType(),
-                                   {{"_items", ArrayCodec<Element>::GetType()},
+                                   {{"_items", Items::GetType()},
                                     {"_size", Codec<int>::GetType()},
                                     {"_version", Codec<int>::GetType()}}};
         const auto& values = *static_cast<const Vector*>(object);
         const auto size = static_cast<int>(values.size());
         writer.BeginObject(id, layout);
-        ArrayCodec<Element>::Write(writer, values);
+        Items::Write(writer, values);
         writer.Primitive(size);
         writer.Primitive(size);  // the version counts changes: one for each addition
     }
@@ -97,13 +98,13 @@ struct DictionaryForm {
 /// which case an entry that is null in the stream is dropped.
 ///
 /// Each entry pays for itself, also where many share one record of the stream: each has a record of its own.
-template <class Map, class Key, class Mapped>
+template <class Map, class Key, class Mapped, class KeyCodec = Codec<Key>, class MappedCodec = Codec<Mapped>>
 struct DictionaryCodec {
     static Type GetType() { return Form().filled.type; }
     static void Allow(ClassNames& names) {
         Form().Allow(names);
-        Codec<Key>::Allow(names);
-        Codec<Mapped>::Allow(names);
+        KeyCodec::Allow(names);
+        MappedCodec::Allow(names);
     }
 
     static void Write(Writer& writer, const Map& map) { writer.Defer(&map, &WriteDictionary); }
@@ -124,8 +125,8 @@ struct DictionaryCodec {
             graph.HoldGrowing(map.size(), sizeof(Entry));
             graph.Hold(1, kEntryBytes);
             Key key{};
-            Codec<Key>::Read(graph, stored_key, key);
-            Codec<Mapped>::Read(graph, stored_value, map.GetOrCreate(key));
+            KeyCodec::Read(graph, stored_key, key);
+            MappedCodec::Read(graph, stored_value, map.GetOrCreate(key));
         }
     }
 
@@ -141,7 +142,7 @@ private:
     static constexpr std::size_t kEntryBytes = 24 + (kHoldsPointers ? sizeof(Mapped) + kAllocationBytes : 0);
 
     static const DictionaryForm& Form() {
-        static const DictionaryForm form(Codec<Key>::GetType(), Codec<Mapped>::GetType());
+        static const DictionaryForm form(KeyCodec::GetType(), MappedCodec::GetType());
         return form;
     }
 
@@ -156,11 +157,11 @@ private:
         writer.BeginArray(id, Form().pair.type, map.size());
         for (const auto& [key, value] : map) {
             writer.BeginInlineObject(Form().pair);
-            Codec<Key>::Write(writer, key);
+            KeyCodec::Write(writer, key);
             if constexpr (kHoldsPointers) {
-                Codec<Mapped>::Write(writer, *value);
+                MappedCodec::Write(writer, *value);
             } else {
-                Codec<Mapped>::Write(writer, value);
+                MappedCodec::Write(writer, value);
             }
         }
     }
