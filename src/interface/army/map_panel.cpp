@@ -19,6 +19,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "world/economy/inventory.h"
+#include "world/economy/trader.h"
 
 namespace Marrowvale {
 
@@ -199,7 +200,7 @@ void MapPanel::March(bool conquer) {
 void MapPanel::OnClickTrade() {
     if (!city_selected || !ShopPanel::Get() || MapManager::Get()->GetCityRelationship(city_selected) < 0)
         return;
-    TheGame::Get()->PauseScript();
+    TheGame::Get()->PauseScript(Trader::kPause);
     ShopPanel::Get()->ShowShop(city_selected);
 }
 

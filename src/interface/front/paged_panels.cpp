@@ -46,14 +46,12 @@ void HelpPanel::OnStart() {
 
 void HelpPanel::Show(bool instant) {
     PagedPanel::Show(instant);
-    if (TheGame* game = TheGame::Get()) game->PauseScript();
+    if (TheGame* game = TheGame::Get()) game->PauseScript(PauseReason::Help);
 }
 
 void HelpPanel::Hide(bool instant) {
-    // Hidden with every other window too, when it may not be the one that holds play.
-    const bool was_open = IsVisible();
     PagedPanel::Hide(instant);
-    if (TheGame* game = TheGame::Get(); game && was_open) game->UnpauseScript();
+    if (TheGame* game = TheGame::Get()) game->UnpauseScript(PauseReason::Help);
 }
 
 void HistoryPanel::Show(bool instant) {
