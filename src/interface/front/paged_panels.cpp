@@ -41,7 +41,10 @@ void PagedPanel::TurnBy(int step) {
 
 void HelpPanel::OnStart() {
     PagedPanel::OnStart();
-    if (const SaveData* save = SaveData::Get(); save && save->day == 1) Show(false);
+    SaveData* save = SaveData::Get();
+    if (!save || save->day != 1 || save->GetCustomInt(kGreetedKey) != 0) return;
+    save->SetCustomInt(kGreetedKey, 1);
+    Show(false);
 }
 
 void HelpPanel::Show(bool instant) {
