@@ -209,12 +209,11 @@ TEST_F(Army, AWarningOverTheBarracksTakesNoHurriedClickAndIsReadBeforeItGoes) {
     EXPECT_EQ(words(), first) << "it is not closed unread";
     EXPECT_FALSE(warning.IsTextAnimCompleted()) << "nor hurried";
     EXPECT_EQ(Enrolled(), 1);
-    Shot("warning_over_barracks");
 
     Click(ok);
     EXPECT_EQ(words(), first);
     EXPECT_TRUE(warning.IsTextAnimCompleted()) << "the whole warning shows";
-    Shot("warning_read");
+    Shot("warning_over_barracks");
     Click(ok);
     WaitUntil(
         "the warning to go", [&] { return !warning.Object().IsActive(); }, 3);
