@@ -52,7 +52,7 @@ void EventManager::OnUpdate() {
         is_paused = false;
         should_unpause = false;
         onUnpauseGameplay.Emit();
-        TheGame::Get()->UnpauseScript();
+        TheGame::Get()->UnpauseScript(PauseReason::Story);
     }
 }
 
@@ -104,7 +104,7 @@ void EventManager::Begin(EventTrigger& event) {
     if (run == run_number && event.pause_gameplay && !is_paused) {
         is_paused = true;
         onPauseGameplay.Emit();
-        TheGame::Get()->PauseScript();
+        TheGame::Get()->PauseScript(PauseReason::Story);
     }
 }
 

@@ -75,5 +75,27 @@ TEST_F(Dialogue, OffersOkOnlyWhenNoChoiceIsOpen) {
     EXPECT_EQ(Memory().GetCustomInt("declined"), 1);
 }
 
+// A message that opens under a busy player's hand is neither answered in its first moment nor unread.
+TEST_F(Dialogue, TakesNoAnswerAsItOpensAndShowsUnfinishedWordsBeforeAChoice) {
+    Tell(kOffer, "Ui: {Canvas: {}, children: {Window: {extends: ui/dialogue}}}");
+    Window().type_fx_speed = 2;
+    Saved().GetGlobalInventory().AddItem("coin", 15);
+    Event("talk").Trigger();
+    const auto coins = [] { return Saved().GetGlobalInventory().GetQuantity("coin"); };
+    RunFor(0.1f);
+    Window().choices[1]->OnClick();
+    RunFor(DialoguePanel::kSettleSeconds);
+    EXPECT_EQ(Said(), "Buy?");
+    EXPECT_EQ(coins(), 15);
+
+    Window().choices[1]->OnClick();
+    EXPECT_TRUE(Window().IsTextAnimCompleted());
+    EXPECT_EQ(Window().text->VisibleCharacters(), 4);
+    EXPECT_EQ(coins(), 15) << "read first";
+    Window().choices[1]->OnClick();
+    Settle();
+    EXPECT_EQ(coins(), 5);
+}
+
 }  // namespace
 }  // namespace Marrowvale

@@ -182,7 +182,7 @@ TEST_F(Arcs, LongAnEmptiedColonyHearsItsDefeatAndMayBeginAgain) {
         if (CanClick(ok)) Click(ok);
         Wait(1);
     }
-    Click(begin_again);
+    Answer(begin_again);
     Wait(1);
     EXPECT_TRUE(Quest("hold_out").IsFailed());
     EXPECT_EQ(Colonist::GetAll().size(), 4u);

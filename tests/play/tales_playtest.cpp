@@ -43,7 +43,7 @@ protected:
         reads_dialogue = true;
         EventTrigger::Get(event)->Trigger();
         WaitFor(choice);
-        Click(choice);
+        Playtest::Answer(choice);
         reads_dialogue = false;
         Wait(1);
     }

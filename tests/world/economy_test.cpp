@@ -130,10 +130,10 @@ TEST_F(EconomyTest, ResearchFollowsGameTimeAcrossASave) {
     TechManager::StartTechResearch(writing);
     RunFor(0.5f);
     SaveAndLoad();
-    Game().PauseScript();
+    Game().PauseScript(PauseReason::Exchange);
     RunFor(2);
     EXPECT_NEAR(TechManager::GetTechProgressPercent(writing), 0.5f, 0.05f);
-    Game().UnpauseScript();
+    Game().UnpauseScript(PauseReason::Exchange);
     RunFor(0.6f);
     EXPECT_TRUE(TechManager::IsTechCompleted(writing));
     EXPECT_FALSE(TechManager::IsTechResearch(writing));

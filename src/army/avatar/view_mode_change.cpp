@@ -16,7 +16,7 @@ namespace {
 /// Only the colony's own interface can end such a pause.
 bool IsPlayHeld() {
     const TheGame* game = TheGame::Get();
-    return game && (game->paused || game->paused_gameplay);
+    return game && (game->paused || game->IsScriptPaused());
 }
 
 }  // namespace

@@ -31,12 +31,12 @@ void Barrack::OnCreate() {
 }
 
 void Barrack::OpenTrade(Character* character) {
-    TheGame::Get()->PauseScript();
+    TheGame::Get()->PauseScript(kPause);
     onOpenTrade.Emit(character, this);
 }
 
 void Barrack::CloseTrade() {
-    TheGame::Get()->UnpauseScript();
+    TheGame::Get()->UnpauseScript(kPause);
     onCloseTrade.Emit();
 }
 

@@ -11,6 +11,8 @@ class Construction;
 /// A building that recruits, out of the object's own `BarrackInventory`. Play stands still while it is open.
 class Barrack final : public Dealer, public Registered<Barrack> {
 public:
+    static constexpr PauseReason kPause = PauseReason::Barracks;
+
     static Barrack* GetNearest(Vector3 pos, float range) { return FindNearest(GetAll(), pos, range); }
     static Barrack* GetMain();
     /// A random level step of up to 1, which keeps new soldiers from appearing on one spot.

@@ -25,6 +25,7 @@ void AttributeData::Describe(Fields& fields) {
     fields("deplete_gather_mult", deplete_gather_mult);
     fields.Check(start_value >= 0, "start_value", "a value of 0 or more");
     fields.Check(max_value >= 0, "max_value", "a value of 0 or more");
+    fields.Check(low_threshold >= 0, "low_threshold", "a value of 0 or more");
     fields.Check(deplete_move_mult >= 0, "deplete_move_mult", "a factor of 0 or more");
     fields.Check(deplete_gather_mult >= 0, "deplete_gather_mult", "a factor of 0 or more");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game/pause_reason.h"
 #include "platform/base/signal.h"
 #include "platform/scene/registered.h"
 
@@ -35,13 +36,16 @@ public:
     /// Fades to black, then goes to `scene`.
     void TransitionToScene(const std::string& scene);
 
-    bool IsPaused() const { return paused || paused_gameplay || speed_multiplier < kSlowestSpeed; }
+    bool IsPaused() const { return paused || IsScriptPaused() || speed_multiplier < kSlowestSpeed; }
     /// The pause menu's pause.
     void Pause() { paused = true; }
     void Unpause() { paused = false; }
-    /// The pause of a window or a narrative event.
-    void PauseScript() { paused_gameplay = true; }
-    void UnpauseScript() { paused_gameplay = false; }
+    /// The pause of a window or of the story. A window that closes lifts only its own, so play goes on
+    /// only once nothing else holds it either.
+    void PauseScript(PauseReason reason) { held_by |= Bit(reason); }
+    void UnpauseScript(PauseReason reason) { held_by &= ~Bit(reason); }
+    bool IsScriptPaused() const { return held_by != 0; }
+    bool IsScriptPaused(PauseReason reason) const { return (held_by & Bit(reason)) != 0; }
 
     void SetGameSpeedMultiplier(float mult);
     float GetSpeedMultiplier() const { return speed_multiplier; }
@@ -64,13 +68,14 @@ public:
     static inline Signal<> afterNewGame;
 
     bool paused = false;
-    bool paused_gameplay = false;
     float speed_multiplier = 1;
     float game_speed_per_hour = 1;
     float game_speed_per_sec = 0.002f;  // game hours in a real second
 
 private:
     static constexpr float kSlowestSpeed = 0.001f;
+
+    static constexpr std::uint32_t Bit(PauseReason reason) { return 1U << static_cast<unsigned>(reason); }
 
     void OnCreate() override;
     void OnStart() override;
@@ -80,6 +85,7 @@ private:
     void AdvanceClock();
     Routine GoToSceneAfterFade(std::string scene);
 
+    std::uint32_t held_by = 0;  // a bit for each reason of `PauseScript`
     bool scene_transition = false;
     bool inited = false;
     int prev_day = 0;

@@ -4,6 +4,7 @@
 #include "events/dialogue/dialogue_message.h"
 #include "events/event_manager.h"
 #include "events/event_trigger.h"
+#include "platform/input/input.h"
 #include "platform/resource/fields.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
@@ -50,6 +51,7 @@ void DialogueChoiceButton::SetHighlight(bool shown) {
 }
 
 void DialogueChoiceButton::OnClick() {
+    if (DialoguePanel* window = DialoguePanel::Get(); window && !window->TakeAnswer()) return;
     if (EventManager* manager = EventManager::Get()) manager->SelectChoice(index);
 }
 
@@ -81,11 +83,14 @@ void DialoguePanel::OnStart() {
 
 void DialoguePanel::OnUpdate() {
     UIPanel::OnUpdate();
+    // The pointer is heard before any component updates, so a click comes in a later frame than its press.
+    if (Input::WasPressed(MouseButton::Left)) pressed_at = Time::Now();
     hide_timer += Time::Delta();
     if (IsVisible() && should_hide && hide_timer > kLinger) Hide();
 }
 
 void DialoguePanel::OnMessageStart(EventLine* line, const DialogueMessage* msg) {
+    settled_at = Time::Now() + kSettleSeconds;
     SetDialogue(line, msg);
     Show();
     TheAudio::SFX("dialogue", msg->audio_clip);
@@ -163,12 +168,25 @@ void DialoguePanel::SkipTextAnim() {
 }
 
 void DialoguePanel::OnClickOk() {
-    if (!IsVisible() || !text_skipable) return;
-    if (!text_anim_completed) {
-        SkipTextAnim();
-    } else if (EventManager* manager = EventManager::Get()) {
-        manager->StopDialogue();
-    }
+    if (!text_skipable || !TakeAnswer()) return;
+    if (EventManager* manager = EventManager::Get()) manager->StopDialogue();
+}
+
+bool DialoguePanel::TakeAnswer() {
+    if (!IsVisible() || !IsSettled()) return false;
+    if (text_anim_completed) return true;
+    SkipTextAnim();
+    return false;
+}
+
+bool DialoguePanel::IsSettled() const {
+    // A click is as old as its press; a key is pressed in the frame that hears it.
+    const double began = Input::WasReleased(MouseButton::Left) ? pressed_at : Time::Now();
+    return began >= settled_at;
+}
+
+void DialoguePanel::OnPointerClick(const PointerEvent& event) {
+    if (event.button == MouseButton::Left && !text_anim_completed && IsSettled()) SkipTextAnim();
 }
 
 }  // namespace Marrowvale

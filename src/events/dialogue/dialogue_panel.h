@@ -3,6 +3,7 @@
 #include "core/ui/ui_panel.h"
 #include "platform/math/shapes.h"
 #include "platform/scene/registered.h"
+#include "platform/ui/pointer.h"
 
 namespace Marrowvale {
 
@@ -36,8 +37,16 @@ private:
 };
 
 /// Shows the story's messages, letter by letter, with the speaker's portrait and either OK or the choices.
-class DialoguePanel final : public UIPanel, public Singleton<DialoguePanel> {
+///
+/// A message often opens by itself while the player is busy elsewhere, so in the moment that it opens it
+/// takes no answer: a press that began before then was meant for what lay there before. And it is read
+/// before it is answered: an answer while its words are still being typed shows them whole instead, as a
+/// click anywhere on the window does.
+class DialoguePanel final : public UIPanel, public Singleton<DialoguePanel>, public PressListener {
 public:
+    /// About the time it takes to see that something new has opened.
+    static constexpr double kSettleSeconds = 0.25;
+
     void Describe(Fields& fields) override;
 
     void SetDialogue(EventLine* line, const DialogueMessage* msg);
@@ -46,6 +55,9 @@ public:
     bool IsTextAnimCompleted() const { return text_anim_completed; }
     /// Finishes the typing, or else closes the message.
     void OnClickOk();
+    /// Whether the click or key that is being handled answers the message. It shows the whole text instead
+    /// when that is still being typed.
+    bool TakeAnswer();
 
     Ref<Image> portrait;
     Ref<SceneObject> portrait_frame;  // goes with the portrait
@@ -59,6 +71,10 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    void OnPointerClick(const PointerEvent& event) override;
+
+    /// Whether what is being handled began after the message's first moment.
+    bool IsSettled() const;
 
     void OnMessageStart(EventLine* line, const DialogueMessage* msg);
     void OnMessageEnd();
@@ -74,6 +90,8 @@ private:
     float hide_timer = 0;
     RoutineHandle text_anim;
     bool text_anim_completed = true;
+    double settled_at = 0;  // when the message may first be answered
+    double pressed_at = 0;  // when the last press on the screen began, while the window was up
 };
 
 }  // namespace Marrowvale

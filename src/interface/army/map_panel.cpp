@@ -23,6 +23,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
 #include "world/economy/inventory.h"
+#include "world/economy/trader.h"
 
 namespace Marrowvale {
 
@@ -264,7 +265,7 @@ void MapPanel::March(bool conquer) {
 void MapPanel::OnClickTrade() {
     if (!city_selected || !ShopPanel::Get() || MapManager::Get()->GetCityRelationship(city_selected) < 0)
         return;
-    TheGame::Get()->PauseScript();
+    TheGame::Get()->PauseScript(Trader::kPause);
     ShopPanel::Get()->ShowShop(city_selected);
 }
 

@@ -41,19 +41,20 @@ void PagedPanel::TurnBy(int step) {
 
 void HelpPanel::OnStart() {
     PagedPanel::OnStart();
-    if (const SaveData* save = SaveData::Get(); save && save->day == 1) Show(false);
+    SaveData* save = SaveData::Get();
+    if (!save || save->day != 1 || save->GetCustomInt(kGreetedKey) != 0) return;
+    save->SetCustomInt(kGreetedKey, 1);
+    Show(false);
 }
 
 void HelpPanel::Show(bool instant) {
     PagedPanel::Show(instant);
-    if (TheGame* game = TheGame::Get()) game->PauseScript();
+    if (TheGame* game = TheGame::Get()) game->PauseScript(PauseReason::Help);
 }
 
 void HelpPanel::Hide(bool instant) {
-    // Hidden with every other window too, when it may not be the one that holds play.
-    const bool was_open = IsVisible();
     PagedPanel::Hide(instant);
-    if (TheGame* game = TheGame::Get(); game && was_open) game->UnpauseScript();
+    if (TheGame* game = TheGame::Get()) game->UnpauseScript(PauseReason::Help);
 }
 
 void HistoryPanel::Show(bool instant) {

@@ -38,9 +38,13 @@ private:
     int index = 0;
 };
 
-/// How to play. It opens by itself on a game's first day.
+/// How to play. It opens by itself on a game's first day, once in the game, so that neither a return from
+/// battle nor a load nor a new launch shows it again.
 class HelpPanel final : public PagedPanel, public Singleton<HelpPanel> {
 public:
+    /// The custom integer of the save that is 1 once it has opened by itself.
+    static constexpr std::string_view kGreetedKey = "how_to_play_shown";
+
     /// Play waits while it is read, as it does for the story's words.
     void Show(bool instant = false) override;
     void Hide(bool instant = false) override;

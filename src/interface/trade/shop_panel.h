@@ -7,7 +7,8 @@ namespace Marrowvale {
 class CityData;
 class Trader;
 
-/// The window of a trader, or of a city's market. Whoever opens it has paused play; closing it resumes.
+/// The window of a trader, or of a city's market. Whoever opens it holds play for trade; closing it lets go
+/// of that hold alone.
 class ShopPanel final : public GoodsPanel, public OnlyPanel<ShopPanel> {
 public:
     void Describe(Fields& fields) override;

@@ -62,8 +62,8 @@ void WarePanel::Hide(bool instant) {
     character = nullptr;
 }
 
-void WarePanel::CloseAlone() {
-    TheGame::Get()->UnpauseScript();
+void WarePanel::CloseAlone(std::optional<PauseReason> pause) {
+    if (pause) TheGame::Get()->UnpauseScript(*pause);
     Hide();
 }
 

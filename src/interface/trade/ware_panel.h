@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "core/data/sets.h"
+#include "core/game/pause_reason.h"
 #include "core/ui/ui_slot_panel.h"
 
 namespace Marrowvale {
@@ -54,11 +57,15 @@ protected:
 
     /// Shows the window with nothing selected, on its first tab.
     void Open();
-    /// Ends the visit through the building or trader. The window closes and play resumes even if that is
-    /// gone.
+    /// Ends the visit through the building or trader. The window closes, and lets go of its pause, even if
+    /// that is gone.
     template <class Host>
     void CloseThrough(Host* host) {
-        host ? host->CloseTrade() : CloseAlone();
+        if (host) {
+            host->CloseTrade();
+        } else {
+            CloseAlone(Host::kPause);
+        }
     }
     /// Fills the next slot of a side, while there is one. A ware outside the chosen tab is passed over.
     void ListForPurchase(ItemData* ware, int price, int quantity);
@@ -76,7 +83,7 @@ private:
     /// Runs after the listing; `item` is null without a selection. Its title and description already show.
     virtual void ShowDetails(ItemData* item) = 0;
 
-    void CloseAlone();
+    void CloseAlone(std::optional<PauseReason> pause);
     void OnClickSlot(UISlot* slot);
     void List(ShopSlot& slot, ItemData* ware, int price, int quantity, bool sell, bool tradable);
 

@@ -23,6 +23,12 @@ const ClassInfo* Find(std::string_view name) {
     return found == classes.end() ? nullptr : &found->second;
 }
 
+std::vector<const ClassInfo*> All() {
+    std::vector<const ClassInfo*> all;
+    for (const auto& [name, info] : classes) all.push_back(&info);
+    return all;
+}
+
 std::string NameOf(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> readable(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);

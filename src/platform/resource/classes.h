@@ -4,6 +4,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "platform/resource/asset.h"
 #include "platform/scene/component.h"
@@ -24,6 +25,8 @@ namespace Classes {
 
 void Add(ClassInfo info);
 const ClassInfo* Find(std::string_view name);
+/// Every registered class, by name.
+std::vector<const ClassInfo*> All();
 /// The C++ name without namespaces.
 std::string NameOf(const std::type_info& type);
 

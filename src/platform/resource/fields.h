@@ -28,18 +28,22 @@ namespace Marrowvale {
 ///
 /// What a member looks like in content follows from its type:
 ///
-///     bool, int, float, string   a plain value           enum class     the member's name
-///     Vector2, Vector3           [x, y] and [x, y, z]    Color          "#RRGGBB", "#RRGGBBAA" or [r, g, b,
-///     a] LocalText                  {en: ..., zh: ...}      LayerMask      a list of layer names vector,
-///     optional           a list, a value         a struct       a map, through its own Describe T* of an
-///     asset class       its name, or none Ref<SceneObject or T>      an object's name or "A/B", sought below
-///     this object and then ever further
+///     bool, int, float, string   a plain value
+///     enum class                 the member's name
+///     Vector2, Vector3           [x, y] and [x, y, z]
+///     Color                      "#RRGGBB", "#RRGGBBAA" or [r, g, b, a]
+///     LocalText                  {en: ..., zh: ...}
+///     LayerMask                  a list of layer names
+///     vector, optional           a list, a value
+///     a struct                   a map, through its own Describe
+///     T* of an asset class       its name, or none
+///     Ref<SceneObject or T>      an object's name or "A/B", sought below this object and then ever further
 ///                                out; "." is this object. For a vector, "A/*" is every T below A.
 ///     Signal                     one call or a list of them: "Class.Operation" on the nearest such
-///     component,
-///                                "Name:Class.Operation" on that object or definition. An operation's
-///                                argument is written in brackets, "Hud.SetSpeed(2)", or else is what the
-///                                signal carries. "Name:SceneObject.SetActive(true)" switches an object.
+///                                component, "Name:Class.Operation" on that object or definition. An
+///                                operation's argument is written in brackets, "Hud.SetSpeed(2)", or else is
+///                                what the signal carries. "Name:SceneObject.SetActive(true)" switches an
+///                                object.
 ///
 /// Any other form takes an overload `void ReadValue(const Node&, T&, Fields&)` beside `T`.
 class Fields {

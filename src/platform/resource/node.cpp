@@ -15,8 +15,6 @@ namespace Marrowvale {
 
 namespace {
 
-/// Up to this many keys, a map is searched from end to end rather than through an index.
-constexpr std::size_t kFewKeys = 16;
 constexpr std::size_t kLongestQuote = 60;
 
 /// At most `longest` bytes of `text`, cut between characters, with a mark where it was cut.
@@ -208,7 +206,7 @@ MapWriter::MapWriter(Node& map) : map(map) {
 
 Node* MapWriter::Find(const std::string* key) {
     std::vector<Node>& entries = map.entries;
-    if (entries.size() <= kFewKeys) {
+    if (entries.size() <= Node::kFewKeys) {
         const auto found = std::ranges::find(entries, key, &Node::key);
         return found == entries.end() ? nullptr : &*found;
     }

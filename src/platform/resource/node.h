@@ -25,6 +25,10 @@ class Node {
 public:
     enum class Kind : std::uint8_t { Scalar, List, Map };
 
+    /// The longest text that content may hold, also once the `with` values of a template are put in. Far
+    /// longer than any text of the game, and short enough to be copied freely.
+    static constexpr std::size_t kLongestText = 64 * 1024;
+
     /// Parses YAML. Duplicate keys, missing values and aliases are refused.
     static Node Parse(std::string_view text, std::string_view file);
 
@@ -81,6 +85,10 @@ public:
 private:
     friend class NodeParser;
     friend class MapWriter;
+
+    /// Up to this many keys, a map is searched from end to end rather than through an index, which a longer
+    /// one has so that it is read and merged in time in proportion to its length.
+    static constexpr std::size_t kFewKeys = 16;
 
     Node Make(Kind new_kind) const;
     /// The one copy of `name`, for the life of the process, that every key and file name of that text points

@@ -52,8 +52,8 @@ public:
     void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t,
                   const std::string& value) override {
         Node node = At(mark, Node::Kind::Scalar);
-        if (value.size() > kLongestText)
-            node.Fail(fmt::format("expected a text of at most {} bytes", kLongestText));
+        if (value.size() > Node::kLongestText)
+            node.Fail(fmt::format("expected a text of at most {} bytes", Node::kLongestText));
         node.text = value;
         node.quoted = tag == "!";
         Add(std::move(node));
@@ -80,11 +80,6 @@ private:
     };
 
     static constexpr std::size_t kDeepest = 100;
-    /// Far longer than any text of the game, and short enough to be copied freely.
-    static constexpr std::size_t kLongestText = 64 * 1024;
-    /// A map of more keys than this looks its keys up in a set, so that a long one takes no longer to read
-    /// than its length.
-    static constexpr std::size_t kFewKeys = 16;
 
     struct Container {
         Node node;
@@ -135,7 +130,8 @@ private:
     /// Keys are interned, so the same name is the same pointer.
     static bool IsNewKey(Container& map, const std::string* name) {
         const std::vector<Node>& entries = map.node.entries;
-        if (entries.size() < kFewKeys) return std::ranges::find(entries, name, &Node::key) == entries.end();
+        if (entries.size() < Node::kFewKeys)
+            return std::ranges::find(entries, name, &Node::key) == entries.end();
         if (map.keys.empty()) {
             for (const Node& entry : entries) map.keys.insert(entry.key);
         }

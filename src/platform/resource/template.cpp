@@ -21,8 +21,6 @@ constexpr int kLongestChainOfValues = 32;
 constexpr std::size_t kLeastWork = std::size_t{1} << 20;
 /// ... or this many times the entries it is made from.
 constexpr std::size_t kGrowth = 16;
-/// Far longer than any text of the game.
-constexpr std::size_t kLongestText = 64 * 1024;
 
 std::map<std::string, std::unique_ptr<Template>, std::less<>> templates;
 std::vector<std::string> provided_names;
@@ -83,9 +81,9 @@ void Substitute(Node& node, const Scope* scope, const Node* defining, int depth)
         if (close == std::string::npos) node.Expected("a '}' after '${'");
         const Node value = ValueOf(text.substr(open + 2, close - open - 2), node, scope, defining, depth);
         const std::string& part = value.AsString();
-        if (text.size() - (close - open + 1) + part.size() > kLongestText) {
-            node.Fail(
-                fmt::format("expected a text of at most {} bytes once its values are put in", kLongestText));
+        if (text.size() - (close - open + 1) + part.size() > Node::kLongestText) {
+            node.Fail(fmt::format("expected a text of at most {} bytes once its values are put in",
+                                  Node::kLongestText));
         }
         Spend(part.size() / 64, node);
         text.replace(open, close - open + 1, part);

@@ -15,9 +15,12 @@ namespace Marrowvale {
 ///     extends: buildings/workshop     # one template or a list; maps merge, lists and values are replaced
 ///     with: {tint: "#2A9D9A"}         # a value `$tint` here, below or in a base stands for this,
 ///                                     # and so does `${tint}` within a text
-///     position: [0, 0, 2]             # also rotation (a yaw or three angles), scale, name, active, tag,
-///     layer model: bakery                   # a shorthand, see AddShorthand Construction: {data: bakery} # a
-///     component; a list of maps gives several, `none` drops an inherited one children:
+///     position: [0, 0, 2]             # also rotation (a yaw or three angles), scale, name, active, tag
+///                                     # and layer
+///     model: bakery                   # a shorthand, see AddShorthand
+///     Construction: {data: bakery}    # a component; a list of maps gives several, `none` drops an
+///                                     # inherited one
+///     children:
 ///       Door: {position: [1, 0, 0]}   # merged by name with inherited children; `none` drops one
 ///       Slot: {extends: ui/slot, count: 12}   # Slot0 to Slot11, each with its `$index`
 ///

@@ -27,6 +27,8 @@ void ActionGather::Describe(Fields& fields) {
     ActionBasic::Describe(fields);
     fields("storage_dist", storage_dist);
     fields("next_dist", next_dist);
+    fields.Check(storage_dist >= 0, "storage_dist", "a range of 0 or more");
+    fields.Check(next_dist >= 0, "next_dist", "a range of 0 or more");
 }
 
 bool ActionGather::CanDoAction(const Character& character, const Interactable* target) const {

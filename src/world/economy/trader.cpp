@@ -46,12 +46,12 @@ void Shop::OnCreate() {
 }
 
 void Shop::OpenTrade(Character* character) {
-    TheGame::Get()->PauseScript();
+    TheGame::Get()->PauseScript(pause);
     AnnounceOpen(character);
 }
 
 void Shop::CloseTrade() {
-    TheGame::Get()->UnpauseScript();
+    TheGame::Get()->UnpauseScript(pause);
     AnnounceClose();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game/pause_reason.h"
 #include "platform/base/language.h"
 #include "platform/base/signal.h"
 #include "platform/scene/component.h"
@@ -47,7 +48,7 @@ public:
     Inventory* GetInventory() const { return inventory; }
 
 protected:
-    Shop() = default;
+    explicit Shop(PauseReason pause) : pause(pause) {}
 
     void OnCreate() override;
 
@@ -56,11 +57,17 @@ private:
     virtual void AnnounceOpen(Character* character) = 0;
     virtual void AnnounceClose() = 0;
 
+    PauseReason pause;
     Ref<Inventory> inventory;
 };
 
 class Trader final : public Shop {
 public:
+    /// Also the pause of a city's market, which the same window shows.
+    static constexpr PauseReason kPause = PauseReason::Trade;
+
+    Trader() : Shop(kPause) {}
+
     static inline Signal<Character*, Trader*> onOpenTrade;
     static inline Signal<> onCloseTrade;
 
@@ -72,6 +79,10 @@ private:
 /// The bazaar, which pays well for its city's special goods.
 class Exchange final : public Shop {
 public:
+    static constexpr PauseReason kPause = PauseReason::Exchange;
+
+    Exchange() : Shop(kPause) {}
+
     void Describe(Fields& fields) override;
     int GetSellCost(const ItemData* item) const override;
 

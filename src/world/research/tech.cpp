@@ -1,7 +1,6 @@
 #include "world/research/tech.h"
 
 #include "core/data/tech_data.h"
-#include "core/game/the_game.h"
 #include "platform/resource/fields.h"
 #include "world/objects/selectable.h"
 
@@ -31,7 +30,6 @@ void Tech::OnStart() {
 }
 
 void Tech::CloseTrade() {
-    TheGame::Get()->UnpauseScript();
     onCloseTrade.Emit();
 }
 

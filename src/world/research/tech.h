@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "core/data/item_data.h"
+#include "core/game/pause_reason.h"
 #include "platform/base/signal.h"
 #include "platform/scene/component.h"
 
@@ -12,9 +15,12 @@ class Selectable;
 /// The library, where the colony pays for a weighted draw from the technologies on random offer.
 class Tech : public Component {
 public:
+    /// Play goes on while its window is open.
+    static constexpr std::optional<PauseReason> kPause = std::nullopt;
+
     void Describe(Fields& fields) override;
 
-    /// `character` is the unit that came, if any. Play goes on.
+    /// `character` is the unit that came, if any.
     void OpenTrade(Character* character = nullptr) { onOpenTrade.Emit(character, this); }
     void CloseTrade();
     const std::string& GetTitle() const { return Localized(title, optionTitle); }

@@ -1,10 +1,15 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
+#include "app/registration.h"
 #include "core/data/data_tool.h"
 #include "core/data/level_data.h"
 #include "core/data/random_group.h"
+#include "platform/engine.h"
+#include "platform/resource/classes.h"
 #include "support/game_fixture.h"
 
 namespace Marrowvale {
@@ -94,33 +99,112 @@ TEST_F(RandomGroupTest, AGroupThatContainsItselfIsRefused) {
     }
 }
 
-using ContentCheckTest = SceneFixture;
+/// Counts, prices, measures, chances and durations are 0 or more. Only what may sensibly fall may be
+/// negative: an order, a bonus, a need's rate, and what a meal or a night's sleep does to a need; and the
+/// chance that a city's market offers a good, which below 0 is never.
+bool MayFall(std::string_view kind, std::string_view field) {
+    static const std::set<std::string_view> anywhere = {
+        "sort_order",      "priority",        "eat_priority",   "health_priority",
+        "bonus_value",     "damage_bonus",    "health",         "energy",
+        "hunger",          "thirst",          "happiness",      "deplete_hp_loss",
+        "health_increase", "energy_increase", "happy_increase", "CityPosibility"};
+    return anywhere.contains(field) || field.starts_with("value_per_hour") ||
+           (kind == "TechData" && field == "value");
+}
 
-TEST_F(ContentCheckTest, RefusesANegativePriceOrCount) {
+/// What a class needs in it, and beside it, before it can be read at all.
+struct Baseline {
+    std::string_view given;
+    std::string_view around;
+};
+
+const std::map<std::string_view, Baseline> kBaselines = {
+    {"ActionUse", {"item_group: food", "GroupData: {food: {}}"}},
+    {"AttributeData", {"type: Thirst"}},
+    {"DefaultDivisionAIStates", {"states: []"}},
+    {"WorkBuild", {"action_build: building", "ActionBuild: {building: {}}"}},
+    {"WorkHarvest",
+     {"action_gather: gathering, action_attack: fighting, action_take: taking",
+      "ActionGather: {gathering: {}}\nActionAttack: {fighting: {}}\nActionTake: {taking: {}}"}},
+};
+
+Baseline BaselineOf(std::string_view kind) {
+    const auto found = kBaselines.find(kind);
+    return found == kBaselines.end() ? Baseline{} : found->second;
+}
+
+class ContentCheckTest : public SceneFixture {
+protected:
+    /// What content says against a definition of class `kind` that holds `entry`, on the first line, if
+    /// anything. Each try starts afresh, since what has been read once is kept.
+    static std::optional<std::string> Complaint(const std::string& kind, std::string_view entry) {
+        Engine::Reset();
+        RegisterClasses();
+        const auto [given, around] = BaselineOf(kind);
+        Define(fmt::format("{}: {{probe: {{{}{}{}}}}}\n{}", kind, given,
+                           given.empty() || entry.empty() ? "" : ", ", entry, around));
+        try {
+            Resources::Definitions();
+            return std::nullopt;
+        } catch (const ContentError& error) {
+            return error.what();
+        }
+    }
+    static bool Refused(const std::string& kind, std::string_view entry) {
+        return Complaint(kind, entry).has_value();
+    }
+
+    /// The fields that content may give a definition of class `kind`, as the complaint about an unknown one
+    /// lists them.
+    static std::vector<std::string> FieldsOf(const std::string& kind) {
+        constexpr std::string_view kListed = "expected one of: ";
+        const std::string complaint = Complaint(kind, "no_such_field: 1").value_or("");
+        const std::size_t at = complaint.find(kListed);
+        const std::string listed = at == std::string::npos ? "" : complaint.substr(at + kListed.size());
+        std::vector<std::string> fields;
+        for (std::size_t start = 0; start < listed.size();) {
+            const std::size_t end = std::min(listed.find(", ", start), listed.size());
+            fields.push_back(listed.substr(start, end - start));
+            start = end + 2;
+        }
+        return fields;
+    }
+};
+
+// Every number field of every class of definitions, written negative, is refused with its file and line,
+// unless it is one of those that may fall. A text field takes any text, and says so by taking a word.
+TEST_F(ContentCheckTest, EveryDefinitionRefusesANegativeWhereNoneMakesSense) {
+    std::vector<std::string> unread;
+    std::vector<std::string> taken;
+    for (const ClassInfo* info : Classes::All()) {
+        if (info->is_component || !info->make) continue;
+        const std::string& kind = info->name;
+        if (Refused(kind, "")) {
+            unread.push_back(kind);
+            continue;
+        }
+        for (const std::string& field : FieldsOf(kind)) {
+            const bool in_baseline = BaselineOf(kind).given.find(field + ":") != std::string_view::npos;
+            if (in_baseline || MayFall(kind, field) || !Refused(kind, field + ": a_word")) continue;
+            const std::string complaint = Complaint(kind, field + ": -1").value_or("");
+            if (complaint.find("defined.yaml:1: " + field + ": expected") == std::string::npos)
+                taken.push_back(kind + "." + field);
+        }
+    }
+    EXPECT_THAT(unread, testing::IsEmpty()) << "give them a baseline";
+    EXPECT_THAT(taken, testing::IsEmpty());
+}
+
+TEST_F(ContentCheckTest, RefusesANegativeQuantityOrChanceWithItsLine) {
     const std::pair<const char*, const char*> definitions[] = {
-        {"ItemData: {rock: {trade_cost: -2147483648}}", "trade_cost: expected a price of 0 or more"},
-        {"ItemData: {rock: {cargo_size: -1}}", "cargo_size: expected a size of 0 or more"},
-        {"ItemData: {rock: {craft_items: {rock: -3}}}", "rock: expected a quantity of 0 or more"},
+        {"ItemData: {rock: {craft_items: {rock: -3}}}",
+         "defined.yaml:1: rock: expected a quantity of 0 or more"},
         {"GroupData: {ore: {}}\nConstructionData: {mine: {craft_items_groups: {ore: -1}}}",
-         "ore: expected a quantity of 0 or more"},
-        {"ItemProjData: {arrow: {equip_stack: -10}}", "equip_stack: expected a count of 0 or more"},
-        {"LevelData: {mining: {xp_per_level: -100}}", "xp_per_level: expected a number of 0 or more"},
-        {"CityData: {ur: {maxDefence: -5}}", "maxDefence: expected a defence of 0 or more"},
-        {"ConstructionData: {well: {build_limit: -6}}", "build_limit: expected a limit of 0 or more"},
-        {"ConstructionData: {well: {craft_duration: -2}}",
-         "craft_duration: expected a duration of 0 or more"},
-        {"ItemUseData: {bread: {gift: -100}}", "gift: expected a worth of 0 or more"},
-        {"ItemEquipData: {sword: {attack_damage: -4}}", "attack_damage: expected a damage of 0 or more"},
-        {"ItemEquipData: {sword: {attack_range: -1}}", "attack_range: expected a range of 0 or more"},
-        {"ItemEquipData: {shield: {armor: -3}}", "armor: expected an armour of 0 or more"},
+         "defined.yaml:2: ore: expected a quantity of 0 or more"},
         {"ItemData: {rock: {}}\nLootData: {drop: {items: {rock: -0.2}}}",
-         "rock: expected a chance of 0 or more"},
-        {"AttributeData: {thirst: {type: Thirst, max_value: -1}}",
-         "max_value: expected a value of 0 or more"},
-        {"AttributeData: {thirst: {type: Thirst, deplete_move_mult: -2}}",
-         "deplete_move_mult: expected a factor of 0 or more"},
-        {"SoldierData: {guard: {hp: -50}}", "hp: expected a health of 0 or more"},
-        {"ColonistData: {child: {grow_time: -24}}", "grow_time: expected a time of 0 or more"},
+         "defined.yaml:2: rock: expected a chance of 0 or more"},
+        {"ItemData: {rock: {trade_cost: -2147483648}}",
+         "defined.yaml:1: trade_cost: expected a price of 0 or more"},
     };
     for (const auto& [yaml, complaint] : definitions) {
         Define(yaml);
@@ -139,8 +223,8 @@ TEST_F(ContentCheckTest, RefusesANegativePriceOrCount) {
         {"Workable: {workers_max: -2, workers: -3}", "workers_max: expected a count of 0 or more"},
     };
     for (const auto& [yaml, complaint] : components) {
-        EXPECT_THAT([&] { Spawn(yaml); },
-                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(complaint)));
+        const auto spawn = [this, text = std::string(yaml)] { Spawn(text); };
+        EXPECT_THAT(spawn, testing::ThrowsMessage<ContentError>(testing::HasSubstr(complaint)));
     }
 
     // Nothing, or an order or a fall below zero, still makes sense.

@@ -50,7 +50,9 @@ TEST_F(TheGameTest, TellsANewGameFromALoadedOneAndAnnouncesOnlyDaysThatBegin) {
 TEST_F(TheGameTest, EachKindOfPauseStopsTheClock) {
     const std::function<void(bool)> pauses[] = {
         [](bool on) { on ? Game().Pause() : Game().Unpause(); },
-        [](bool on) { on ? Game().PauseScript() : Game().UnpauseScript(); },
+        [](bool on) {
+            on ? Game().PauseScript(PauseReason::Story) : Game().UnpauseScript(PauseReason::Story);
+        },
         [](bool on) { Game().SetGameSpeedMultiplier(on ? 0 : 1); },
     };
     for (const auto& pause : pauses) {
@@ -62,6 +64,19 @@ TEST_F(TheGameTest, EachKindOfPauseStopsTheClock) {
         Step();
         EXPECT_GT(Saved().day_time, before.first);
     }
+}
+
+TEST_F(TheGameTest, AWindowLiftsOnlyItsOwnPause) {
+    Game().PauseScript(PauseReason::Barracks);
+    Game().PauseScript(PauseReason::Help);
+    Game().UnpauseScript(PauseReason::Help);
+    Game().UnpauseScript(PauseReason::Help);
+    const float hour = Saved().day_time;
+    Step();
+    EXPECT_EQ(Saved().day_time, hour) << "the barracks still hold play";
+    Game().UnpauseScript(PauseReason::Barracks);
+    Step();
+    EXPECT_GT(Saved().day_time, hour);
 }
 
 TEST_F(TheGameTest, AFailedLoadLeavesTheRunningGameAlone) {

@@ -14,7 +14,7 @@ namespace {
 
 using FrontTest = UiFixture;
 
-TEST_F(FrontTest, HelpOpensOnTheFirstDayOnlyAndItsPagesGoRound) {
+TEST_F(FrontTest, HelpOpensOnTheFirstDayOnceInAGameAndItsPagesGoRound) {
     const std::string help = R"({Help: {
         extends: [ui/kit/window, ui/kit/book],
         HelpPanel: {pages_content: Pages, nextPageBtn: Next, prePageBtn: Previous, page_number: Number},
@@ -31,6 +31,9 @@ TEST_F(FrontTest, HelpOpensOnTheFirstDayOnlyAndItsPagesGoRound) {
     EXPECT_TRUE(shows("Page2") && !shows("Page0"));
     Click(Middle("Next"));
     EXPECT_TRUE(shows("Page0") && !shows("Page2"));
+
+    Show(help);
+    EXPECT_FALSE(HelpPanel::Get()->IsVisible()) << "the same game, come back to its first day";
 }
 
 TEST_F(FrontTest, IntroCoversTheMenuUntilItEndsOrIsSkippedAndNotAfterAGame) {

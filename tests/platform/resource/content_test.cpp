@@ -279,6 +279,30 @@ TEST_F(ContentTest, AMistakeStandsUntilTheContentChanges) {
     EXPECT_EQ(dynamic_cast<Clay&>(*Resources::DefinitionsNamed("a").at(0)).weight, 3);
 }
 
+/// The mistake that `read` throws, or null.
+std::exception_ptr MistakeOf(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const ContentError&) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+// However often a file with a mistake is asked for, by itself or with its folder, it is parsed once: each
+// asker is given the one mistake, until the file changes.
+TEST_F(ContentTest, AFileWithAMistakeIsParsedOnceUntilItChanges) {
+    Resources::Provide("jars/amphora.yaml", "amphora: {handles: 2}");
+    Resources::Provide("jars/cracked.yaml", "cracked: {handles: 2");
+    const std::exception_ptr mistake = MistakeOf([] { Resources::Document("jars/cracked.yaml"); });
+    ASSERT_TRUE(mistake);
+    EXPECT_EQ(MistakeOf([] { Resources::Library("jars"); }), mistake);
+    EXPECT_EQ(MistakeOf([] { Resources::Document("jars/cracked.yaml"); }), mistake);
+
+    Resources::Provide("jars/cracked.yaml", "cracked: {handles: 3}");
+    EXPECT_EQ(Resources::Library("jars").Require("cracked").Require("handles").AsInt(), 3);
+}
+
 TEST_F(ContentTest, ARequestToEndStopsTheReading) {
     Define(ManyClays(100));
     Resources::Provide("jars/amphora.yaml", "amphora: {handles: 2}");

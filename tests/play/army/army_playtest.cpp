@@ -12,6 +12,10 @@
 #include "core/data/construction_data.h"
 #include "core/game/the_game.h"
 #include "core/save/save_data.h"
+#include "events/dialogue/dialogue_message.h"
+#include "events/dialogue/dialogue_panel.h"
+#include "events/event_manager.h"
+#include "events/event_trigger.h"
 #include "interface/army/barrack_panel.h"
 #include "interface/army/map_panel.h"
 #include "interface/army/soldier_panel.h"
@@ -39,6 +43,18 @@ protected:
     static Label Portrait(const char* side, const std::string& unit) {
         return Label::Icon("model:portrait_" + unit).In(*BarrackPanel::Get()->Object().FindChild(side));
     }
+    /// Sends a colonist to new barracks, with the money for a few spearmen and archers.
+    const BarrackPanel& OpenBarracks() {
+        const Vector3 site = Raise("barrack", kBarrackSite).Position();
+        SaveData::Get()->CompleteTech("tech_archery", 1);
+        Grant("coin", 1000);
+        Grant("plank", 40);
+        SelectColonist();
+        ClickAt(site);
+        WaitUntil("the barrack's window", BarrackPanel::IsAnyVisible);
+        return *BarrackPanel::Get();
+    }
+    static float Hour() { return SaveData::Get()->day_time; }
 
     /// In a line, south of the flag.
     static void Muster(const std::vector<std::string_view>& units) {
@@ -173,6 +189,48 @@ TEST_F(Army, RecruitsUpToTheCapAndNeverOnCredit) {
     Shot("recruits");
     Soldier::GetAll()[0]->Kill();
     EXPECT_TRUE(BarrackPanel::CanBuy()) << "the fallen make room";
+}
+
+// A warning that opens by itself as the player recruits takes none of the hurried clicks that were meant for
+// the barracks, is read before it goes, and leaves the barracks as they were, holding play.
+TEST_F(Army, AWarningOverTheBarracksTakesNoHurriedClickAndIsReadBeforeItGoes) {
+    const BarrackPanel& window = OpenBarracks();
+    const Label recruit("RECRUIT", "招募");
+    Click(Portrait("Recruits", "archer"));
+    Click(recruit);
+    reads_dialogue = true;
+    const DialoguePanel& warning = *DialoguePanel::Get();
+    const auto words = [] {
+        const DialogueMessage* said = EventManager::Get()->GetCurrentMessage();
+        return said ? said->GetText() : "";
+    };
+    EventTrigger::Get("hostile_attack")->TriggerImmediately();
+    WaitUntil("the warning", [&] { return warning.IsVisible(); });
+    const std::string first = words();
+    const Label ok = Label("OK", "好的").In(warning);
+    ClickTwice(ok);
+    EXPECT_EQ(words(), first) << "it is not closed unread";
+    EXPECT_FALSE(warning.IsTextAnimCompleted()) << "nor hurried";
+    EXPECT_EQ(Enrolled(), 1);
+
+    Click(ok);
+    EXPECT_EQ(words(), first);
+    EXPECT_TRUE(warning.IsTextAnimCompleted()) << "the whole warning shows";
+    Shot("warning_over_barracks");
+    Click(ok);
+    WaitUntil(
+        "the warning to go", [&] { return !warning.Object().IsActive(); }, 3);
+    const float hour = Hour();
+    Wait(1);
+    EXPECT_TRUE(window.IsVisible());
+    EXPECT_EQ(Hour(), hour) << "the barracks still hold play";
+    Click(Portrait("Recruits", "spearman"));
+    Click(recruit);
+    EXPECT_EQ(BarrackInventory::GetGlobal()->CountItem(ItemData::Get("archer")), 1);
+    EXPECT_EQ(BarrackInventory::GetGlobal()->CountItem(ItemData::Get("spearman")), 1);
+    Close(window);
+    Wait(1);
+    EXPECT_GT(Hour(), hour);
 }
 
 TEST_F(Army, IsListedCuredAndPaidWithALoadInBetween) {

@@ -22,6 +22,7 @@
 #include "interface/battle/battle_messages.h"
 #include "interface/battle/custom_battle.h"
 #include "interface/battle/equipment_panel.h"
+#include "interface/front/paged_panels.h"
 #include "platform/base/language.h"
 #include "platform/input/input.h"
 #include "platform/input/screen.h"
@@ -83,7 +84,6 @@ protected:
     void Raid(const char* unit, int count, int defence) { Raid({{unit, count}}, defence); }
     void Raid(const std::vector<std::pair<std::string, int>>& army, int defence,
               const std::string& city = "basra") {
-        CloseHelp();  // it greets every arrival on the first day
         int index = 0;
         for (const auto& [unit, count] : army) {
             for (int i = 0; i < count; ++i, ++index) {
@@ -217,6 +217,28 @@ TEST_F(Battle, LongVictoryThenRetreatBringHomeSurvivorsAndLoot) {
     ComeHome({"Withdraw", "撤回聚落"});
     EXPECT_FALSE(Sees(kCollect));
     EXPECT_EQ(Soldier::CountPopulation(), survivors + 2);
+}
+
+// A game is greeted with How to play once: not again when its army comes home on the first day, nor when it
+// is taken up after a new launch.
+TEST_F(Battle, HowToPlayGreetsAGameOnceWhateverBringsItBackToItsFirstDay) {
+    ASSERT_EQ(SaveData::Get()->GetCustomInt(HelpPanel::kGreetedKey), 1) << "it greeted the new game";
+    Raid("spearman", 2, 3);
+    Press(Key::Escape);
+    ComeHome({"Withdraw", "撤回聚落"});
+    ASSERT_EQ(SaveData::Get()->day, 1);
+    EXPECT_FALSE(HelpPanel::Get()->IsVisible()) << "home from the field";
+    Shot("home_on_the_first_day");
+
+    SaveGame();
+    Start();
+    Press(Key::Escape);  // the intro
+    Click({"Continue", "继续游戏"});
+    WaitFor(kEnter, 30);
+    Click(kEnter);
+    WaitForScene("Colony_Bagdad");
+    Wait(1);
+    EXPECT_FALSE(HelpPanel::Get()->IsVisible()) << "taken up again";
 }
 
 TEST_F(Battle, LongARaidWithTheArmyTheCityCallsForIsWonByOrders) {

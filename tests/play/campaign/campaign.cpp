@@ -84,7 +84,7 @@ void Campaign::AcceptTheLessons() {
         WaitUntil("the story to go on", [&] { return CanClick(accept) || CanClick(ok); });
         if (Sees(accept)) break;
     }
-    Click(accept);
+    Answer(accept);
     reads_dialogue = false;
     WaitUntil("the first lesson", [] { return QuestData::Get("give_an_order")->IsStarted(); });
     SetSpeed(0);

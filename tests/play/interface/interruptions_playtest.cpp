@@ -154,6 +154,26 @@ TEST_F(Interface, TheColonyGoesOnDuringAWalkAndCallsThePlayerBack) {
     Shot("called_back");
 }
 
+// How to play, read while the story waits for an answer, lets go of its own pause alone when it closes.
+TEST_F(Interface, HowToPlayReadWhileTheStoryWaitsLeavesPlayHeld) {
+    reads_dialogue = true;
+    EventTrigger::Get("weary_pilgrim")->TriggerImmediately();
+    WaitFor(Label::Containing("a stranger at the gate", "来了个生人"), 2);
+    Click(Label::Icon("bar/menu"));
+    Click({"How to play", "游戏指南"});
+    Wait(0.3f);
+    Shot("help_over_story");
+    Click(Label::Icon("ui/close").In(*HelpPanel::Get()));
+    const float hour = SaveData::Get()->day_time;
+    Wait(1);
+    EXPECT_TRUE(DialoguePanel::Get()->IsVisible());
+    EXPECT_EQ(SaveData::Get()->day_time, hour) << "the story still holds play";
+    Shot("story_after_help");
+
+    reads_dialogue = false;
+    WaitUntil("play to go on once the story is answered", [&] { return SaveData::Get()->day_time > hour; });
+}
+
 TEST_F(Interface, HomeFindsTheColonyWhereverItLies) {
     Start("Colony_Cairo");
     const Vector3 diwan = Standing("diwan").Position();

@@ -179,7 +179,7 @@ void Monkey::ExpectWayOut() {
     }
     const TheGame* game = TheGame::Get();
     GiveUp(game ? fmt::format("The pause has no end (menu: {}, window or story: {}, speed: {})", game->paused,
-                              game->paused_gameplay, game->speed_multiplier)
+                              game->IsScriptPaused(), game->speed_multiplier)
                 : "The battle cannot be left");
 }
 

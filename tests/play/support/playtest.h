@@ -113,6 +113,9 @@ public:
     /// Clicks through what the story has to say, taking the last open choice each time. It leaves alone a
     /// window that is covered, and does nothing while a key or button is held.
     void PassDialogue();
+    /// Clicks a choice of the story's message as often as a player must: a message takes no click in the
+    /// moment that it opens, and the first while its words are still typed shows them whole.
+    void Answer(const Label& choice);
 
     /// Names this step of the test: audits the layout at every screen shape, and with --shots draws it.
     void Shot(std::string_view name);

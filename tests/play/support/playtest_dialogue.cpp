@@ -45,6 +45,15 @@ void Playtest::PassDialogue() {
     while (DialoguePanel::Get()->Object().IsActive() && !IsMessageOpen()) WaitFrames();
 }
 
+void Playtest::Answer(const Label& choice) {
+    constexpr int kMostClicks = 4;
+    const DialogueMessage* asked = EventManager::Get()->GetCurrentMessage();
+    for (int click = 0; click < kMostClicks && EventManager::Get()->GetCurrentMessage() == asked; ++click) {
+        if (click > 0) Wait(static_cast<float>(DialoguePanel::kSettleSeconds));
+        Click(choice);
+    }
+}
+
 void Playtest::SkipOpening() {
     if (reads_dialogue || !EventManager::Get()) return;
     for (int frame = 0; frame < kFramesBetweenMessages && !WayOut(); ++frame) WaitFrames();

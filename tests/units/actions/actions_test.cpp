@@ -179,7 +179,7 @@ TEST_F(ActionsTest, AVisitOpensTheShopOnceAndAMereWalkEnds) {
                    PlaceTarget({9, 0, 0}, "Interactable: {actions: [shop]}, Inventory: {}, Trader: {}"));
     RunUntil([&] { return customer == &unit; });
 
-    TheGame::Get()->UnpauseScript();
+    TheGame::Get()->UnpauseScript(Trader::kPause);
     customer = nullptr;
     unit.OrderInterupt(nullptr, PlaceTarget({9, 0, 9}, "Interactable: {actions: [move]}"));
     RunUntil([&] { return colonist.IsIdle() || customer; });
