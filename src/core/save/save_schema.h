@@ -6,9 +6,9 @@
 // The layout of a save file: each record's class name, and its members in the order they are written.
 // Renaming either loses that part of every existing save.
 //
-// Each text is read no further than the game itself would write it: a file may hold texts of any length, and a
-// name of ten megabytes would otherwise reach every panel that shows its bearer and every line of the log that
-// names him. A text without a bound of its own here, such as a custom value, is cut at `kLongestText`.
+// Each text is read no further than the game itself would write it: a file may hold texts of any length, and
+// a name of ten megabytes would otherwise reach every panel that shows its bearer and every line of the log
+// that names him. A text without a bound of its own here, such as a custom value, is cut at `kLongestText`.
 
 namespace Marrowvale::Nrbf {
 
