@@ -194,9 +194,11 @@ std::string Replace(const std::string& path, std::string_view bytes) {
     const OpenFile folder(folder_path, O_RDONLY | O_DIRECTORY);
     LockFolder(folder, path);
     // The new file takes the old one's place without writing into it, so a file that was made read-only
-    // would be replaced all the same: the player who did that meant it to stay.
+    // would be replaced all the same: the player who did that meant it to stay. Nor is a pipe, a device or a
+    // folder, there or where a link leads, a game's to take the place of.
     struct stat old {};
     const bool replacing = stat(target.c_str(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode)) FailNotAFile(path);
     if (replacing && !(old.st_mode & S_IWUSR)) Fail("write", path, EACCES);
     const std::string staged = folder_path / kStagingName;
     RefuseOtherThanFile(staged);

@@ -40,8 +40,9 @@ Start ReadStart(const std::string& path, std::size_t most);
 /// Creates the file and its folders, or replaces it in one step: whatever goes wrong, even a power cut,
 /// `path` holds either all of the old bytes or all of the new. A file that its owner may not write is left
 /// alone, and one that is a link stays a link: the file that it leads to is replaced, keeping its
-/// permissions. Gives up within about two seconds, when another program holds the folder or something
-/// other than a file lies where the bytes are staged. Gives the `Stamp` of the new file. Throws `Error`.
+/// permissions. A pipe, a device or a folder there, or where the link leads, is refused. Gives up within
+/// about two seconds, when another program holds the folder or something other than a file lies where the
+/// bytes are staged. Gives the `Stamp` of the new file. Throws `Error`.
 std::string Replace(const std::string& path, std::string_view bytes);
 /// True when the file is gone, or never was there.
 bool Remove(const std::string& path);

@@ -114,6 +114,32 @@ TEST_F(Storage, ReplacesWhatALinkLeadsToAndKeepsTheLink) {
     EXPECT_THROW(Files::Replace(UserFolder::PathOf("loop.colony"), "x"), Files::Error);
 }
 
+// Written through, a link to a device would put a file in the device's place: neither a player's pipe nor a
+// device of the system is a game that a save may take the place of.
+TEST_F(Storage, LeavesAnythingButAFileWhereASaveBelongs) {
+    const std::string path = UserFolder::PathOf("game.colony");
+    const std::string other = UserFolder::PathOf("elsewhere");
+    const auto linked = [&] { return symlink("elsewhere", path.c_str()) == 0; };
+    std::vector<std::pair<const char*, std::function<bool()>>> kinds{
+        {"a pipe", [&] { return mkfifo(path.c_str(), 0600) == 0; }},
+        {"a link to a pipe", [&] { return mkfifo(other.c_str(), 0600) == 0 && linked(); }},
+        {"a link to a folder", [&] { return mkdir(other.c_str(), 0700) == 0 && linked(); }},
+    };
+    if (geteuid() == 0) {
+        kinds.emplace_back("a link to a device", [&] {
+            return mknod(other.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0 && linked();
+        });
+    }
+    for (const auto& [what, put] : kinds) {
+        ASSERT_TRUE(put()) << what;
+        const auto kind = std::filesystem::status(path).type();
+        EXPECT_THROW(Files::Replace(path, "a game"), Files::Error) << what;
+        EXPECT_EQ(std::filesystem::status(path).type(), kind) << what << " is left as it was";
+        std::filesystem::remove(path);
+        std::filesystem::remove(other);
+    }
+}
+
 TEST_F(Storage, GivesUpSoonOnAnythingButAFileWhereItStagesAndOnAHeldFolder) {
     const std::string path = UserFolder::PathOf("game.colony");
     Files::Replace(path, "the old text");
