@@ -6,10 +6,12 @@
 
 #include "core/game/game_pattern.h"
 #include "core/save/save_data.h"
+#include "core/save/save_schema.h"
 #include "core/save/save_system.h"
 #include "platform/base/enum_names.h"
 #include "platform/base/log.h"
 #include "platform/base/reset.h"
+#include "platform/base/text.h"
 #include "platform/storage/app_version.h"
 #include "platform/storage/files.h"
 
@@ -31,6 +33,9 @@ std::string NumberedName(int number) {
     return fmt::format("{}{:0{}}", SaveData::kDefaultName.substr(0, kNumberAt), number,
                        SaveData::kDefaultName.size() - kNumberAt);
 }
+
+// A file's name holds the extension too.
+constexpr std::size_t kLongestName = Nrbf::kLongestFileName - SaveSystem::kExtension.size();
 
 bool IsNumbered(std::string_view name) {
     const std::string_view prefix = SaveData::kDefaultName.substr(0, kNumberAt);
@@ -65,7 +70,9 @@ std::string SaveData::UnusedName() {
 std::string SaveData::FreeNameBeside(std::string_view taken) {
     if (IsNumbered(taken)) return UnusedName();
     for (int copy = 2;; ++copy) {
-        std::string name = fmt::format("{} ({})", taken, copy);
+        const std::string number = fmt::format(" ({})", copy);
+        // Cut so that the number still fits in a file's name, beside a name as long as a file's may be.
+        std::string name = std::string(FirstBytes(taken, kLongestName - number.size())).append(number);
         if (!SaveSystem::DoesFileExist(name)) return name;
     }
 }

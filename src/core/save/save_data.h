@@ -40,7 +40,8 @@ public:
     /// never writes over an earlier one.
     static std::string UnusedName();
     /// A name that no file has yet, to keep a game beside the one that took `taken`: the next free number
-    /// for a numbered name, else "NAME (2)", "NAME (3)", ...
+    /// for a numbered name, else "NAME (2)", "NAME (3)", ..., where the end of a name too long to take the
+    /// number gives way to it.
     static std::string FreeNameBeside(std::string_view taken);
     /// Makes `data` current. To look at a file first, read it with `SaveSystem::LoadFile` and pass it here.
     static SaveData& MakeCurrent(std::string filename, std::shared_ptr<SaveData> data);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "core/save/save_data.h"
+#include "core/save/save_schema.h"
 #include "core/save/save_system.h"
 #include "platform/storage/files.h"
 #include "support/scene_fixture.h"
@@ -65,6 +66,13 @@ TEST_F(CurrentSave, AGameThatSomebodyElsePutUnderThisGamesNameIsKept) {
     SaveElsewhere("save_001", 10);
     EXPECT_TRUE(SaveData::HoldsAnotherGame("save_001"));
     EXPECT_EQ(SaveData::NameToSaveUnder(), "save_003");
+
+    // Beside a name as long as a file's may be, the number takes the place of its end.
+    const std::string longest(Nrbf::kLongestFileName - SaveSystem::kExtension.size(), 'x');
+    ASSERT_TRUE(SaveData::Save(longest));
+    Files::Replace(SaveSystem::GetPath(longest), "somebody's");
+    EXPECT_TRUE(SaveData::Save(SaveData::NameToSaveUnder()));
+    EXPECT_EQ(Bytes(longest), "somebody's");
 }
 
 }  // namespace
