@@ -389,13 +389,15 @@ TEST_F(FrontEnd, ContinueIsOfferedOnlyWhenAGameCanBeTakenUp) {
     EXPECT_FALSE(Sees(kContinue));
     EXPECT_FALSE(Logged("Error")) << "nobody asked for it yet";
 
-    // Should the game go bad after the menu offered it, the menu stays.
+    // Should the game go bad after the menu offered it, the menu stays, and offers it no longer.
     Files::Replace(SaveSystem::GetPath("save_001"), good);
     StartAtMenu();
     Files::Replace(SaveSystem::GetPath("save_001"), "rubbish");
     Click(kContinue);
-    WaitFor({"The last saved game could not be loaded.", "无法读取上次的存档。"});
+    WaitFor({"The last save, “save_001”, could not be read, and no other game can be taken up.",
+             "无法读取上次的存档“save_001”，也没有其他可以继续的存档。"});
     EXPECT_TRUE(Logged("Error Loading Data save_001.colony"));
+    EXPECT_FALSE(Sees(kContinue));
     EXPECT_TRUE(CanClick({"New game", "新游戏"}));
     EXPECT_EQ(Bytes("save_001"), "rubbish");
 }

@@ -42,6 +42,16 @@ std::string TellOfTheStandIn(const SaveData::Latest& latest) {
         Elide(latest.passed_over, kLongestShownName), Elide(latest.name, kLongestShownName));
 }
 
+/// What the player is told when no game could be taken up at all.
+std::string TellOfNoGame(const SaveData::Latest& latest) {
+    if (latest.passed_over.empty())
+        return Localize("The last saved game could not be loaded.", "无法读取上次的存档。");
+    return fmt::format(
+        fmt::runtime(Localize("The last save, “{}”, could not be read, and no other game can be taken up.",
+                              "无法读取上次的存档“{}”，也没有其他可以继续的存档。")),
+        Elide(latest.passed_over, kLongestShownName));
+}
+
 }  // namespace
 
 void StartMenuPanel::Describe(Fields& fields) {
@@ -65,7 +75,9 @@ void StartMenuPanel::OnButtonContinue() {
     const SaveData::Latest latest = SaveData::ReadLatest();
     if (!latest.game) {
         Log::Warning("There is no game to continue in " + SaveData::GetLastSave());
-        WarningBanner::Announce(Localize("The last saved game could not be loaded.", "无法读取上次的存档。"));
+        // Every save has gone or gone bad since the menu offered one.
+        ButtonContinue->SetActive(false);
+        WarningBanner::Announce(TellOfNoGame(latest));
         return;
     }
     SaveData::MakeCurrent(latest.name, latest.game);

@@ -10,7 +10,8 @@ class StartMenuPanel final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// Takes up the game as it was last saved. Without a playable save, it stays on the menu.
+    /// Takes up the game as it was last saved. Without a playable save, it stays on the menu, which then offers
+    /// it no longer.
     void OnButtonContinue();
     void OnButtonNewGame() { GamePatternPanel->Show(false); }
     void OnButtonLoad() {}
