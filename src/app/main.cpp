@@ -28,10 +28,14 @@ constexpr int kIconSize = 128;
 void Configure(const Options& options) {
     Language::SetCode(options.language);
     UserFolder::SetPath(options.user_dir);
-    if (UserFolder::Path().empty())
+    if (UserFolder::Path().empty()) {
         Log::Warning(
             "There is no folder to keep saves in, so nothing can be saved: HOME names none, and the "
             "system knows no home for this user. --user-dir DIR chooses one.");
+    } else if (!UserFolder::IsWritable()) {
+        Log::Warning("Nothing can be saved in " + UserFolder::Path() +
+                     ", which cannot be written or made. --user-dir DIR chooses another folder.");
+    }
     NetSettings::Get() = options.net;
     if (const auto& size = options.window_size) Screen::SetResolution(size->width, size->height, false);
     Random::Shared().Seed(

@@ -199,32 +199,35 @@ TEST_F(Saving, APipeWhereTheSaveIsStagedOrAHeldFolderIsToldWithinTwoSeconds) {
 
 class Homeless : public Playtest {};
 
-// Saves under the current folder would seem lost once the game is started from another.
+// Saves under the current folder would seem lost once the game is started from another, and a home that may
+// not be written would fail every save.
 TEST_F(Homeless, TheMenuSaysThatNothingCanBeSavedWithoutAFolderForIt) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can be a user whom the system does not know";
-    const pid_t child = fork();
-    if (child == 0) {
-        bool told = false;
-        try {
-            constexpr uid_t kStranger = 0x7ff0'0000;
-            const std::string here = UserFolder::Path();
-            std::filesystem::create_directories(here);
-            chmod(here.c_str(), 0777);
-            if (chdir(here.c_str()) != 0 || setuid(kStranger) != 0) _exit(EXIT_FAILURE);
-            setenv("HOME", "home", 1);
-            unsetenv("XDG_DATA_HOME");
-            UserFolder::SetPath("");
-            Start();
-            Press(Key::Escape);  // the intro
-            told = Sees(Label::Containing("Nothing can be saved", "游戏无法保存")) &&
-                   std::filesystem::is_empty(here);
-        } catch (...) {
+    for (const char* home : {"home", "/"}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            bool told = false;
+            try {
+                constexpr uid_t kStranger = 0x7ff0'0000;
+                const std::string here = UserFolder::Path();
+                std::filesystem::create_directories(here);
+                chmod(here.c_str(), 0777);
+                if (chdir(here.c_str()) != 0 || setuid(kStranger) != 0) _exit(EXIT_FAILURE);
+                setenv("HOME", home, 1);
+                unsetenv("XDG_DATA_HOME");
+                UserFolder::SetPath("");
+                Start();
+                Press(Key::Escape);  // the intro
+                told = Sees(Label::Containing("Nothing can be saved", "游戏无法保存")) &&
+                       std::filesystem::is_empty(here);
+            } catch (...) {
+            }
+            _exit(told ? EXIT_SUCCESS : EXIT_FAILURE);
         }
-        _exit(told ? EXIT_SUCCESS : EXIT_FAILURE);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "with HOME at " << home;
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
 }
 
 }  // namespace

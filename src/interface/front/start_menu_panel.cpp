@@ -106,7 +106,7 @@ void StartMenuPanel::OnCreate() {
 void StartMenuPanel::OnEnable() {
     Cursor::SetVisible(true);
     Cursor::SetLocked(false);
-    if (no_folder) no_folder->SetActive(UserFolder::Path().empty());
+    if (no_folder) no_folder->SetActive(!UserFolder::IsWritable());
 }
 
 void StartMenuPanel::OnUpdate() {

@@ -10,8 +10,8 @@ class StartMenuPanel final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// Takes up the game as it was last saved. Without a playable save, it stays on the menu, which then offers
-    /// it no longer.
+    /// Takes up the game as it was last saved. Without a playable save, it stays on the menu, which then
+    /// offers it no longer.
     void OnButtonContinue();
     void OnButtonNewGame() { GamePatternPanel->Show(false); }
     void OnButtonLoad() {}
@@ -22,7 +22,7 @@ public:
     Ref<UIPanel> SettingPanel;
     Ref<UIPanel> GamePatternPanel;
     Ref<SceneObject> ButtonContinue;  // switched on when a saved game can be taken up
-    Ref<SceneObject> no_folder;       // says that nothing can be saved, when there is nowhere to
+    Ref<SceneObject> no_folder;  // says that nothing can be saved, when there is nowhere that may be written
     std::string CustomBattleScene = "Battle_Test";
     std::string CustomBattleSceneMobile = "Battle_Test";
 

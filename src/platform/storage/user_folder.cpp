@@ -52,6 +52,15 @@ std::string UserFolder::PathOf(std::string_view file_name) {
     return folder.empty() ? folder : folder.append("/").append(file_name);
 }
 
+bool UserFolder::IsWritable() {
+    std::filesystem::path folder = Path();
+    if (folder.empty()) return false;
+    std::error_code error;
+    while (!std::filesystem::exists(folder, error) && folder.has_relative_path())
+        folder = folder.parent_path();
+    return std::filesystem::is_directory(folder, error) && access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 TemporaryUserFolder::TemporaryUserFolder()
     : path(std::filesystem::temp_directory_path() / "marrowvale-XXXXXX") {
     if (!mkdtemp(path.data())) throw std::system_error(errno, std::generic_category(), path);

@@ -15,6 +15,9 @@ std::string Path();
 void SetPath(std::string path);
 /// Empty when `Path` is.
 std::string PathOf(std::string_view file_name);
+/// Whether a save could be written there: `Path` is a folder that this user may write, or the nearest folder
+/// above it that there is may be written, so that it can be made. False when `Path` is empty.
+bool IsWritable();
 
 }  // namespace UserFolder
 
