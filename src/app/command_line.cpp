@@ -96,11 +96,18 @@ std::function<bool(const std::string&)> AnyText(std::string& into) {
     };
 }
 
-/// A folder, or a place where one can be made: not a file, nor anything else that is not a folder.
-bool IsFolderOrNothing(const std::string& path) {
+/// A folder, or a place where one can be made: where nothing is yet, and the nearest that is above it is a
+/// folder, not a file or anything else.
+bool IsFolderOrCanBe(const std::string& path) {
     std::error_code error;
-    const std::filesystem::file_status found = std::filesystem::status(path, error);
-    return found.type() == std::filesystem::file_type::not_found || std::filesystem::is_directory(found);
+    std::filesystem::path place = std::filesystem::absolute(path, error);
+    for (;;) {
+        const std::filesystem::file_status found = std::filesystem::status(place, error);
+        if (found.type() != std::filesystem::file_type::not_found)
+            return std::filesystem::is_directory(found);
+        if (!place.has_relative_path()) return true;
+        place = place.parent_path();
+    }
 }
 
 std::vector<Flag> Flags(Options& options) {
@@ -115,7 +122,7 @@ std::vector<Flag> Flags(Options& options) {
                      }});
     flags.push_back({"--user-dir", "DIR", "Where saves are kept (default: the XDG data folder)",
                      Saying("a folder"), [&options](const std::string& given) {
-                         return AnyText(options.user_dir)(given) && IsFolderOrNothing(given);
+                         return AnyText(options.user_dir)(given) && IsFolderOrCanBe(given);
                      }});
     flags.push_back({"--windowed", "WxH", "Play in a window of this size, not full screen", Saying(sizes),
                      [&options](const std::string& given) {

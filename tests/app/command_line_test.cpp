@@ -59,6 +59,7 @@ TEST(CommandLine, ARefusalNamesTheFlagAndSaysWhatItTakes) {
         {{"--net-address", "  "}, R"(--net-address takes a host name or address, not "  ".)"},
         {{"--user-dir", " "}, R"(--user-dir takes a folder, not " ".)"},
         {{"--user-dir", "/dev/null"}, R"(--user-dir takes a folder, not "/dev/null".)"},
+        {{"--user-dir", "/dev/null/saves"}, R"(--user-dir takes a folder, not "/dev/null/saves".)"},
         // Each value of a flag given twice, not only the one that counts.
         {{"--frames", "0x10", "--frames", "5"},
          R"(--frames takes a whole number of at least 1, not "0x10".)"},
