@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <functional>
@@ -96,6 +97,12 @@ std::function<bool(const std::string&)> AnyText(std::string& into) {
     };
 }
 
+/// Which no host name or address holds.
+bool IsSpaceOrControl(char byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    return code <= ' ' || code == 0x7F;
+}
+
 /// A folder, or a place where one can be made: where nothing is yet, and the nearest that is above it is a
 /// folder, not a file or anything else.
 bool IsFolderOrCanBe(const std::string& path) {
@@ -143,7 +150,10 @@ std::vector<Flag> Flags(Options& options) {
                      }});
     flags.push_back({"--net-address", "HOST",
                      "Where the scene Network_Test meets (default: this machine alone)",
-                     Saying("a host name or address"), AnyText(options.net.address)});
+                     Saying("a host name or address"), [&options](const std::string& given) {
+                         options.net.address = given;
+                         return !given.empty() && std::ranges::none_of(given, IsSpaceOrControl);
+                     }});
     flags.push_back({"--net-port", "PORT", "Its UDP port",
                      [](std::string_view given) { return kPort.Describe(given); },
                      [&options](const std::string& given) {

@@ -57,6 +57,7 @@ TEST(CommandLine, ARefusalNamesTheFlagAndSaysWhatItTakes) {
         {{"--user-dir="}, "--user-dir takes a folder."},
         {{"--net-address", ""}, "--net-address takes a host name or address."},
         {{"--net-address", "  "}, R"(--net-address takes a host name or address, not "  ".)"},
+        {{"--net-address", "my host"}, R"(--net-address takes a host name or address, not "my host".)"},
         {{"--user-dir", " "}, R"(--user-dir takes a folder, not " ".)"},
         {{"--user-dir", "/dev/null"}, R"(--user-dir takes a folder, not "/dev/null".)"},
         {{"--user-dir", "/dev/null/saves"}, R"(--user-dir takes a folder, not "/dev/null/saves".)"},
