@@ -1,14 +1,20 @@
 #include "app/command_line.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <ostream>
+#include <system_error>
 #include <vector>
 
+#include "platform/base/text.h"
+#include "platform/resource/resources.h"
+#include "platform/scene/scene.h"
 #include "platform/storage/app_version.h"
 #include "platform/window/window.h"
 
@@ -83,11 +89,32 @@ std::function<std::string(std::string_view)> Saying(std::string text) {
     return [text = std::move(text)](std::string_view) { return text; };
 }
 
+/// Any text but one of spaces alone.
 std::function<bool(const std::string&)> AnyText(std::string& into) {
     return [&into](const std::string& given) {
         into = given;
-        return !given.empty();
+        return !IsBlank(given);
     };
+}
+
+/// Which no host name or address holds.
+bool IsSpaceOrControl(char byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    return code <= ' ' || code == 0x7F;
+}
+
+/// A folder, or a place where one can be made: where nothing is yet, and the nearest that is above it is a
+/// folder, not a file or anything else.
+bool IsFolderOrCanBe(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path place = std::filesystem::absolute(path, error);
+    for (;;) {
+        const std::filesystem::file_status found = std::filesystem::status(place, error);
+        if (found.type() != std::filesystem::file_type::not_found)
+            return std::filesystem::is_directory(found);
+        if (!place.has_relative_path()) return true;
+        place = place.parent_path();
+    }
 }
 
 std::vector<Flag> Flags(Options& options) {
@@ -101,14 +128,20 @@ std::vector<Flag> Flags(Options& options) {
                          return given == "en" || given == "zh";
                      }});
     flags.push_back({"--user-dir", "DIR", "Where saves are kept (default: the XDG data folder)",
-                     Saying("a folder"), AnyText(options.user_dir)});
+                     Saying("a folder"), [&options](const std::string& given) {
+                         return AnyText(options.user_dir)(given) && IsFolderOrCanBe(given);
+                     }});
     flags.push_back({"--windowed", "WxH", "Play in a window of this size, not full screen", Saying(sizes),
                      [&options](const std::string& given) {
                          options.window_size = ParseSize(given);
                          return options.window_size.has_value();
                      }});
-    flags.push_back({"--scene", "NAME", "Start in this scene instead of the menu",
-                     Saying("the name of a scene"), AnyText(options.scene)});
+    flags.push_back(
+        {"--scene", "NAME", "Start in this scene instead of the menu",
+         Saying(fmt::format("the name of a scene ({})", fmt::join(Resources::List("scenes", ".yaml"), ", "))),
+         [&options](const std::string& given) {
+             return AnyText(options.scene)(given) && Scene::Exists(given);
+         }});
     flags.push_back({"--frames", "N", "Quit after this many frames, saying so, to time the start",
                      [](std::string_view given) { return kFrames.Describe(given); },
                      [&options](const std::string& given) {
@@ -117,7 +150,10 @@ std::vector<Flag> Flags(Options& options) {
                      }});
     flags.push_back({"--net-address", "HOST",
                      "Where the scene Network_Test meets (default: this machine alone)",
-                     Saying("a host name or address"), AnyText(options.net.address)});
+                     Saying("a host name or address"), [&options](const std::string& given) {
+                         options.net.address = given;
+                         return !given.empty() && std::ranges::none_of(given, IsSpaceOrControl);
+                     }});
     flags.push_back({"--net-port", "PORT", "Its UDP port",
                      [](std::string_view given) { return kPort.Describe(given); },
                      [&options](const std::string& given) {
@@ -180,11 +216,12 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
         complaint = Refusal(flags, error);
     }
     // A value that is wrong is told first: it may be why CLI11 found a word too many, as when a flag that is
-    // left without its value takes the next flag for it.
+    // left without its value takes the next flag for it. A flag given twice takes the last of its values,
+    // but none of them may be wrong.
     for (std::size_t index = 0; index < flags.size(); ++index) {
-        const std::vector<std::string>& values = given[index]->results();
-        if (!values.empty() && !flags[index].read(values.back()))
-            return Refuse(app, Refusal(flags[index], values.back()), err);
+        for (const std::string& value : given[index]->results()) {
+            if (!flags[index].read(value)) return Refuse(app, Refusal(flags[index], value), err);
+        }
     }
     if (complaint) return Refuse(app, *complaint, err);
     return std::nullopt;

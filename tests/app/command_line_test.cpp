@@ -55,8 +55,15 @@ TEST(CommandLine, ARefusalNamesTheFlagAndSaysWhatItTakes) {
         {{"--windowed", "0x500x400"},
          R"(--windowed takes a size from 640x360 to 8192x8192, such as 1280x720, not "0x500x400".)"},
         {{"--user-dir="}, "--user-dir takes a folder."},
-        {{"--scene"}, "--scene takes the name of a scene."},
         {{"--net-address", ""}, "--net-address takes a host name or address."},
+        {{"--net-address", "  "}, R"(--net-address takes a host name or address, not "  ".)"},
+        {{"--net-address", "my host"}, R"(--net-address takes a host name or address, not "my host".)"},
+        {{"--user-dir", " "}, R"(--user-dir takes a folder, not " ".)"},
+        {{"--user-dir", "/dev/null"}, R"(--user-dir takes a folder, not "/dev/null".)"},
+        {{"--user-dir", "/dev/null/saves"}, R"(--user-dir takes a folder, not "/dev/null/saves".)"},
+        // Each value of a flag given twice, not only the one that counts.
+        {{"--frames", "0x10", "--frames", "5"},
+         R"(--frames takes a whole number of at least 1, not "0x10".)"},
         {{"--fast"}, "The following argument was not expected: --fast"},
     };
     for (const auto& [args, said] : refused) {
@@ -65,6 +72,25 @@ TEST(CommandLine, ARefusalNamesTheFlagAndSaysWhatItTakes) {
         EXPECT_EQ(outcome.status, 2) << args.front();
         EXPECT_EQ(outcome.said, "marrowvale: " + said);
         EXPECT_THAT(outcome.rest, testing::HasSubstr("--frames N")) << "the flags follow";
+    }
+}
+
+TEST(CommandLine, RefusesASceneThatThereIsNotAndNamesThoseThatThereAre) {
+    const struct {
+        std::vector<std::string> args;
+        std::string ending;
+    } refused[] = {
+        {{"--scene", "Nowhere"}, R"(StartGame), not "Nowhere".)"},
+        {{"--scene", " "}, R"(StartGame), not " ".)"},
+        {{"--scene"}, "StartGame)."},
+    };
+    for (const auto& [args, ending] : refused) {
+        Options options;
+        const Outcome outcome = Parse(args, options);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_THAT(outcome.said, testing::StartsWith("marrowvale: --scene takes the name of a scene ("));
+        EXPECT_THAT(outcome.said, testing::HasSubstr("Colony_Bagdad, "));
+        EXPECT_THAT(outcome.said, testing::EndsWith(ending));
     }
 }
 

@@ -44,6 +44,8 @@ std::string ListCities(const std::vector<std::string>& ids) {
 /// Where a mark may stand beside its city's marker, in the order of preference: above, below, right, left.
 constexpr std::pair<Vector2, Vector2> kMarkSides[] = {
     {{0.5f, 1}, {0.5f, 0}}, {{0.5f, 0}, {0.5f, 1}}, {{1, 0.5f}, {0, 0.5f}}, {{0, 0.5f}, {1, 0.5f}}};
+/// Canvas pixels between a mark and its city's marker, whose name plate would otherwise touch it.
+constexpr float kMarkClearance = 4;
 
 /// Whether `mark` covers a name, a plate or an emblem that shows on the map, other than its own.
 bool CoversAny(Widget& mark, const SceneObject& map) {
@@ -61,14 +63,18 @@ bool CoversAny(Widget& mark, const SceneObject& map) {
 
 /// On the first side of its city that leaves every other name on the map clear, or above it if none does.
 void PlaceClear(Widget& mark, const SceneObject& map) {
-    for (const auto& [anchor, pivot] : kMarkSides) {
+    const auto stand = [&mark](const std::pair<Vector2, Vector2>& side) {
+        const auto& [anchor, pivot] = side;
         mark.SetAnchor(anchor);
         mark.SetPivot(pivot);
+        mark.SetOffset((anchor - pivot) * kMarkClearance);
         if (Canvas* canvas = mark.GetCanvas()) canvas->Invalidate();  // it has just moved to its city
+    };
+    for (const auto& side : kMarkSides) {
+        stand(side);
         if (!CoversAny(mark, map)) return;
     }
-    mark.SetAnchor(kMarkSides[0].first);
-    mark.SetPivot(kMarkSides[0].second);
+    stand(kMarkSides[0]);
 }
 
 /// "Spearman ×3, Archer ×2", and the sum of them.

@@ -424,9 +424,15 @@ TEST_F(Army, TheWorldMapsNamesStandClearOfEachOtherWhereverHomeIs) {
                     << names[i]->GetText() << " and " << names[j]->GetText();
             }
         }
+        // The mark stands a little apart, not against the edge of a plate or an emblem, its own city's too.
         const Rect mark = Widget::Of(*window.home_mark).CanvasRect();
+        const Rect around{mark.min - Vector2{2, 2}, mark.max + Vector2{2, 2}};
+        for (const Text* name : names) {
+            if (&name->Object() == window.home_mark.Get()) continue;
+            EXPECT_FALSE(overlap(around, rect_of(*name))) << "the mark and " << name->GetText();
+        }
         for (const CitySlot* city : map.GetComponentsInChildren<CitySlot>())
-            EXPECT_FALSE(overlap(mark, Widget::Of(city->icon->Object()).CanvasRect()))
+            EXPECT_FALSE(overlap(around, Widget::Of(city->icon->Object()).CanvasRect()))
                 << "the emblem of " << city->GetCity()->id;
         if (home->id == "damascus" || home->id == "aleppo") Shot("world_home_" + home->id);
         Close(window);

@@ -331,6 +331,12 @@ TEST_F(Battle, LongDefeatLosesTheArmyAndTheCameraWatchesToTheEnd) {
 
 TEST_F(Battle, OneWhoRodeOutAloneIsNotToldOfAnArmyThatHeLost) {
     Raid({}, 3);
+    Press(Key::Escape);
+    WaitFor({"Sound the Retreat", "鸣金收兵"});
+    Shot("retreat_alone");
+    EXPECT_FALSE(Sees(Label::Containing("survivors", "幸存的将士")));
+    EXPECT_TRUE(Sees(Label::Containing("You ride home", "你将带着")));
+    Click({"Fight On", "继续战斗"});
     Avatar().Kill();
     WaitFor(kHome, 30);
     Shot("defeat_alone");
