@@ -56,7 +56,7 @@ expect 0 '^Marrowvale [0-9]+\.[0-9]+' "$game" --version
 for flag in --fast --lang=fr --windowed=800 --windowed=0x0 --windowed=800x600x2 --scene; do
     expect 2 'Usage' "$game" "$flag"
 done
-expect 1 "^${one_line}no scene named${one_line}$" "$game" --scene ../secret
+expect 2 "--scene takes the name of a scene${one_line}not \"\.\./secret\"" "$game" --scene ../secret
 expect 1 "^${one_line}no display${one_line}$" env DISPLAY=:nowhere "$game" --scene "$scene"
 expect 1 "^${one_line}OpenGL ES 3${one_line}$" env SDL_VIDEODRIVER=dummy "$game" --scene "$scene"
 expect 0 'Geometry: 800x450' xvfb-run -a "$0" "$1" --play
