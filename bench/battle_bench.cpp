@@ -323,6 +323,13 @@ unsigned SeedBase() {
     return base;
 }
 
+/// The seeds of each case: `MARROWVALE_BATTLE_SEEDS`, for a quicker look, or the benchmark's own number.
+unsigned SeedsOf(const benchmark::State& state) {
+    const char* set = std::getenv("MARROWVALE_BATTLE_SEEDS");
+    return set && std::atoi(set) > 0 ? static_cast<unsigned>(std::atoi(set))
+                                     : static_cast<unsigned>(state.range(0));
+}
+
 struct Outcome {
     Bout bout;
     double ms = 0;  // of processor time
@@ -417,7 +424,7 @@ void PrintCases(const std::string& title, const std::vector<Case>& cases, const 
 /// Every kind against every kind, the player's kind in rows: at equal numbers, and at equal cost, where the
 /// dearer kind has the size and the cheaper as many as the same money buys.
 void Kinds(benchmark::State& state) {
-    const auto seeds = static_cast<unsigned>(state.range(0));
+    const unsigned seeds = SeedsOf(state);
     const auto size = static_cast<int>(state.range(1));
     const TemporaryUserFolder folder;
     const std::array<double, 5> costs = Costs();
@@ -487,9 +494,18 @@ BENCHMARK(Kinds)
     ->UseRealTime();
 
 /// Fights `cases`, and prints them under `title` with the share of each as a counter.
-void Weigh(benchmark::State& state, const std::string& title, const std::vector<Case>& cases,
-           const std::vector<const char*>& keys) {
-    const auto seeds = static_cast<unsigned>(state.range(0));
+/// `MARROWVALE_BATTLE_CASES` leaves only the cases whose names hold it.
+void Weigh(benchmark::State& state, const std::string& title, std::vector<Case> cases,
+           std::vector<const char*> keys) {
+    if (const char* only = std::getenv("MARROWVALE_BATTLE_CASES")) {
+        for (std::size_t i = cases.size(); i-- > 0;) {
+            if (cases[i].name.find(only) != std::string::npos) continue;
+            cases.erase(cases.begin() + static_cast<std::ptrdiff_t>(i));
+            keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        if (cases.empty()) return state.SkipWithError("no case is named so");
+    }
+    const unsigned seeds = SeedsOf(state);
     const std::vector<Tally> tallies = TallyAll(cases, seeds, state);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         state.counters[keys[i]] = tallies[i].Share();
@@ -581,7 +597,7 @@ BENCHMARK(Sides)
 /// Seeded custom battles of equal mixed armies, both sides charging: either side should win about half of
 /// them.
 void Fairness(benchmark::State& state) {
-    const auto seeds = static_cast<unsigned>(state.range(0));
+    const unsigned seeds = SeedsOf(state);
     const auto size = static_cast<int>(state.range(1));
     const TemporaryUserFolder folder;
     Costs();
