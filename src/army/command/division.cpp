@@ -9,6 +9,9 @@ namespace {
 
 constexpr float kNamedSpace = 1.5f;
 constexpr float kUsualSpace = 2;
+// Men on foot stand shoulder to shoulder. A line twice as wide as the charge that meets it is beaten at its
+// middle while its ends wait, and the wider it grows with its numbers, the further off they wait.
+constexpr float kFootSpace = 1.25f;
 constexpr int kFurthestStop = 4;
 
 std::string NameOf(int id) {
@@ -17,13 +20,17 @@ std::string NameOf(int id) {
     return index < kNames.size() ? kNames[index] : "Class " + std::to_string(id + 1);
 }
 
+bool IsOnFoot(int id) {
+    return id == static_cast<int>(Divisions::Infantry) || id == static_cast<int>(Divisions::Archer);
+}
+
 }  // namespace
 
 Division::Division(Team* team, int divisionID, std::string name)
     : Division(team, divisionID, std::move(name), kNamedSpace) {}
 
 Division::Division(Team* team, int divisionID)
-    : Division(team, divisionID, NameOf(divisionID), kUsualSpace) {}
+    : Division(team, divisionID, NameOf(divisionID), IsOnFoot(divisionID) ? kFootSpace : kUsualSpace) {}
 
 Division::Division(Team* team, int divisionID, std::string name, float space)
     : team(team),

@@ -103,7 +103,7 @@ TEST_F(Fighting, NobodyStallsBehindAWall) {
 }
 
 TEST_F(Fighting, AHeldLineClosesOnAFoeWhoFallsUponItsEnd) {
-    std::vector<SoldierAgent*> line = Enlist(5, "spearman", Teams::Team1, {0, 0, -10});
+    std::vector<SoldierAgent*> line = Enlist(7, "spearman", Teams::Team1, {0, 0, -10});
     RunFor(4, kStep);
     std::ranges::sort(line, {}, [](const SoldierAgent* soldier) { return soldier->animal->Feet().x; });
     Creature& foe = Post();
