@@ -15,7 +15,8 @@ constexpr float kFootSpace = 1.25f;
 constexpr int kFurthestStop = 4;
 
 std::string NameOf(int id) {
-    constexpr std::array kNames = {"Infantry", "Archer", "Cavalry", "Harcher"};
+    // As the order bar names them.
+    constexpr std::array kNames = {"Infantry", "Archers", "Cavalry", "Horse Archers"};
     const auto index = static_cast<std::size_t>(id);
     return index < kNames.size() ? kNames[index] : "Class " + std::to_string(id + 1);
 }

@@ -43,8 +43,8 @@ TEST_F(Orders, OnlyListeningDivisionsObeyAndEachOrderIsConfirmed) {
     avatar.SpreadOutOrClose(false);
     avatar.SetCommand(5);
     avatar.SetFormation(-1);
-    EXPECT_EQ(std::exchange(texts, {}),
-              (Texts{"Archer! ", "Archer: Go there", "Archer! Wedge Formation", "Archer! Stand Close! "}));
+    EXPECT_EQ(std::exchange(texts, {}), (Texts{"Archers! ", "Archers: Go there", "Archers! Wedge Formation",
+                                               "Archers! Stand Close! "}));
     EXPECT_EQ(archers.Command(), Commands::GotToPoint);
     EXPECT_EQ(archers.formation.Space(), Formation::BaseSpace);
     EXPECT_EQ(infantry.Command(), Commands::Stop);

@@ -21,6 +21,7 @@
 #include "interface/battle/battle_messages.h"
 #include "interface/battle/custom_battle.h"
 #include "interface/battle/equipment_panel.h"
+#include "interface/battle/order_bar.h"
 #include "platform/base/language.h"
 #include "platform/input/input.h"
 #include "platform/input/screen.h"
@@ -362,6 +363,53 @@ TEST_F(Battle, LongEveryOrderAndFormationIsObeyed) {
     Press(Key::F4);
     WaitUntil(
         "the marked enemies to fall", [] { return Field().Enemies.empty(); }, 120);
+}
+
+TEST_F(Battle, EachKeyLightsTheOrderItGaveAndNamesTheDivisionAsTheBarDoes) {
+    Start("Battle_Test");
+    Add(kOurs, kInfantry, "10");
+    Add(kOurs, kArchers, "4");
+    Press(Key::Escape);
+    const OrderBar& bar = *Scene::Find<OrderBar>();
+    const std::vector<LocalText> buttons = {
+        {"Infantry", "步兵"}, {"Archers", "弓箭手"}, {"Cavalry", "骑兵"}, {"Horse Archers", "弓骑兵"},
+        {"All", "全军"},      {"Go There", "前往"},  {"Follow", "跟随"},  {"Charge", "冲锋"},
+        {"Attack", "集火"},   {"Halt", "停止"},      {"Line", "横阵"},    {"Square", "方阵"},
+        {"Wedge", "楔形阵"},  {"Circle", "圆阵"},    {"Disband", "解散"}};
+    const auto lit = [&] {
+        std::vector<std::string> shown;
+        for (const LocalText& button : buttons) {
+            const SceneObject& key = *Label(button).In(bar).Find().at(0)->Object().Parent();
+            if (key.FindChild("Highlight")->IsActive()) shown.emplace_back(button.en);
+        }
+        return shown;
+    };
+    using Lit = std::vector<std::string>;
+    // The horse archers' division is empty: what it is told still shows.
+    const struct {
+        Key key;
+        const char* message;
+        Lit shown;
+    } orders[] = {
+        {Key::Digit2, "Archers! ", {"Archers", "Halt", "Line"}},
+        {Key::Digit8, "Archers! Wedge Formation", {"Archers", "Halt", "Wedge"}},
+        {Key::Digit4, "Horse Archers! ", {"Horse Archers", "Halt", "Line"}},
+        {Key::Digit9, "Horse Archers! Circle Formation", {"Horse Archers", "Halt", "Circle"}},
+        {Key::F3, "Horse Archers: Charge", {"Horse Archers", "Charge", "Disband"}},
+        {Key::Digit5, "Everyone! ", {"All", "Halt"}},
+        {Key::Digit8, "Everyone! Wedge Formation", {"All", "Halt", "Wedge"}},
+        {Key::F5, "Everyone: Stop", {"All", "Halt", "Wedge"}},
+        {Key::Digit0, "Everyone! Disbanded", {"All", "Halt", "Disband"}},
+        {Key::F2, "Everyone: Follow Me", {"All", "Follow", "Disband"}},
+        {Key::Digit7, "Everyone! Square Formation", {"All", "Follow", "Square"}},
+    };
+    for (const auto& [key, message, shown] : orders) {
+        SCOPED_TRACE(message);
+        Press(key);
+        EXPECT_EQ(LeftBottomMessages::Get()->NewestMessage(), message);
+        EXPECT_EQ(lit(), shown);
+    }
+    Shot("orders");
 }
 
 TEST_F(Battle, LongEqualArmiesChargedAtOnceBothBleedInTheFirstClash) {
