@@ -43,6 +43,8 @@ constexpr float kFieldMargin = 10;  // beyond his bounds, over which he turns fu
 constexpr float kHomingPull = 2;
 constexpr float kAtGrips = 2.5f;  // from a foe to the comrade whom he fights
 constexpr float kAtHand = 1;      // beyond his reach, at which a foe still counts as at his victim
+constexpr float kMakesFor = 12;   // from the commander, within which a foe who has him as his target
+constexpr float kRescue = 32;     // is met by those of his men this near the foe
 
 enum Phase { kClosing, kLeaving };
 
@@ -97,6 +99,34 @@ Creature* Aggressor(const Brain& brain, Vector3 post, float gap, float range) {
         if (!man || man->IsDead() || !brain.agent->IsSoldierEnemy(man->agent)) continue;
         const float between = self.GapTo(*man);
         if (between >= best || Distance(post, man->Feet()) > range || !AttacksOurs(self, *man)) continue;
+        best = between;
+        nearest = man;
+    }
+    return nearest;
+}
+
+/// A foe who makes for the commander of `self`'s side, and whom too few of that side are after yet: `self`
+/// goes for him if he is near enough. A line that holds would else watch its commander cut down behind it.
+Creature* CommandersAssailant(const Brain& brain, int rescuers) {
+    const SoldierAgent* leader = rescuers > 0 ? brain.agent->GetTeam()->Leader() : nullptr;
+    if (!leader || leader == brain.agent || !leader->IsAlive() || !leader->animal) return nullptr;
+    const Creature& commander = *leader->animal;
+    const Creature& self = *brain.creature;
+    Creature* nearest = nullptr;
+    float best = kRescue;
+    for (Creature* body : std::vector(Crowd::Near(commander.Feet(), kMakesFor))) {
+        const Rider* rider = body->mount ? body->mount->GetRider() : nullptr;
+        Creature* man = rider ? rider->GetComponent<Creature>() : body;
+        if (!man || man->IsDead() || !man->agent || !brain.agent->IsSoldierEnemy(man->agent)) continue;
+        const Brain* its = man->agent->brain.Get();
+        const bool makes_for = its && its->navigator && its->navigator->TargetCreature() == &commander;
+        const float between = self.GapTo(*man);
+        if (!makes_for || between >= best) continue;
+        const auto others =
+            std::ranges::count_if(brain.agent->GetTeam()->Soldiers, [&](const SoldierAgent* ours) {
+                return ours != brain.agent && ours->brain && ours->brain->rescuing == man;
+            });
+        if (others >= rescuers) continue;
         best = between;
         nearest = man;
     }
@@ -190,6 +220,7 @@ void Guard::Describe(Fields& fields) {
     fields("sally", sally);
     fields("helps", helps);
     fields("strays", strays);
+    fields("rescuers", rescuers);
     fields("stands", stands);
 }
 
@@ -208,7 +239,9 @@ void Guard::Update(Brain& brain) const {
     Creature* nearest = foe ? nullptr : NearestFoe(brain);
     const bool nearest_in_reach = nearest && self.weapons->IsInReach(*nearest);
     const bool looks_round = nearest && !nearest_in_reach && !hunts && !weapon->Shoots();
-    Creature* aggressor = looks_round ? Aggressor(brain, post, helps, strays) : nullptr;
+    Creature* aggressor = looks_round ? CommandersAssailant(brain, rescuers) : nullptr;
+    brain.rescuing = aggressor ? aggressor : nearest == brain.rescuing ? nearest : nullptr;
+    if (looks_round && !aggressor) aggressor = Aggressor(brain, post, helps, strays);
     if (!foe) foe = aggressor ? aggressor : nearest;
 
     const bool in_reach =

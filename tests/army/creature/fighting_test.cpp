@@ -115,6 +115,24 @@ TEST_F(Fighting, AHeldLineClosesOnAFoeWhoFallsUponItsEnd) {
     EXPECT_LT(far_end.GapTo(foe), 2.5f) << "the other end of the line comes to help";
 }
 
+TEST_F(Fighting, TheNearestOfAHeldLineGoToTheirCommandersAidFarBehindIt) {
+    const SoldierAgent& commander = SpawnAvatar({0, 0, -24});
+    const std::vector<SoldierAgent*> line = Enlist(10, "spearman", Teams::Team1, {0, 0, -4});
+    RunFor(4, kStep);
+    // Beyond where those who hold their places look round for foes.
+    Creature& foe = Post();
+    foe.Teleport(commander.Position() + Vector3{2, 0, 1}, Vector3::Forward());
+    foe.agent->brain->navigator->SetTarget(&commander.Object(), false);
+    const auto struck = [&] { return foe.receiver->health < foe.receiver->max_health; };
+    EXPECT_TRUE(RunUntil(12, struck)) << "nobody came to his aid";
+    const Formation& ranks = Teams::Team1.Divisions[0].formation;
+    const auto away = std::ranges::count_if(line, [&](const SoldierAgent* man) {
+        return Distance(man->Position(), ranks.GetDestination(man)) > 4;
+    });
+    EXPECT_LE(away, 2) << "the rest of the line holds";
+    EXPECT_EQ(Teams::Team1.Divisions[0].Command(), Commands::Stop);
+}
+
 TEST_F(Fighting, AHeldManGoesForAFoeWhoShootsAtHisCommander) {
     const SoldierAgent& commander = SpawnAvatar({0, 0, -16});
     const std::vector<SoldierAgent*> line = Enlist(5, "spearman", Teams::Team1, {0, 0, -10});
