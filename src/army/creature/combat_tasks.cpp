@@ -43,6 +43,7 @@ constexpr float kFieldMargin = 10;  // beyond his bounds, over which he turns fu
 constexpr float kHomingPull = 2;
 constexpr float kAtGrips = 2.5f;  // from a foe to the comrade whom he fights
 constexpr float kAtHand = 1;      // beyond his reach, at which a foe still counts as at his victim
+constexpr float kJoinsIn = 14;    // the gap between the foot of his side and the foe at which a rider lets go
 constexpr float kMakesFor = 12;   // from the commander, within which a foe who has him as his target
 constexpr float kRescue = 32;     // is met by those of his men this near the foe
 
@@ -195,6 +196,31 @@ bool HasLineOfFire(const Creature& self, const Creature& foe) {
     return !Physics::Raycast({self.Chest(), way.Normalized()}, way.Length(), LayerMask::Of(Layer::Default));
 }
 
+/// Whether a rider holds back for the foot of his side who charge with him, keeping `pace` behind their
+/// front until they are near the foe: riders who go in alone are beaten before the foot come up.
+bool WaitsForTheFoot(Brain& brain, const Creature& foe, float pace) {
+    Creature& self = *brain.creature;
+    if (pace <= 0 || !self.IsRiding() || !brain.agent) return false;
+    const Vector3 toward = Toward(self, foe);
+    const float gap = self.GapTo(foe);
+    std::optional<float> front;  // how far his foot are ahead of him toward the foe
+    for (const SoldierAgent* man : brain.agent->GetTeam()->Soldiers) {
+        if (man->IsPlayer() || !man->animal || man->animal->IsRiding() ||
+            man->GetDivision().Command() != Commands::Charge)
+            continue;
+        const float ahead = Dot(man->animal->Feet() - self.Feet(), toward);
+        front = std::max(front.value_or(ahead), ahead);
+    }
+    if (!front || gap - *front < kJoinsIn || gap < kJoinsIn) return false;
+    if (*front - pace > 0) {
+        brain.navigator->Approach(foe.Feet(), Gait::Run, 0);
+    } else {
+        brain.navigator->Stand();
+        self.Face(toward);
+    }
+    return true;
+}
+
 }  // namespace
 
 void ChooseWeapon::Describe(Fields& fields) {
@@ -296,11 +322,12 @@ void Skirmish::Update(Brain& brain) const {
 
 void RideDown::Describe(Fields& fields) {
     fields("overrun", overrun);
+    fields("pace", pace);
 }
 
 void RideDown::Update(Brain& brain) const {
     Creature* foe = FoeOf(brain);
-    if (!foe) return;
+    if (!foe || WaitsForTheFoot(brain, *foe, pace)) return;
     Creature& self = *brain.creature;
     Brain::Memory& memory = brain.memory;
     StrikeInPassing(self, *foe);

@@ -1,3 +1,4 @@
+#include <ranges>
 #include <set>
 
 #include "army/creature/brain.h"
@@ -50,6 +51,20 @@ TEST_F(Fighting, CavalryRideThroughWheelAndComeAgain) {
         ASSERT_TRUE(RunUntil(4, [&] { return lancer.GapTo(post) > 8; }));
         EXPECT_LT(post.receiver->health, health - 30) << "the lance as well as the hooves";
     }
+}
+
+TEST_F(Fighting, RidersWhoChargeWithFootComeInWithThem) {
+    const Creature& post = Post();
+    const std::vector<SoldierAgent*> foot = Enlist(6, "swordsman", Teams::Team1, {0, 0, -45});
+    const std::vector<SoldierAgent*> riders = Enlist(3, "lancer", Teams::Team1, {0, 0, -50});
+    Teams::Team1.SetCommand(Commands::Charge);
+    const auto nearest = [&](const std::vector<SoldierAgent*>& men) {
+        return std::ranges::min(
+            men | std::views::transform([&](const SoldierAgent* man) { return man->animal->GapTo(post); }));
+    };
+    ASSERT_TRUE(RunUntil(30, [&] { return nearest(riders) < 3; }));
+    // Alone they would have been upon him with the foot still more than twenty metres off.
+    EXPECT_LT(nearest(foot), 10) << "the riders went in alone";
 }
 
 TEST_F(Fighting, AChargeIsHeardOnlyNearTheCamera) {
