@@ -366,6 +366,7 @@ void RideDown::Update(Brain& brain) const {
 void Circle::Describe(Fields& fields) {
     fields("radius", radius);
     fields("field", field);
+    fields("pace", pace);
 }
 
 void Circle::Start(Brain& brain) const {
@@ -375,7 +376,7 @@ void Circle::Start(Brain& brain) const {
 
 void Circle::Update(Brain& brain) const {
     Creature* foe = FoeOf(brain);
-    if (!foe) return;
+    if (!foe || WaitsForTheFoot(brain, *foe, pace)) return;
     Creature& self = *brain.creature;
     const Vector3 toward = Toward(self, *foe);
     const float off_course = Clamp((self.GapTo(*foe) - radius) / (radius / 3), -2.0f, 3.0f);

@@ -57,6 +57,7 @@ struct Circle : AITask {
 
     float radius = 14;
     float field = 40;  // how far from the middle of the field he rides before he turns back
+    float pace = 0;    // as of `RideDown`
 };
 
 }  // namespace Marrowvale::Tasks

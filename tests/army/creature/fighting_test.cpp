@@ -1,3 +1,4 @@
+#include <map>
 #include <ranges>
 #include <set>
 
@@ -39,6 +40,34 @@ TEST_F(Fighting, ArchersShootFromAfarAndFallBackFromAFoe) {
     post.Teleport(archer.Position() + Vector3{0, 0, 4}, Vector3::Forward());
     RunFor(4, kStep);
     EXPECT_GT(archer.GapTo(post), 6);
+}
+
+TEST_F(Fighting, ABowmanOnFootWoundsHorsemenMostAndAHeldOneShootsOnAtAFoeUponHim) {
+    const SoldierAgent& bowman = Enlist("archer", Teams::Team1, {0, 0, 0});
+    std::map<std::string, float> heaviest;  // of the arrows that each took
+    for (const char* type : {"swordsman", "lancer"}) {
+        // He stands still and never dies, so that every arrow counts.
+        Creature& target = *Enlist(type, Teams::Team2, {0, 0, 20}).animal;
+        target.agent->brain->SetEnabled(false);
+        for (DamageReceiver* body : {target.receiver, target.Carrier().receiver}) {
+            body->health = body->max_health = 10000;
+            body->onDamaged.Connect(body, [&, type](const DamageReport& report) {
+                heaviest[type] = std::max(heaviest[type], report.amount);
+            });
+        }
+        RunFor(12, kStep);
+        target.Carrier().Object().Destroy();
+        Step();
+    }
+    EXPECT_GT(heaviest["lancer"], heaviest["swordsman"] * 1.5f) << "through mail, at a gallop or not";
+
+    // Held behind his line, he has no need of his dagger, which would make him one of the foot.
+    Creature& foe = Post();
+    foe.Teleport(bowman.Position() + Vector3{0, 0, 1.2f}, -Vector3::Forward());
+    const float health = foe.receiver->health;
+    RunFor(4, kStep);
+    EXPECT_EQ(bowman.DivisionEnum(), Divisions::Archer);
+    EXPECT_LT(foe.receiver->health, health);
 }
 
 TEST_F(Fighting, CavalryRideThroughWheelAndComeAgain) {
