@@ -330,6 +330,8 @@ void RideDown::Update(Brain& brain) const {
     if (!foe || WaitsForTheFoot(brain, *foe, pace)) return;
     Creature& self = *brain.creature;
     Brain::Memory& memory = brain.memory;
+    // A horse that rears at the spears does not carry him on through the line: he fights it out there.
+    if (const Mount* horse = self.Carrier().mount; horse && horse->IsRearing()) memory.phase = kClosing;
     StrikeInPassing(self, *foe);
     if (memory.phase == kLeaving) {
         const bool through = (memory.point - self.Feet()).Flat().Length() < kCommitted / 2;

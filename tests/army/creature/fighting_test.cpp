@@ -202,13 +202,15 @@ TEST_F(Fighting, AHorseRearsAtALevelledSpearAndRunsDownAnyOtherMan) {
         man.receiver->onDamaged.Connect(
             &man, [&](const DamageReport& report) { trampled = trampled || report.dealer == horse.mount; });
         bool reared = false;
-        RunUntil(8, [&] { return (reared = reared || horse.mount->IsRearing()) && horse.GapTo(man) > 3; });
+        RunUntil(8, [&] { return (reared = reared || horse.mount->IsRearing()) || trampled; });
+        RunFor(1, kStep);
         const bool hurt = horse.receiver->health < horse.receiver->max_health;
         EXPECT_EQ(reared, type == std::string_view("spearman"));
         EXPECT_EQ(hurt, reared) << "it runs onto the spear";
         EXPECT_NE(trampled, reared);
         for (SoldierAgent* soldier : std::vector(SoldierAgent::SoldierAgents))
             soldier->animal->Carrier().Object().Destroy();
+        for (Mount* mount : Mount::GetAll().Copy()) mount->Object().Destroy();
         Step();
     }
 }

@@ -80,7 +80,9 @@ protected:
     }
 
     /// Raids Basra, where each three points of `defence` are a spearman and a skirmisher.
-    void Raid(const char* unit, int count, int defence) { Raid({{unit, count}}, defence); }
+    void Raid(const char* unit, int count, int defence, const std::string& city = "basra") {
+        Raid({{unit, count}}, defence, city);
+    }
     void Raid(const std::vector<std::pair<std::string, int>>& army, int defence,
               const std::string& city = "basra") {
         CloseHelp();  // it greets every arrival on the first day
@@ -461,6 +463,49 @@ TEST_F(Battle, LongAHeldLineTakesSomeOfThoseWhoChargeIt) {
     EXPECT_GE(blows.Strikers(Teams::Team1), 18);
     WaitUntil(
         "one side to fall", [] { return Field().Companions.empty() || Field().Enemies.empty(); }, 120);
+}
+
+TEST_F(Battle, LongAHeldLineOfFortyStandsAsALineAndFightsAlongItsLength) {
+    Start("Battle_Test");
+    Add(kOurs, kInfantry, "40");
+    Add(kTheirs, kInfantry, "40");
+    Press(Key::Escape);
+    frame_time = 0.05f;
+    const Division& foot = Teams::Team1.Divisions[0];
+    Wait(5);
+    Shot("held-line-formed");
+    // Were each to cross the line to his place, it would still stand as a block in its middle.
+    const Vector3 formed = Extent(foot);
+    EXPECT_GT(formed.x, 40);
+    EXPECT_LT(formed.z, 2.5f) << "one man deep";
+    WaitUntil("the charge to reach the line", HaveMet);
+    const Blows blows;
+    Wait(6);
+    Shot("held-line-clash");
+    // A line twice as wide as the charge fought at its middle, while clumps of its ends stood apart.
+    EXPECT_GE(blows.Strikers(Teams::Team1), 30);
+    EXPECT_LT(Extent(foot).x, formed.x + 4) << "nobody strays far beyond its ends";
+}
+
+TEST_F(Battle, LongRidersMeetBracedSpearsInFrontOfTheCommander) {
+    // Mosul sends camel riders with its spearmen, and the commander stands a dozen paces behind his line.
+    Raid("spearman", 24, 36, "mosul");
+    Press(Key::F5);
+    frame_time = 0.05f;
+    std::array<int, 2> blows{};  // of the riders, at the line and at him
+    const Tracked listener;
+    DamageReceiver::onAnyDamage.Connect(&listener, [&](const DamageReport& report) {
+        const Creature* striker =
+            report.attacker ? report.attacker->GetComponentInParents<Creature>() : nullptr;
+        if (striker && striker->IsRiding() && striker->agent && striker->agent->GetTeam() == &Teams::Team2)
+            ++blows[report.victim == &Avatar() ? 1 : 0];
+    });
+    WaitUntil("the riders to reach the line", HaveMet);
+    Wait(1.5f);
+    Shot("riders-at-the-spears");
+    Wait(13.5f);
+    EXPECT_FALSE(Avatar().IsDead());
+    EXPECT_LE(blows[1] * 5, blows[0]) << "the riders went past the spears to him";
 }
 
 TEST_F(Battle, LongCustomBattleOfFiftyASideIsFoughtToTheEnd) {
