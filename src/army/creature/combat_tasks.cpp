@@ -43,6 +43,7 @@ constexpr float kFieldMargin = 10;  // beyond his bounds, over which he turns fu
 constexpr float kHomingPull = 2;
 constexpr float kAtGrips = 2.5f;  // from a foe to the comrade whom he fights
 constexpr float kAtHand = 1;      // beyond his reach, at which a foe still counts as at his victim
+constexpr float kBerth = 12;      // that riders give the enemy's commander at the end of a pass
 constexpr float kJoinsIn = 14;    // the gap between the foot of his side and the foe at which a rider lets go
 constexpr float kMakesFor = 12;   // from the commander, within which a foe who has him as his target
 constexpr float kRescue = 32;     // is met by those of his men this near the foe
@@ -86,6 +87,27 @@ bool AttacksOurs(const Creature& self, const Creature& foe) {
         return true;
     return std::ranges::any_of(Crowd::Near(foe.Feet(), kAtGrips), [&](const Creature* body) {
         return &body->Carrier() != &foe.Carrier() && IsOurs(self, *body);
+    });
+}
+
+/// How far a rider rides on past `foe`, up to `overrun`: short of the enemy's commander unless he rides at
+/// him, for those who stand about him would be ridden down by a charge that was meant for the line.
+float RideOn(const Brain& brain, const Creature& foe, Vector3 onward, float overrun) {
+    const Vector3 feet = brain.creature->Feet();
+    for (const Team* enemies : brain.agent->GetTeam()->EnemyTeams) {
+        const SoldierAgent* leader = enemies->Leader();
+        if (!leader || !leader->IsAlive() || !leader->animal || leader->animal == &foe) continue;
+        const Vector3 chief = leader->animal->Feet();
+        while (overrun > kCommitted && Distance((feet + onward * overrun).Flat(), chief.Flat()) < kBerth)
+            --overrun;
+    }
+    return overrun;
+}
+
+/// `foe` stands at grips with one of his side on foot.
+bool FightsOurFoot(const Creature& self, const Creature& foe) {
+    return std::ranges::any_of(Crowd::Near(foe.Feet(), kAtGrips), [&](const Creature* body) {
+        return body != &foe.Carrier() && !body->mount && IsOurs(self, *body);
     });
 }
 
@@ -352,6 +374,9 @@ void RideDown::Update(Brain& brain) const {
         return brain.navigator->Approach(foe->Feet() + foe->Velocity() * lead, Gait::Sprint, kRideOn);
     }
     if (foe->IsRiding() && !head_on) return CloseIn(brain, *foe, Gait::Sprint);
+    // A man who is at grips with foot of his own side he cuts down where he stands, rather than riding on
+    // through the fight and out beyond the line.
+    if (!foe->IsRiding() && FightsOurFoot(self, *foe)) return CloseIn(brain, *foe, Gait::Run);
     // A rider passes another knee to knee; a man on foot he rides over.
     const Vector3 berth = Vector3{-toward.z, 0, toward.x} * (2 * foe->Carrier().radius);
     const float lead = std::min(gap / self.SpeedOf(Gait::Sprint), kLongestLead);
@@ -362,7 +387,8 @@ void RideDown::Update(Brain& brain) const {
     const Vector3 heading = self.Carrier().Object().Forward();
     const bool lined_up = Dot(heading, toward) > kLinedUp;
     const Vector3 onward = lined_up ? (mark - self.Feet()).Flat().Normalized() : heading;
-    memory = {kLeaving, RoomFor(self, self.Feet() + onward * overrun), Time::Now() + kOverrunTime};
+    memory = {kLeaving, RoomFor(self, self.Feet() + onward * RideOn(brain, *foe, onward, overrun)),
+              Time::Now() + kOverrunTime};
 }
 
 void Circle::Describe(Fields& fields) {

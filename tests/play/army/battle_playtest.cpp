@@ -505,7 +505,7 @@ TEST_F(Battle, LongRidersMeetBracedSpearsInFrontOfTheCommander) {
     Shot("riders-at-the-spears");
     Wait(13.5f);
     EXPECT_FALSE(Avatar().IsDead());
-    EXPECT_LE(blows[1] * 5, blows[0]) << "the riders went past the spears to him";
+    EXPECT_LE(blows[1] * 10, blows[0]) << "the riders went past the spears to him";
 }
 
 TEST_F(Battle, LongCustomBattleOfFiftyASideIsFoughtToTheEnd) {
