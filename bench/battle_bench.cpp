@@ -569,7 +569,8 @@ BENCHMARK(Mixtures)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
 
-/// Equal armies from either end of the field, and set down first or second: either should win about half.
+/// Equal armies from either end of the field, and set down first or second: either should win about half;
+/// and an army of foot against one a tenth larger, which should lose most of the time.
 void Sides(benchmark::State& state) {
     const auto size = static_cast<int>(state.range(1));
     const TemporaryUserFolder folder;
@@ -583,9 +584,11 @@ void Sides(benchmark::State& state) {
         {"mixed, the player's from the north end", mixed, mixed, Lead::None, true},
         {"mixed, the player's set down first", mixed, mixed, Lead::None, false, 0},
         {"mixed, the player's set down second", mixed, mixed, Lead::None, false, 1},
+        Against({{Kind::Infantry, size}}, Lead::None, {{Kind::Infantry, size + size / 10}}),
     };
     Weigh(state, "Sides", cases,
-          {"riders_south", "riders_north", "mixed_south", "mixed_north", "mixed_first", "mixed_second"});
+          {"riders_south", "riders_north", "mixed_south", "mixed_north", "mixed_first", "mixed_second",
+           "outnumbered"});
 }
 BENCHMARK(Sides)
     ->Name("Battle/Sides")
