@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <random>
 #include <ranges>
 #include <string>
 #include <vector>
@@ -106,7 +109,6 @@ BENCHMARK(Battle)->Arg(250)->Arg(1000)->Iterations(kFrames)->Unit(benchmark::kMi
 enum class Kind { Infantry, Archers, Cavalry, HorseArchers, Spearmen };
 constexpr std::array kKinds = {Kind::Infantry, Kind::Spearmen, Kind::Archers, Kind::Cavalry,
                                Kind::HorseArchers};
-constexpr int kEqualNumbers = 20;
 
 const char* NameOf(Kind kind) {
     constexpr std::array kNames = {"infantry", "archers", "cavalry", "horse archers", "spearmen"};
@@ -138,14 +140,55 @@ enum class Lead {
     Charge,  // he orders everyone to charge
 };
 
+const char* NameOf(Lead lead) {
+    constexpr std::array kNames = {"both charging", "held", "halted", "ordered to charge"};
+    return kNames[static_cast<std::size_t>(lead)];
+}
+
 struct Troops {
     Kind kind;
     int count;
 };
 
-/// Twenty of each of the panel's four troop types: infantry, archers, cavalry and horse archers.
-const std::vector<Troops> kMixed = {
+/// A kind's share of an army.
+struct Part {
+    Kind kind;
+    int share;  // of 20
+};
+
+/// `size` soldiers in the shares that `parts` give of twenty: the shares rounded down, and what is left over
+/// to those that lost the most by the rounding, the first of equals first.
+std::vector<Troops> ArmyOf(int size, const std::vector<Part>& parts) {
+    constexpr int kWhole = 20;
+    std::vector<Troops> army;
+    std::vector<int> remainders;
+    int left = size;
+    for (const auto& [kind, share] : parts) {
+        army.push_back({kind, size * share / kWhole});
+        remainders.push_back(size * share % kWhole);
+        left -= army.back().count;
+    }
+    for (; left > 0; --left) {
+        const auto most = std::ranges::max_element(remainders);
+        ++army[static_cast<std::size_t>(most - remainders.begin())].count;
+        *most = -1;
+    }
+    std::erase_if(army, [](const Troops& troops) { return troops.count == 0; });
+    return army;
+}
+
+/// Eight foot soldiers, four bowmen, four horsemen and four mounted bowmen of every twenty: the panel's four
+/// troop types together.
+const std::vector<Part> kMixed = {
     {Kind::Infantry, 8}, {Kind::Archers, 4}, {Kind::Cavalry, 4}, {Kind::HorseArchers, 4}};
+
+/// "8 infantry, 4 archers" for an army.
+std::string NameOf(const std::vector<Troops>& army) {
+    std::string name;
+    for (const auto& [kind, count] : army)
+        name += fmt::format("{}{} {}", name.empty() ? "" : ", ", count, NameOf(kind));
+    return name;
+}
 
 /// A custom battle as a player sets it up.
 struct Case {
@@ -157,11 +200,17 @@ struct Case {
     int first = -1;           // the side set down first, 0 the player's and 1 the enemy's; -1 each in turn
 };
 
+/// The player's army, led as `lead` says, against the enemy's, who charge.
+Case Against(const std::vector<Troops>& ours, Lead lead, const std::vector<Troops>& theirs) {
+    return {fmt::format("{} {} against {}", NameOf(ours), NameOf(lead), NameOf(theirs)), ours, theirs, lead};
+}
+
 /// What one battle came to.
 struct Bout {
     int ours = 0;  // survivors
     int theirs = 0;
     bool ours_first = false;        // the player's side was set down first
+    bool commander_fell = false;    // and with him the hold: his men charge
     std::array<double, 2> dealt{};  // by the player's side, by the enemy
     std::array<int, 2> hits{};
 };
@@ -193,8 +242,9 @@ Bout Fight(const Case& battle, unsigned seed) {
     Engine::Step(kStep);
     Engine::Step(kStep);
     Random::Shared().Seed(seed);
+    SceneObject& commander = *Scene::FindNamed("Commander");
     // Without the avatar nobody leads either side.
-    if (battle.lead == Lead::None) Scene::FindNamed("Commander")->SetActive(false);
+    if (battle.lead == Lead::None) commander.SetActive(false);
     BattleManager& field = *BattleManager::Get();
     if (battle.ours_north) std::swap(field.playerSpawnPos, field.enemySpawnPos);
 
@@ -223,6 +273,8 @@ Bout Fight(const Case& battle, unsigned seed) {
         Engine::Step(kStep);
     bout.ours = static_cast<int>(field.Companions.size());
     bout.theirs = static_cast<int>(field.Enemies.size());
+    const auto* avatar = commander.GetComponent<Creature>();
+    bout.commander_fell = battle.lead != Lead::None && avatar && avatar->IsDead();
     Engine::Reset();
     return bout;
 }
@@ -254,18 +306,44 @@ double ProcessMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+/// The seed before the first of every weighing in this run. It is drawn afresh each run, so that no figure
+/// comes from the same few hundred battles every time; `MARROWVALE_BATTLE_SEED` names it, to fight a run's
+/// battles again.
+unsigned SeedBase() {
+    static const unsigned base = [] {
+        constexpr unsigned kSpan = 1'000'000'000;
+        const char* set = std::getenv("MARROWVALE_BATTLE_SEED");
+        const unsigned value =
+            set ? static_cast<unsigned>(std::strtoul(set, nullptr, 10)) : std::random_device{}() % kSpan;
+        fmt::print("\nThe battles' seeds follow {}; MARROWVALE_BATTLE_SEED={} fights them again.\n", value,
+                   value);
+        std::fflush(stdout);
+        return value;
+    }();
+    return base;
+}
+
+/// The seeds of each case: `MARROWVALE_BATTLE_SEEDS`, for a quicker look, or the benchmark's own number.
+unsigned SeedsOf(const benchmark::State& state) {
+    const char* set = std::getenv("MARROWVALE_BATTLE_SEEDS");
+    return set && std::atoi(set) > 0 ? static_cast<unsigned>(std::atoi(set))
+                                     : static_cast<unsigned>(state.range(0));
+}
+
 struct Outcome {
     Bout bout;
     double ms = 0;  // of processor time
     bool fought = false;
 };
 
-/// Fights seeds 1 to `seeds` of every case, each battle in a process of its own, so that a seed comes to the
-/// same outcome however many are fought at once. Outcomes are listed case by case.
+/// Fights `seeds` seeds of every case, the same ones for each, each battle in a process of its own, so that a
+/// seed comes to the same outcome however many are fought at once. Outcomes are listed case by case.
 std::vector<Outcome> FightAll(const std::vector<Case>& cases, unsigned seeds) {
+    const unsigned base = SeedBase();
     const auto fought = SeededBattles::InForks<Outcome>(cases.size() * seeds, [&](std::size_t next) {
         const double start = ProcessMilliseconds();
-        Outcome outcome{.bout = Fight(cases[next / seeds], static_cast<unsigned>(next % seeds) + 1)};
+        const auto seed = base + static_cast<unsigned>(next % seeds) + 1;
+        Outcome outcome{.bout = Fight(cases[next / seeds], seed)};
         outcome.ms = ProcessMilliseconds() - start;
         outcome.fought = true;
         return outcome;
@@ -279,8 +357,9 @@ std::vector<Outcome> FightAll(const std::vector<Case>& cases, unsigned seeds) {
 struct Tally {
     int wins = 0;
     int losses = 0;
-    int draws = 0;  // both sides stood at the end
-    int lost = 0;   // battles whose process failed
+    int draws = 0;           // both sides stood at the end
+    int commander_fell = 0;  // of the battles that he led
+    int lost = 0;            // battles whose process failed
     double ms = 0;
     double longest_ms = 0;
 
@@ -293,6 +372,7 @@ struct Tally {
         wins += bout.theirs == 0 && bout.ours > 0;
         losses += bout.ours == 0 && bout.theirs > 0;
         draws += bout.ours > 0 && bout.theirs > 0;
+        commander_fell += bout.commander_fell;
         ms += outcome.ms;
         longest_ms = std::max(longest_ms, outcome.ms);
     }
@@ -318,28 +398,34 @@ std::vector<Tally> TallyAll(const std::vector<Case>& cases, unsigned seeds, benc
     state.counters["battles"] = all.wins;
     state.counters["ms_per_battle"] = all.ms / std::max(all.wins, 1);
     state.counters["longest_ms"] = all.longest_ms;
+    state.counters["seed_base"] = SeedBase();
     if (all.lost > 0) state.SkipWithError(fmt::format("{} battles failed", all.lost).c_str());
     return tallies;
 }
 
 /// A case a line: its name, the share that the player's side won with its interval, and the battles won, lost
-/// and drawn.
+/// and drawn; and for a side that the commander led, the share of battles in which he fell.
 void PrintCases(const std::string& title, const std::vector<Case>& cases, const std::vector<Tally>& tallies) {
     const std::size_t width = std::ranges::max(
         cases | std::views::transform([](const Case& battle) { return battle.name.size(); }));
     fmt::print("\n{}\n", title);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Tally& tally = tallies[i];
-        fmt::print("  {:<{}}  {}  won {:>3}, lost {:>3}, drawn {:>3}\n", cases[i].name, width, tally.Text(),
+        fmt::print("  {:<{}}  {}  won {:>3}, lost {:>3}, drawn {:>3}", cases[i].name, width, tally.Text(),
                    tally.wins, tally.losses, tally.draws);
+        if (cases[i].lead != Lead::None)
+            fmt::print("; the commander fell {}",
+                       SeededBattles::Share(tally.commander_fell, tally.Battles()));
+        fmt::print("\n");
     }
     std::fflush(stdout);
 }
 
 /// Every kind against every kind, the player's kind in rows: at equal numbers, and at equal cost, where the
-/// dearer kind has twenty and the cheaper as many as the same money buys.
+/// dearer kind has the size and the cheaper as many as the same money buys.
 void Kinds(benchmark::State& state) {
-    const auto seeds = static_cast<unsigned>(state.range(0));
+    const unsigned seeds = SeedsOf(state);
+    const auto size = static_cast<int>(state.range(1));
     const TemporaryUserFolder folder;
     const std::array<double, 5> costs = Costs();
     const auto cost = [&](Kind kind) { return costs[static_cast<std::size_t>(kind)]; };
@@ -351,8 +437,7 @@ void Kinds(benchmark::State& state) {
                 if (equal_cost && ours == theirs) continue;
                 const double dearer = std::max(cost(ours), cost(theirs));
                 const auto count = [&](Kind kind) {
-                    return equal_cost ? static_cast<int>(std::lround(kEqualNumbers * dearer / cost(kind)))
-                                      : kEqualNumbers;
+                    return equal_cost ? static_cast<int>(std::lround(size * dearer / cost(kind))) : size;
                 };
                 cases.push_back({fmt::format("{:>13} {:>3} v {:<3} {}", NameOf(ours), count(ours),
                                              count(theirs), NameOf(theirs)),
@@ -385,82 +470,141 @@ void Kinds(benchmark::State& state) {
     const std::vector<Case> numbers(cases.begin(), cases.begin() + half);
     const std::vector<Case> money(cases.begin() + half, cases.end());
     PrintCases(
-        fmt::format("Kinds at equal numbers: the share won by the player's side, of {} seeds each", seeds),
+        fmt::format("Kinds at equal numbers, {} a side: the share won by the player's side, of {} seeds "
+                    "each",
+                    size, seeds),
         numbers, {tallies.begin(), tallies.begin() + half});
     grid(0, half);
     fmt::print("\nWhat a soldier costs:");
     for (const Kind kind : kKinds)
         fmt::print(" {} {:.0f}{}", NameOf(kind), cost(kind), kind == kKinds.back() ? "\n" : ",");
     PrintCases(
-        fmt::format("Kinds at equal cost: the share won by the player's side, of {} seeds each", seeds),
+        fmt::format("Kinds at equal cost, the dearer {}: the share won by the player's side, of {} seeds "
+                    "each",
+                    size, seeds),
         money, {tallies.begin() + half, tallies.end()});
     grid(half, cells.size());
     std::fflush(stdout);
 }
-BENCHMARK(Kinds)->Name("Battle/Kinds")->Arg(200)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(Kinds)
+    ->Name("Battle/Kinds")
+    ->ArgsProduct({{200}, {20, 40}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
-/// Twenty foot or spearmen who hold behind the commander, with no order or halted through the order bar,
-/// against twenty who charge them; and the same men ordered to charge, to compare.
+/// Fights `cases`, and prints them under `title` with the share of each as a counter.
+/// `MARROWVALE_BATTLE_CASES` leaves only the cases whose names hold it.
+void Weigh(benchmark::State& state, const std::string& title, std::vector<Case> cases,
+           std::vector<const char*> keys) {
+    if (const char* only = std::getenv("MARROWVALE_BATTLE_CASES")) {
+        for (std::size_t i = cases.size(); i-- > 0;) {
+            if (cases[i].name.find(only) != std::string::npos) continue;
+            cases.erase(cases.begin() + static_cast<std::ptrdiff_t>(i));
+            keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        if (cases.empty()) return state.SkipWithError("no case is named so");
+    }
+    const unsigned seeds = SeedsOf(state);
+    const std::vector<Tally> tallies = TallyAll(cases, seeds, state);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        state.counters[keys[i]] = tallies[i].Share();
+        if (cases[i].lead != Lead::None)
+            state.counters[std::string(keys[i]) + "_commander_fell"] =
+                tallies[i].commander_fell / std::max(1.0, static_cast<double>(tallies[i].Battles()));
+    }
+    PrintCases(fmt::format("{}, {} a side: the share won by the player's side, of {} seeds each", title,
+                           state.range(1), seeds),
+               cases, tallies);
+}
+
+/// Foot soldiers or spearmen who hold behind the commander, with no order or halted through the order bar,
+/// against as many who charge them; and the same men ordered to charge, to compare.
 void HeldLine(benchmark::State& state) {
-    const auto seeds = static_cast<unsigned>(state.range(0));
+    const auto size = static_cast<int>(state.range(1));
     const TemporaryUserFolder folder;
     Costs();
     std::vector<Case> cases;
     for (const auto& [ours, theirs] :
          {std::pair{Kind::Infantry, Kind::Infantry}, {Kind::Spearmen, Kind::Cavalry}}) {
-        for (const auto& [lead, how] : {std::pair{Lead::Held, "holding, no order"},
-                                        {Lead::Halt, "halted"},
-                                        {Lead::Charge, "ordered to charge"}}) {
-            cases.push_back({fmt::format("{} {} {:<18}against {} {} charging", kEqualNumbers, NameOf(ours),
-                                         how, kEqualNumbers, NameOf(theirs)),
-                             {{ours, kEqualNumbers}},
-                             {{theirs, kEqualNumbers}},
-                             lead});
-        }
+        for (const Lead lead : {Lead::Held, Lead::Halt, Lead::Charge})
+            cases.push_back(Against({{ours, size}}, lead, {{theirs, size}}));
     }
-    const std::vector<Tally> tallies = TallyAll(cases, seeds, state);
-    constexpr std::array kKeys = {"foot_held",     "foot_halted",     "foot_charging",
-                                  "spearmen_held", "spearmen_halted", "spearmen_charging"};
-    for (std::size_t i = 0; i < cases.size(); ++i) state.counters[kKeys[i]] = tallies[i].Share();
-    PrintCases(fmt::format("A held line: the share won by the player's side, of {} seeds each", seeds), cases,
-               tallies);
+    Weigh(state, "A held line", cases,
+          {"foot_held", "foot_halted", "foot_charging", "spearmen_held", "spearmen_braced",
+           "spearmen_charging"});
 }
 BENCHMARK(HeldLine)
     ->Name("Battle/HeldLine")
-    ->Arg(400)
+    ->ArgsProduct({{400}, {10, 20, 30, 40, 48}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
 
-/// Equal armies from either end of the field, and set down first or second: either should win about half.
-void Sides(benchmark::State& state) {
-    const auto seeds = static_cast<unsigned>(state.range(0));
+/// Armies of more than one kind: the panel's four together, held, ordered to charge and led by nobody,
+/// against the same; foot soldiers with bowmen behind them against foot soldiers; spearmen with bowmen,
+/// braced, against horsemen; and foot soldiers with horsemen against foot soldiers.
+void Mixtures(benchmark::State& state) {
+    const auto size = static_cast<int>(state.range(1));
     const TemporaryUserFolder folder;
     Costs();
-    const std::vector<Troops> riders = {{Kind::HorseArchers, kEqualNumbers}};
+    const std::vector<Troops> mixed = ArmyOf(size, kMixed);
+    const std::vector<Troops> shot = ArmyOf(size, {{Kind::Infantry, 15}, {Kind::Archers, 5}});
+    const std::vector<Troops> braced = ArmyOf(size, {{Kind::Spearmen, 10}, {Kind::Archers, 10}});
+    const std::vector<Troops> horse = ArmyOf(size, {{Kind::Infantry, 10}, {Kind::Cavalry, 10}});
+    const std::vector<Troops> foot = {{Kind::Infantry, size}};
+    const std::vector<Troops> riders = {{Kind::Cavalry, size}};
+    Weigh(state, "Mixtures",
+          {Against(mixed, Lead::Held, mixed), Against(mixed, Lead::Charge, mixed),
+           Against(mixed, Lead::None, mixed), Against(shot, Lead::Held, foot),
+           Against(shot, Lead::Charge, foot), Against(braced, Lead::Halt, riders),
+           Against(horse, Lead::None, foot)},
+          {"mixed_held", "mixed_charging", "mixed_unled", "bowmen_behind_held", "bowmen_behind_charging",
+           "spears_and_bows_braced", "foot_and_horse"});
+}
+BENCHMARK(Mixtures)
+    ->Name("Battle/Mixtures")
+    ->ArgsProduct({{400}, {10, 20, 30, 40, 48}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+/// Equal armies from either end of the field, and set down first or second: either should win about half;
+/// and an army of foot against one a tenth larger, which should lose most of the time.
+void Sides(benchmark::State& state) {
+    const auto size = static_cast<int>(state.range(1));
+    const TemporaryUserFolder folder;
+    Costs();
+    const std::vector<Troops> riders = {{Kind::HorseArchers, size}};
+    const std::vector<Troops> mixed = ArmyOf(size, kMixed);
     const std::vector<Case> cases = {
         {"horse archers, the player's from the south end", riders, riders},
         {"horse archers, the player's from the north end", riders, riders, Lead::None, true},
-        {"mixed, the player's from the south end", kMixed, kMixed},
-        {"mixed, the player's from the north end", kMixed, kMixed, Lead::None, true},
-        {"mixed, the player's set down first", kMixed, kMixed, Lead::None, false, 0},
-        {"mixed, the player's set down second", kMixed, kMixed, Lead::None, false, 1},
+        {"mixed, the player's from the south end", mixed, mixed},
+        {"mixed, the player's from the north end", mixed, mixed, Lead::None, true},
+        {"mixed, the player's set down first", mixed, mixed, Lead::None, false, 0},
+        {"mixed, the player's set down second", mixed, mixed, Lead::None, false, 1},
+        Against({{Kind::Infantry, size}}, Lead::None, {{Kind::Infantry, size + size / 10}}),
     };
-    const std::vector<Tally> tallies = TallyAll(cases, seeds, state);
-    constexpr std::array kKeys = {"riders_south", "riders_north", "mixed_south",
-                                  "mixed_north",  "mixed_first",  "mixed_second"};
-    for (std::size_t i = 0; i < cases.size(); ++i) state.counters[kKeys[i]] = tallies[i].Share();
-    PrintCases(fmt::format("Sides: the share won by the player's side, of {} seeds each", seeds), cases,
-               tallies);
+    Weigh(state, "Sides", cases,
+          {"riders_south", "riders_north", "mixed_south", "mixed_north", "mixed_first", "mixed_second",
+           "outnumbered"});
 }
-BENCHMARK(Sides)->Name("Battle/Sides")->Arg(400)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(Sides)
+    ->Name("Battle/Sides")
+    ->ArgsProduct({{400}, {20, 40}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
-/// Seeded custom battles of twenty against twenty of the same troops, both sides charging: either side should
-/// win about half of them.
+/// Seeded custom battles of equal mixed armies, both sides charging: either side should win about half of
+/// them.
 void Fairness(benchmark::State& state) {
-    const auto seeds = static_cast<unsigned>(state.range(0));
+    const unsigned seeds = SeedsOf(state);
+    const auto size = static_cast<int>(state.range(1));
     const TemporaryUserFolder folder;
     Costs();
+    const std::vector<Troops> mixed = ArmyOf(size, kMixed);
     std::array<int, 2> wins{};
     std::array<int, 2> survivors{};
     std::array<double, 2> dealt{};
@@ -469,7 +613,7 @@ void Fairness(benchmark::State& state) {
     double ms = 0;
     int lost = 0;
     while (state.KeepRunning()) {
-        for (const Outcome& outcome : FightAll({{"mixed", kMixed, kMixed}}, seeds)) {
+        for (const Outcome& outcome : FightAll({{"mixed", mixed, mixed}}, seeds)) {
             const Bout& bout = outcome.bout;
             lost += !outcome.fought;
             ms += outcome.ms;
@@ -498,14 +642,15 @@ void Fairness(benchmark::State& state) {
     state.counters["enemy_damage_per_hit"] = per_hit(1);
     state.counters["first_drawn_up_wins"] = first_wins;
     state.counters["ms_per_battle"] = ms / std::max(1U, seeds);
+    state.counters["seed_base"] = SeedBase();
     if (lost > 0) state.SkipWithError(fmt::format("{} battles failed", lost).c_str());
-    fmt::print("\nFairness: the player's side won {} of {} seeds, a share of {}\n", wins[0], seeds,
-               tally.Text());
+    fmt::print("\nFairness, {} a side: the player's side won {} of {} seeds, a share of {}\n", size, wins[0],
+               seeds, tally.Text());
     std::fflush(stdout);
 }
 BENCHMARK(Fairness)
     ->Name("Battle/Fairness")
-    ->Arg(400)
+    ->ArgsProduct({{400}, {20, 40}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

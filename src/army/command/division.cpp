@@ -9,12 +9,20 @@ namespace {
 
 constexpr float kNamedSpace = 1.5f;
 constexpr float kUsualSpace = 2;
+// Men on foot stand shoulder to shoulder. A line twice as wide as the charge that meets it is beaten at its
+// middle while its ends wait, and the wider it grows with its numbers, the further off they wait.
+constexpr float kFootSpace = 1.25f;
 constexpr int kFurthestStop = 4;
 
 std::string NameOf(int id) {
-    constexpr std::array kNames = {"Infantry", "Archer", "Cavalry", "Harcher"};
+    // As the order bar names them.
+    constexpr std::array kNames = {"Infantry", "Archers", "Cavalry", "Horse Archers"};
     const auto index = static_cast<std::size_t>(id);
     return index < kNames.size() ? kNames[index] : "Class " + std::to_string(id + 1);
+}
+
+bool IsOnFoot(int id) {
+    return id == static_cast<int>(Divisions::Infantry) || id == static_cast<int>(Divisions::Archer);
 }
 
 }  // namespace
@@ -23,7 +31,7 @@ Division::Division(Team* team, int divisionID, std::string name)
     : Division(team, divisionID, std::move(name), kNamedSpace) {}
 
 Division::Division(Team* team, int divisionID)
-    : Division(team, divisionID, NameOf(divisionID), kUsualSpace) {}
+    : Division(team, divisionID, NameOf(divisionID), IsOnFoot(divisionID) ? kFootSpace : kUsualSpace) {}
 
 Division::Division(Team* team, int divisionID, std::string name, float space)
     : team(team),

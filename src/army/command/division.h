@@ -13,7 +13,7 @@ class Team;
 class Division {
 public:
     Division(Team* team, int divisionID, std::string name);
-    /// Named after its id, and standing a little wider.
+    /// Named after its id: men on foot stand close, riders a little wider.
     Division(Team* team, int divisionID);
 
     void AddSolider(SoldierAgent* soldier);

@@ -1,5 +1,8 @@
 #include "army/command/formation.h"
 
+#include <numeric>
+#include <span>
+
 #include "army/command/soldier_agent.h"
 #include "army/creature/brain.h"
 #include "army/creature/navigator.h"
@@ -12,6 +15,8 @@ namespace {
 constexpr float kSharedSpot = 5;      // destinations this near count as one
 constexpr float kDivisionGap = 2.5f;  // between two that draw up on it
 constexpr float kTargetStirs = 0.01f;
+constexpr float kSameRow = 0.01f;
+constexpr float kWorthSwapping = 0.9f;  // of the way that the places as they are would cost
 
 float AsFloat(int value) {
     return static_cast<float>(value);
@@ -82,6 +87,11 @@ void Formation::UpdateDestination() {
 
 void Formation::CalculateAgentsPositions() {
     if (AgentsCount() < minFormNum) return;
+    Lay();
+    if (TakeNearestPlaces()) Lay();
+}
+
+void Formation::Lay() {
     Rows = 0;
     middleAgents = {};
     switch (formationType) {
@@ -91,6 +101,52 @@ void Formation::CalculateAgentsPositions() {
         case FormationType::Circle: return CalculateCircularFormation();
         case FormationType::None: return;
     }
+}
+
+Vector2 Formation::RankAndFile(Vector3 point) const {
+    const Vector3 offset = (point - destination).Flat();
+    switch (formationType) {
+        case FormationType::Wedge: return {offset.z, offset.x};
+        case FormationType::Circle: return {offset.Length(), std::atan2(offset.z, offset.x)};
+        default: return {Dot(offset, direction), Dot(offset, Cross(direction, Vector3::Up()))};
+    }
+}
+
+bool Formation::TakeNearestPlaces() {
+    // The places come row by row, each row on a rank of its own: the rearmost row of a square, the tip of a
+    // wedge, the innermost ring. The men fill them in the same order, the rearmost first, and each row from
+    // one end, so that nobody crosses the path of another to reach his place.
+    const auto rank = [&](Vector3 point) { return RankAndFile(point).x; };
+    const auto file = [&](Vector3 point) { return RankAndFile(point).y; };
+    std::vector<Member> men = AgentsSet;
+    std::ranges::stable_sort(men, {}, [&](const Member& man) { return rank(man.agent->Position()); });
+    std::vector<Member> placed;
+    for (std::size_t first = 0; first < AgentsSet.size();) {
+        std::size_t end = first + 1;
+        while (end < AgentsSet.size() &&
+               std::abs(rank(AgentsSet[end].slot) - rank(AgentsSet[first].slot)) < kSameRow)
+            ++end;
+        std::vector<Vector3> places;
+        for (std::size_t i = first; i < end; ++i) places.push_back(AgentsSet[i].slot);
+        const auto row = std::span(men).subspan(first, end - first);
+        std::ranges::stable_sort(row, {}, [&](const Member& man) { return file(man.agent->Position()); });
+        std::vector<std::size_t> order(places.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::ranges::stable_sort(order, {}, [&](std::size_t place) { return file(places[place]); });
+        std::vector<Member> filled(places.size());
+        for (std::size_t i = 0; i < order.size(); ++i) filled[order[i]] = {row[i].agent, places[order[i]]};
+        placed.insert(placed.end(), filled.begin(), filled.end());
+        first = end;
+    }
+    const auto cost = [](const std::vector<Member>& members) {
+        float sum = 0;
+        for (const auto& [agent, slot] : members)
+            sum += DistanceSquared(agent->Position().Flat(), slot.Flat());
+        return sum;
+    };
+    if (cost(placed) >= cost(AgentsSet) * kWorthSwapping) return false;
+    AgentsSet = std::move(placed);
+    return true;
 }
 
 void Formation::AgentsSetDestination() {

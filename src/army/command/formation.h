@@ -78,6 +78,11 @@ public:
     float StopDistance = 1;  // from a target
 
 private:
+    void Lay();
+    /// Where `point` lies across the layout: along its rows, and along each row.
+    Vector2 RankAndFile(Vector3 point) const;
+    /// Gives the places to the men who stand nearest them, if that spares them much of the way.
+    bool TakeNearestPlaces();
     void CalculateLine();
     void CalculateSquare();
     void CalculateWedge();

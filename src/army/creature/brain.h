@@ -38,6 +38,8 @@ public:
     /// The next thought asks every decision, whatever its interval.
     bool first_decision = false;
     Memory memory;
+    /// The foe who makes for his commander, whom he goes to meet.
+    Ref<Creature> rescuing;
     // Known from its creation on. It thinks only with the first two; the agent may be null.
     Creature* creature = nullptr;
     Navigator* navigator = nullptr;

@@ -43,6 +43,10 @@ constexpr float kFieldMargin = 10;  // beyond his bounds, over which he turns fu
 constexpr float kHomingPull = 2;
 constexpr float kAtGrips = 2.5f;  // from a foe to the comrade whom he fights
 constexpr float kAtHand = 1;      // beyond his reach, at which a foe still counts as at his victim
+constexpr float kBerth = 12;      // that riders give the enemy's commander at the end of a pass
+constexpr float kJoinsIn = 14;    // the gap between the foot of his side and the foe at which a rider lets go
+constexpr float kMakesFor = 12;   // from the commander, within which a foe who has him as his target
+constexpr float kRescue = 32;     // is met by those of his men this near the foe
 
 enum Phase { kClosing, kLeaving };
 
@@ -86,6 +90,27 @@ bool AttacksOurs(const Creature& self, const Creature& foe) {
     });
 }
 
+/// How far a rider rides on past `foe`, up to `overrun`: short of the enemy's commander unless he rides at
+/// him, for those who stand about him would be ridden down by a charge that was meant for the line.
+float RideOn(const Brain& brain, const Creature& foe, Vector3 onward, float overrun) {
+    const Vector3 feet = brain.creature->Feet();
+    for (const Team* enemies : brain.agent->GetTeam()->EnemyTeams) {
+        const SoldierAgent* leader = enemies->Leader();
+        if (!leader || !leader->IsAlive() || !leader->animal || leader->animal == &foe) continue;
+        const Vector3 chief = leader->animal->Feet();
+        while (overrun > kCommitted && Distance((feet + onward * overrun).Flat(), chief.Flat()) < kBerth)
+            --overrun;
+    }
+    return overrun;
+}
+
+/// `foe` stands at grips with one of his side on foot.
+bool FightsOurFoot(const Creature& self, const Creature& foe) {
+    return std::ranges::any_of(Crowd::Near(foe.Feet(), kAtGrips), [&](const Creature* body) {
+        return body != &foe.Carrier() && !body->mount && IsOurs(self, *body);
+    });
+}
+
 /// The nearest foe within `gap` of him and `range` of `post` who attacks one of his side.
 Creature* Aggressor(const Brain& brain, Vector3 post, float gap, float range) {
     const Creature& self = *brain.creature;
@@ -97,6 +122,34 @@ Creature* Aggressor(const Brain& brain, Vector3 post, float gap, float range) {
         if (!man || man->IsDead() || !brain.agent->IsSoldierEnemy(man->agent)) continue;
         const float between = self.GapTo(*man);
         if (between >= best || Distance(post, man->Feet()) > range || !AttacksOurs(self, *man)) continue;
+        best = between;
+        nearest = man;
+    }
+    return nearest;
+}
+
+/// A foe who makes for the commander of `self`'s side, and whom too few of that side are after yet: `self`
+/// goes for him if he is near enough. A line that holds would else watch its commander cut down behind it.
+Creature* CommandersAssailant(const Brain& brain, int rescuers) {
+    const SoldierAgent* leader = rescuers > 0 ? brain.agent->GetTeam()->Leader() : nullptr;
+    if (!leader || leader == brain.agent || !leader->IsAlive() || !leader->animal) return nullptr;
+    const Creature& commander = *leader->animal;
+    const Creature& self = *brain.creature;
+    Creature* nearest = nullptr;
+    float best = kRescue;
+    for (Creature* body : std::vector(Crowd::Near(commander.Feet(), kMakesFor))) {
+        const Rider* rider = body->mount ? body->mount->GetRider() : nullptr;
+        Creature* man = rider ? rider->GetComponent<Creature>() : body;
+        if (!man || man->IsDead() || !man->agent || !brain.agent->IsSoldierEnemy(man->agent)) continue;
+        const Brain* its = man->agent->brain.Get();
+        const bool makes_for = its && its->navigator && its->navigator->TargetCreature() == &commander;
+        const float between = self.GapTo(*man);
+        if (!makes_for || between >= best) continue;
+        const auto others =
+            std::ranges::count_if(brain.agent->GetTeam()->Soldiers, [&](const SoldierAgent* ours) {
+                return ours != brain.agent && ours->brain && ours->brain->rescuing == man;
+            });
+        if (others >= rescuers) continue;
         best = between;
         nearest = man;
     }
@@ -158,6 +211,31 @@ bool HasLineOfFire(const Creature& self, const Creature& foe) {
     return !Physics::Raycast({self.Chest(), way.Normalized()}, way.Length(), LayerMask::Of(Layer::Default));
 }
 
+/// Whether a rider holds back for the foot of his side who charge with him, keeping `pace` behind their
+/// front until they are near the foe: riders who go in alone are beaten before the foot come up.
+bool WaitsForTheFoot(Brain& brain, const Creature& foe, float pace) {
+    Creature& self = *brain.creature;
+    if (pace <= 0 || !self.IsRiding() || !brain.agent) return false;
+    const Vector3 toward = Toward(self, foe);
+    const float gap = self.GapTo(foe);
+    std::optional<float> front;  // how far his foot are ahead of him toward the foe
+    for (const SoldierAgent* man : brain.agent->GetTeam()->Soldiers) {
+        if (man->IsPlayer() || !man->animal || man->animal->IsRiding() ||
+            man->GetDivision().Command() != Commands::Charge)
+            continue;
+        const float ahead = Dot(man->animal->Feet() - self.Feet(), toward);
+        front = std::max(front.value_or(ahead), ahead);
+    }
+    if (!front || gap - *front < kJoinsIn || gap < kJoinsIn) return false;
+    if (*front - pace > 0) {
+        brain.navigator->Approach(foe.Feet(), Gait::Run, 0);
+    } else {
+        brain.navigator->Stand();
+        self.Face(toward);
+    }
+    return true;
+}
+
 }  // namespace
 
 void ChooseWeapon::Describe(Fields& fields) {
@@ -183,6 +261,7 @@ void Guard::Describe(Fields& fields) {
     fields("sally", sally);
     fields("helps", helps);
     fields("strays", strays);
+    fields("rescuers", rescuers);
     fields("stands", stands);
 }
 
@@ -201,7 +280,9 @@ void Guard::Update(Brain& brain) const {
     Creature* nearest = foe ? nullptr : NearestFoe(brain);
     const bool nearest_in_reach = nearest && self.weapons->IsInReach(*nearest);
     const bool looks_round = nearest && !nearest_in_reach && !hunts && !weapon->Shoots();
-    Creature* aggressor = looks_round ? Aggressor(brain, post, helps, strays) : nullptr;
+    Creature* aggressor = looks_round ? CommandersAssailant(brain, rescuers) : nullptr;
+    brain.rescuing = aggressor ? aggressor : nearest == brain.rescuing ? nearest : nullptr;
+    if (looks_round && !aggressor) aggressor = Aggressor(brain, post, helps, strays);
     if (!foe) foe = aggressor ? aggressor : nearest;
 
     const bool in_reach =
@@ -256,13 +337,16 @@ void Skirmish::Update(Brain& brain) const {
 
 void RideDown::Describe(Fields& fields) {
     fields("overrun", overrun);
+    fields("pace", pace);
 }
 
 void RideDown::Update(Brain& brain) const {
     Creature* foe = FoeOf(brain);
-    if (!foe) return;
+    if (!foe || WaitsForTheFoot(brain, *foe, pace)) return;
     Creature& self = *brain.creature;
     Brain::Memory& memory = brain.memory;
+    // A horse that rears at the spears does not carry him on through the line: he fights it out there.
+    if (const Mount* horse = self.Carrier().mount; horse && horse->IsRearing()) memory.phase = kClosing;
     StrikeInPassing(self, *foe);
     if (memory.phase == kLeaving) {
         const bool through = (memory.point - self.Feet()).Flat().Length() < kCommitted / 2;
@@ -283,6 +367,9 @@ void RideDown::Update(Brain& brain) const {
         return brain.navigator->Approach(foe->Feet() + foe->Velocity() * lead, Gait::Sprint, kRideOn);
     }
     if (foe->IsRiding() && !head_on) return CloseIn(brain, *foe, Gait::Sprint);
+    // A man who is at grips with foot of his own side he cuts down where he stands, rather than riding on
+    // through the fight and out beyond the line.
+    if (!foe->IsRiding() && FightsOurFoot(self, *foe)) return CloseIn(brain, *foe, Gait::Run);
     // A rider passes another knee to knee; a man on foot he rides over.
     const Vector3 berth = Vector3{-toward.z, 0, toward.x} * (2 * foe->Carrier().radius);
     const float lead = std::min(gap / self.SpeedOf(Gait::Sprint), kLongestLead);
@@ -293,12 +380,14 @@ void RideDown::Update(Brain& brain) const {
     const Vector3 heading = self.Carrier().Object().Forward();
     const bool lined_up = Dot(heading, toward) > kLinedUp;
     const Vector3 onward = lined_up ? (mark - self.Feet()).Flat().Normalized() : heading;
-    memory = {kLeaving, RoomFor(self, self.Feet() + onward * overrun), Scene::Now() + kOverrunTime};
+    memory = {kLeaving, RoomFor(self, self.Feet() + onward * RideOn(brain, *foe, onward, overrun)),
+              Scene::Now() + kOverrunTime};
 }
 
 void Circle::Describe(Fields& fields) {
     fields("radius", radius);
     fields("field", field);
+    fields("pace", pace);
 }
 
 void Circle::Start(Brain& brain) const {
@@ -308,7 +397,7 @@ void Circle::Start(Brain& brain) const {
 
 void Circle::Update(Brain& brain) const {
     Creature* foe = FoeOf(brain);
-    if (!foe) return;
+    if (!foe || WaitsForTheFoot(brain, *foe, pace)) return;
     Creature& self = *brain.creature;
     const Vector3 toward = Toward(self, *foe);
     const float off_course = Clamp((self.GapTo(*foe) - radius) / (radius / 3), -2.0f, 3.0f);

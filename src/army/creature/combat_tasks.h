@@ -14,7 +14,8 @@ struct ChooseWeapon : AITask {
     float clear = 6;        // until all are this far off again
 };
 
-/// Fights whoever is within reach, his target first, without giving up his place.
+/// Fights whoever is within reach, his target first, without giving up his place, unless he is one of the few
+/// who go for a foe who makes for the commander.
 struct Guard : AITask {
     void Describe(Fields& fields) override;
     void Update(Brain& brain) const override;
@@ -22,6 +23,7 @@ struct Guard : AITask {
     float sally = 0;     // how far he leaves his place to meet a foe
     float helps = 8;     // the gap to a foe who sets upon one of his side, from which he goes for him,
     float strays = 12;   // as long as that foe is this near his place
+    int rescuers = 0;    // how many of his side go to the aid of their commander when a foe makes for him
     bool stands = true;  // stops to fight; otherwise he strikes in passing and holds his fire on foot
 };
 
@@ -44,6 +46,7 @@ struct RideDown : AITask {
     void Update(Brain& brain) const override;
 
     float overrun = 16;  // how far he rides on
+    float pace = 0;  // how far behind the front of his side's charging foot he rides, until they near the foe
 };
 
 /// Rides round the enemy, and shoots.
@@ -54,6 +57,7 @@ struct Circle : AITask {
 
     float radius = 14;
     float field = 40;  // how far from the middle of the field he rides before he turns back
+    float pace = 0;    // as of `RideDown`
 };
 
 }  // namespace Marrowvale::Tasks

@@ -4,6 +4,7 @@
 
 #include "army/command/soldier_agent.h"
 #include "army/creature/creature.h"
+#include "army/creature/weapon_manager.h"
 #include "platform/base/reset.h"
 #include "platform/scene/time.h"
 
@@ -20,6 +21,7 @@ constexpr float kCourtesy = 0.9f;     // below 1, so that one who is hemmed in s
 constexpr float kRidesDown = 3;       // a body this many times heavier does not swerve for a foe
 constexpr float kGoldenAngle = 2.4f;  // radians
 constexpr float kMostDrift = 1;       // metres: a horse at full gallop in the longest frame
+constexpr float kFacesIt = 0.5f;  // the cosine of the widest angle at which a spear is set against a horse
 
 struct Body {
     Creature* creature = nullptr;  // null once it has left
@@ -29,6 +31,10 @@ struct Body {
     float radius = 0;
     float mass = 1;
     const Team* team = nullptr;
+    bool mount = false;
+    bool braced =
+        false;  // a man with a spear that halts horses: a horse that he faces does not shove him aside
+    Vector3 forward;
     int next = kNone;  // in its cell
     Crowd::Pressure pressure;
 };
@@ -81,6 +87,18 @@ void GiveWay(Body& body, const Body& other, Vector3 toward, float distance) {
     body.pressure.swerve += (right * std::copysign(kSidestep, aside) - toward) * closing;
 }
 
+/// A line of spears is a wall to the enemy's horses: they rear at it, and neither ride through it nor shove
+/// it apart.
+bool IsSetAgainst(const Body& man, const Body& horse, Vector3 toward) {
+    return man.braced && horse.mount && man.team != horse.team && Dot(man.forward, toward) > kFacesIt;
+}
+
+bool IsBraced(const Creature& creature) {
+    const Weapon* weapon = creature.weapons ? creature.weapons->Equipped() : nullptr;
+    return weapon && weapon->halts_horses && !creature.mount && !creature.IsStaggered() &&
+           !creature.IsAirborne();
+}
+
 void Meet(Body& first, Body& second) {
     const Vector3 between = second.position - first.position;
     const float touching = first.radius + second.radius;
@@ -95,7 +113,9 @@ void Meet(Body& first, Body& second) {
         toward = {std::sin(angle), 0, std::cos(angle)};
     }
     if (const float overlap = touching - distance - kSlack; overlap > 0) {
-        const float share = second.mass / (first.mass + second.mass);
+        float share = second.mass / (first.mass + second.mass);
+        if (IsSetAgainst(first, second, toward)) share = 0;
+        if (IsSetAgainst(second, first, -toward)) share = 1;
         first.pressure.push -= toward * (overlap * share);
         second.pressure.push += toward * (overlap * (1 - share));
     }
@@ -159,6 +179,9 @@ void Crowd::Refresh() {
         body.radius = creature.radius;
         body.mass = creature.mass;
         body.team = creature.agent ? creature.agent->GetTeam() : nullptr;
+        body.mount = creature.mount != nullptr;
+        body.braced = IsBraced(creature);
+        body.forward = creature.Object().Forward().Flat().Normalized();
         body.pressure = {};
         EachAround(body.position, 1, [&](Body& other) { Meet(body, other); });
         body.next = std::exchange(FirstIn(CellOf(body.position.x), CellOf(body.position.z)), index++);

@@ -48,7 +48,7 @@ void Missile::OnUpdate() {
     const Terrain* terrain = Terrain::Get();
     const float ground = terrain ? terrain->HeightAt(to) : 0;
     if (Creature* victim = to.y < ground + kAboveEveryone ? FindVictim(from, to) : nullptr) {
-        Hit(*victim);
+        Hit(*victim, victim->Carrier().mount ? against_cavalry : 1);
         SetUpdating(false);
         return Object().Destroy();
     }

@@ -17,7 +17,8 @@ public:
     /// second.
     void Launch(Creature& shooter, Vector3 point, float speed);
 
-    float linger = 6;  // seconds in the ground
+    float linger = 6;           // seconds in the ground
+    float against_cavalry = 1;  // its weapon's, which multiplies a hit on a rider or a mount
 
 private:
     void OnUpdate() override;

@@ -216,6 +216,7 @@ void WeaponManager::Shoot() {
     BattleEffects::Play(BattleEffects::Sound::Swing, weapon.use_sound, from);
     if (auto* missile = Scene::Instantiate(*weapon.missile, from).GetComponent<Missile>()) {
         missile->damage = weapon.damage * strength;
+        missile->against_cavalry = weapon.against_cavalry;
         missile->Launch(*creature, point, weapon.missile_speed);
     }
     if (weapon.HasAmmo()) return;

@@ -21,14 +21,20 @@ int HeadCount(const Division& division) {
         division.Soldiers, [](const SoldierAgent* soldier) { return !soldier->IsPlayer(); }));
 }
 
-/// Lights the one of `highlights` that `value_of` gives for every listening division with men in it.
+/// Lights the one of `highlights` that `value_of` gives for every listening division with men in it, or for
+/// every listening division while none has men: an order to an empty division still shows what it was.
 template <class ValueOf>
 void LightShared(const std::vector<Ref<SceneObject>>& highlights, const Team& team, ValueOf value_of) {
-    unsigned seen = 0;
-    for (const Division& division : team.Divisions) {
-        if (division.IsListening() && HeadCount(division) > 0)
-            seen |= 1U << static_cast<unsigned>(value_of(division));
-    }
+    const auto listening = [&](bool manned) {
+        unsigned seen = 0;
+        for (const Division& division : team.Divisions) {
+            if (division.IsListening() && (!manned || HeadCount(division) > 0))
+                seen |= 1U << static_cast<unsigned>(value_of(division));
+        }
+        return seen;
+    };
+    const unsigned manned = listening(true);
+    const unsigned seen = manned ? manned : listening(false);
     for (std::size_t value = 0; value < highlights.size(); ++value)
         highlights[value]->SetActive(seen == 1U << value);
 }

@@ -54,6 +54,23 @@ TEST_F(Formations, EachShapePutsItsMembersInTheirPlaces) {
     EXPECT_EQ(Offset(0), -kMiddle) << "too few to be laid out";
 }
 
+TEST_F(Formations, MenTakeThePlacesOnTheirOwnSideWithoutCrossing) {
+    // Were the first to join given the line's far end, each would cross the whole line to his place, and a
+    // line of forty would stand as a block in its middle for the first seconds of a battle.
+    const std::vector<SoldierAgent*> men = Enlist(8, "spearman", Teams::Team1, {0, 0, -10});
+    std::vector<float> started;
+    for (const SoldierAgent* man : men) started.push_back(man->Position().x);
+    RunFor(8, kStep);
+    for (std::size_t i = 0; i < men.size(); ++i) {
+        EXPECT_LT(std::abs(men[i]->Position().x - started[i]), 3) << i;
+        if (i > 0) {
+            EXPECT_GT(men[i]->Position().x, men[i - 1]->Position().x) << i;
+        }
+    }
+    Formation& line = Teams::Team1.Divisions[0].formation;
+    EXPECT_LT(Distance(line.Position(), line.Destination()), 1) << "the middle men are still in the middle";
+}
+
 TEST_F(Formations, SpacingStaysWithinItsLimits) {
     Formation& line = Form(FormationType::Line, 3);
     line.SetSpace(10);

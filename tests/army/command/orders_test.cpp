@@ -43,10 +43,10 @@ TEST_F(Orders, OnlyListeningDivisionsObeyAndEachOrderIsConfirmed) {
     avatar.SpreadOutOrClose(false);
     avatar.SetCommand(5);
     avatar.SetFormation(-1);
-    EXPECT_EQ(std::exchange(texts, {}),
-              (Texts{"Archer! ", "Archer: Go there", "Archer! Wedge Formation", "Archer! Stand Close! "}));
+    EXPECT_EQ(std::exchange(texts, {}), (Texts{"Archers! ", "Archers: Go there", "Archers! Wedge Formation",
+                                               "Archers! Stand Close! "}));
     EXPECT_EQ(archers.Command(), Commands::GotToPoint);
-    EXPECT_EQ(archers.formation.Space(), 1.25f);
+    EXPECT_EQ(archers.formation.Space(), Formation::BaseSpace);
     EXPECT_EQ(infantry.Command(), Commands::Stop);
     EXPECT_EQ(infantry.GetFormationType(), FormationType::Line);
 
@@ -184,7 +184,7 @@ TEST_F(Orders, TheNextBattleBeginsWithFreshDivisions) {
     const Division& fresh = Teams::Team1.Divisions[0];
     EXPECT_EQ(fresh.Command(), Commands::Stop);
     EXPECT_EQ(fresh.GetFormationType(), FormationType::Line);
-    EXPECT_EQ(fresh.formation.Space(), 2);
+    EXPECT_EQ(fresh.formation.Space(), 1.25f);
     EXPECT_FALSE(fresh.hasSetDestination);
     EXPECT_TRUE(Teams::Team1.Divisions[1].IsListening());
     EXPECT_EQ(Formation::Formations.size(), 36u);

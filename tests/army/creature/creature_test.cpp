@@ -87,10 +87,11 @@ TEST_F(Creatures, ThePlayersBlowsAndArrowsHitFoesOnThatSideAndPassFriends) {
 
     weapons.Draw(Holster::kRange);
     weapons.Equipped()->ammo = 1;
+    const float arrow = weapons.Equipped()->damage;  // the bowman wears no armour
     weapons.Aim(distant.Chest());
     EXPECT_TRUE(weapons.AttackToward(distant.Chest()));
     RunFor(2.5f, kStep);
-    EXPECT_EQ(Lost(distant), 14);
+    EXPECT_EQ(Lost(distant), arrow);
     EXPECT_FALSE(weapons.IsReady()) << "out of arrows";
     EXPECT_EQ(Lost(behind) + Lost(comrade), 0);
 }

@@ -1,3 +1,5 @@
+#include <map>
+#include <ranges>
 #include <set>
 
 #include "army/creature/brain.h"
@@ -40,6 +42,34 @@ TEST_F(Fighting, ArchersShootFromAfarAndFallBackFromAFoe) {
     EXPECT_GT(archer.GapTo(post), 6);
 }
 
+TEST_F(Fighting, ABowmanOnFootWoundsHorsemenMostAndAHeldOneShootsOnAtAFoeUponHim) {
+    const SoldierAgent& bowman = Enlist("archer", Teams::Team1, {0, 0, 0});
+    std::map<std::string, float> heaviest;  // of the arrows that each took
+    for (const char* type : {"swordsman", "lancer"}) {
+        // He stands still and never dies, so that every arrow counts.
+        Creature& target = *Enlist(type, Teams::Team2, {0, 0, 20}).animal;
+        target.agent->brain->SetEnabled(false);
+        for (DamageReceiver* body : {target.receiver, target.Carrier().receiver}) {
+            body->health = body->max_health = 10000;
+            body->onDamaged.Connect(body, [&, type](const DamageReport& report) {
+                heaviest[type] = std::max(heaviest[type], report.amount);
+            });
+        }
+        RunFor(12, kStep);
+        target.Carrier().Object().Destroy();
+        Step();
+    }
+    EXPECT_GT(heaviest["lancer"], heaviest["swordsman"] * 1.5f) << "through mail, at a gallop or not";
+
+    // Held behind his line, he has no need of his dagger, which would make him one of the foot.
+    Creature& foe = Post();
+    foe.Teleport(bowman.Position() + Vector3{0, 0, 1.2f}, -Vector3::Forward());
+    const float health = foe.receiver->health;
+    RunFor(4, kStep);
+    EXPECT_EQ(bowman.DivisionEnum(), Divisions::Archer);
+    EXPECT_LT(foe.receiver->health, health);
+}
+
 TEST_F(Fighting, CavalryRideThroughWheelAndComeAgain) {
     const Creature& post = Post();
     const Creature& lancer = Charger("lancer");
@@ -50,6 +80,20 @@ TEST_F(Fighting, CavalryRideThroughWheelAndComeAgain) {
         ASSERT_TRUE(RunUntil(4, [&] { return lancer.GapTo(post) > 8; }));
         EXPECT_LT(post.receiver->health, health - 30) << "the lance as well as the hooves";
     }
+}
+
+TEST_F(Fighting, RidersWhoChargeWithFootComeInWithThem) {
+    const Creature& post = Post();
+    const std::vector<SoldierAgent*> foot = Enlist(6, "swordsman", Teams::Team1, {0, 0, -45});
+    const std::vector<SoldierAgent*> riders = Enlist(3, "lancer", Teams::Team1, {0, 0, -50});
+    Teams::Team1.SetCommand(Commands::Charge);
+    const auto nearest = [&](const std::vector<SoldierAgent*>& men) {
+        return std::ranges::min(
+            men | std::views::transform([&](const SoldierAgent* man) { return man->animal->GapTo(post); }));
+    };
+    ASSERT_TRUE(RunUntil(30, [&] { return nearest(riders) < 3; }));
+    // Alone they would have been upon him with the foot still more than twenty metres off.
+    EXPECT_LT(nearest(foot), 10) << "the riders went in alone";
 }
 
 TEST_F(Fighting, AChargeIsHeardOnlyNearTheCamera) {
@@ -103,7 +147,7 @@ TEST_F(Fighting, NobodyStallsBehindAWall) {
 }
 
 TEST_F(Fighting, AHeldLineClosesOnAFoeWhoFallsUponItsEnd) {
-    std::vector<SoldierAgent*> line = Enlist(5, "spearman", Teams::Team1, {0, 0, -10});
+    std::vector<SoldierAgent*> line = Enlist(7, "spearman", Teams::Team1, {0, 0, -10});
     RunFor(4, kStep);
     std::ranges::sort(line, {}, [](const SoldierAgent* soldier) { return soldier->animal->Feet().x; });
     Creature& foe = Post();
@@ -113,6 +157,24 @@ TEST_F(Fighting, AHeldLineClosesOnAFoeWhoFallsUponItsEnd) {
     RunFor(6, kStep);
     EXPECT_EQ(Teams::Team1.Divisions[0].Command(), Commands::Stop);
     EXPECT_LT(far_end.GapTo(foe), 2.5f) << "the other end of the line comes to help";
+}
+
+TEST_F(Fighting, TheNearestOfAHeldLineGoToTheirCommandersAidFarBehindIt) {
+    const SoldierAgent& commander = SpawnAvatar({0, 0, -24});
+    const std::vector<SoldierAgent*> line = Enlist(10, "spearman", Teams::Team1, {0, 0, -4});
+    RunFor(4, kStep);
+    // Beyond where those who hold their places look round for foes.
+    Creature& foe = Post();
+    foe.Teleport(commander.Position() + Vector3{2, 0, 1}, Vector3::Forward());
+    foe.agent->brain->navigator->SetTarget(&commander.Object(), false);
+    const auto struck = [&] { return foe.receiver->health < foe.receiver->max_health; };
+    EXPECT_TRUE(RunUntil(12, struck)) << "nobody came to his aid";
+    const Formation& ranks = Teams::Team1.Divisions[0].formation;
+    const auto away = std::ranges::count_if(line, [&](const SoldierAgent* man) {
+        return Distance(man->Position(), ranks.GetDestination(man)) > 4;
+    });
+    EXPECT_LE(away, 2) << "the rest of the line holds";
+    EXPECT_EQ(Teams::Team1.Divisions[0].Command(), Commands::Stop);
 }
 
 TEST_F(Fighting, AHeldManGoesForAFoeWhoShootsAtHisCommander) {
@@ -140,13 +202,15 @@ TEST_F(Fighting, AHorseRearsAtALevelledSpearAndRunsDownAnyOtherMan) {
         man.receiver->onDamaged.Connect(
             &man, [&](const DamageReport& report) { trampled = trampled || report.dealer == horse.mount; });
         bool reared = false;
-        RunUntil(8, [&] { return (reared = reared || horse.mount->IsRearing()) && horse.GapTo(man) > 3; });
+        RunUntil(8, [&] { return (reared = reared || horse.mount->IsRearing()) || trampled; });
+        RunFor(1, kStep);
         const bool hurt = horse.receiver->health < horse.receiver->max_health;
         EXPECT_EQ(reared, type == std::string_view("spearman"));
         EXPECT_EQ(hurt, reared) << "it runs onto the spear";
         EXPECT_NE(trampled, reared);
         for (SoldierAgent* soldier : std::vector(SoldierAgent::SoldierAgents))
             soldier->animal->Carrier().Object().Destroy();
+        for (Mount* mount : Mount::GetAll().Copy()) mount->Object().Destroy();
         Step();
     }
 }

@@ -22,6 +22,7 @@
 #include "interface/battle/battle_messages.h"
 #include "interface/battle/custom_battle.h"
 #include "interface/battle/equipment_panel.h"
+#include "interface/battle/order_bar.h"
 #include "interface/front/paged_panels.h"
 #include "platform/base/language.h"
 #include "platform/input/input.h"
@@ -81,7 +82,9 @@ protected:
     }
 
     /// Raids Basra, where each three points of `defence` are a spearman and a skirmisher.
-    void Raid(const char* unit, int count, int defence) { Raid({{unit, count}}, defence); }
+    void Raid(const char* unit, int count, int defence, const std::string& city = "basra") {
+        Raid({{unit, count}}, defence, city);
+    }
     void Raid(const std::vector<std::pair<std::string, int>>& army, int defence,
               const std::string& city = "basra") {
         int index = 0;
@@ -405,6 +408,53 @@ TEST_F(Battle, LongEveryOrderAndFormationIsObeyed) {
         "the marked enemies to fall", [] { return Field().Enemies.empty(); }, 120);
 }
 
+TEST_F(Battle, EachKeyLightsTheOrderItGaveAndNamesTheDivisionAsTheBarDoes) {
+    Start("Battle_Test");
+    Add(kOurs, kInfantry, "10");
+    Add(kOurs, kArchers, "4");
+    Press(Key::Escape);
+    const OrderBar& bar = *Scene::Find<OrderBar>();
+    const std::vector<LocalText> buttons = {
+        {"Infantry", "步兵"}, {"Archers", "弓箭手"}, {"Cavalry", "骑兵"}, {"Horse Archers", "弓骑兵"},
+        {"All", "全军"},      {"Go There", "前往"},  {"Follow", "跟随"},  {"Charge", "冲锋"},
+        {"Attack", "集火"},   {"Halt", "停止"},      {"Line", "横阵"},    {"Square", "方阵"},
+        {"Wedge", "楔形阵"},  {"Circle", "圆阵"},    {"Disband", "解散"}};
+    const auto lit = [&] {
+        std::vector<std::string> shown;
+        for (const LocalText& button : buttons) {
+            const SceneObject& key = *Label(button).In(bar).Find().at(0)->Object().Parent();
+            if (key.FindChild("Highlight")->IsActive()) shown.emplace_back(button.en);
+        }
+        return shown;
+    };
+    using Lit = std::vector<std::string>;
+    // The horse archers' division is empty: what it is told still shows.
+    const struct {
+        Key key;
+        const char* message;
+        Lit shown;
+    } orders[] = {
+        {Key::Digit2, "Archers! ", {"Archers", "Halt", "Line"}},
+        {Key::Digit8, "Archers! Wedge Formation", {"Archers", "Halt", "Wedge"}},
+        {Key::Digit4, "Horse Archers! ", {"Horse Archers", "Halt", "Line"}},
+        {Key::Digit9, "Horse Archers! Circle Formation", {"Horse Archers", "Halt", "Circle"}},
+        {Key::F3, "Horse Archers: Charge", {"Horse Archers", "Charge", "Disband"}},
+        {Key::Digit5, "Everyone! ", {"All", "Halt"}},
+        {Key::Digit8, "Everyone! Wedge Formation", {"All", "Halt", "Wedge"}},
+        {Key::F5, "Everyone: Stop", {"All", "Halt", "Wedge"}},
+        {Key::Digit0, "Everyone! Disbanded", {"All", "Halt", "Disband"}},
+        {Key::F2, "Everyone: Follow Me", {"All", "Follow", "Disband"}},
+        {Key::Digit7, "Everyone! Square Formation", {"All", "Follow", "Square"}},
+    };
+    for (const auto& [key, message, shown] : orders) {
+        SCOPED_TRACE(message);
+        Press(key);
+        EXPECT_EQ(LeftBottomMessages::Get()->NewestMessage(), message);
+        EXPECT_EQ(lit(), shown);
+    }
+    Shot("orders");
+}
+
 TEST_F(Battle, LongEqualArmiesChargedAtOnceBothBleedInTheFirstClash) {
     Start();
     Press(Key::Escape);  // the intro
@@ -456,6 +506,49 @@ TEST_F(Battle, LongAHeldLineTakesSomeOfThoseWhoChargeIt) {
     // Which kinds of foot soldier each side draws weighs more than anything, so a held line may lose, but
     // never without taking some of the charge with it.
     EXPECT_LE(Field().Enemies.size(), 18U);
+}
+
+TEST_F(Battle, LongAHeldLineOfFortyStandsAsALineAndFightsAlongItsLength) {
+    Start("Battle_Test");
+    Add(kOurs, kInfantry, "40");
+    Add(kTheirs, kInfantry, "40");
+    Press(Key::Escape);
+    frame_time = 0.05f;
+    const Division& foot = Teams::Team1.Divisions[0];
+    Wait(5);
+    Shot("held-line-formed");
+    // Were each to cross the line to his place, it would still stand as a block in its middle.
+    const Vector3 formed = Extent(foot);
+    EXPECT_GT(formed.x, 40);
+    EXPECT_LT(formed.z, 2.5f) << "one man deep";
+    WaitUntil("the charge to reach the line", HaveMet);
+    const Blows blows;
+    Wait(6);
+    Shot("held-line-clash");
+    // A line twice as wide as the charge fought at its middle, while clumps of its ends stood apart.
+    EXPECT_GE(blows.Strikers(Teams::Team1), 30);
+    EXPECT_LT(Extent(foot).x, formed.x + 4) << "nobody strays far beyond its ends";
+}
+
+TEST_F(Battle, LongRidersMeetBracedSpearsInFrontOfTheCommander) {
+    // Mosul sends camel riders with its spearmen, and the commander stands a dozen paces behind his line.
+    Raid("spearman", 24, 36, "mosul");
+    Press(Key::F5);
+    frame_time = 0.05f;
+    std::array<int, 2> blows{};  // of the riders, at the line and at him
+    const Tracked listener;
+    DamageReceiver::onAnyDamage.Connect(&listener, [&](const DamageReport& report) {
+        const Creature* striker =
+            report.attacker ? report.attacker->GetComponentInParents<Creature>() : nullptr;
+        if (striker && striker->IsRiding() && striker->agent && striker->agent->GetTeam() == &Teams::Team2)
+            ++blows[report.victim == &Avatar() ? 1 : 0];
+    });
+    WaitUntil("the riders to reach the line", HaveMet);
+    Wait(1.5f);
+    Shot("riders-at-the-spears");
+    Wait(13.5f);
+    EXPECT_FALSE(Avatar().IsDead());
+    EXPECT_LE(blows[1] * 10, blows[0]) << "the riders went past the spears to him";
 }
 
 TEST_F(Battle, LongCustomBattleOfFiftyASideIsFoughtToTheEnd) {
