@@ -26,6 +26,7 @@
 #include "platform/storage/user_folder.h"
 #include "platform/ui/widget.h"
 #include "play/support/playtest.h"
+#include "play/support/save_labels.h"
 #include "support/full_disk.h"
 #include "support/local_zone.h"
 #include "world/economy/inventory.h"
@@ -33,17 +34,11 @@
 namespace Marrowvale {
 namespace {
 
-const LocalText kContinue{"Continue", "继续游戏"};
-const LocalText kSave{"Save", "保存"};
-const LocalText kLoad{"Load", "读取"};
-const LocalText kLeave{"Leave the colony", "离开聚落"};
-const LocalText kSaveAndLeave{"Save and leave", "保存并离开"};
-const LocalText kSaveFailed{"The game could not be saved.", "游戏未能保存。"};
+using namespace SaveLabels;
+
 const LocalText kLeaveUnsaved{"Leave without saving", "不保存，直接离开"};
 const LocalText kAreYouSure{"Are you sure?", "请确认"};
-const LocalText kConfirm{"Confirm", "确定"};
 const LocalText kKeep{"Keep it", "保留"};
-const Label kClose = Label::Icon("ui/close");
 
 class FrontEnd : public Playtest {
 protected:

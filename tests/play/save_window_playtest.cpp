@@ -16,19 +16,17 @@
 #include "platform/storage/user_folder.h"
 #include "platform/ui/widget.h"
 #include "play/support/playtest.h"
+#include "play/support/save_labels.h"
 
 namespace Marrowvale {
 namespace {
 
-const LocalText kLoad{"Load", "读取"};
+using namespace SaveLabels;
+
 const LocalText kDelete{"Delete", "删除"};
-const LocalText kConfirm{"Confirm", "确定"};
-const LocalText kSave{"Save", "保存"};
-const LocalText kContinue{"Continue", "继续游戏"};
 const LocalText kLostName{
     "Saved, but the settings file cannot be written. Continue takes up the newest save.",
     "已保存，但无法写入设置文件。“继续游戏”将读取最新的存档。"};
-const Label kClose = Label::Icon("ui/close");
 
 class SaveWindow : public Playtest {
 protected:

@@ -18,21 +18,19 @@
 #include "platform/storage/files.h"
 #include "platform/storage/user_folder.h"
 #include "play/interface/interface_playtest.h"
+#include "play/support/save_labels.h"
 
 namespace Marrowvale {
 namespace {
 
+using namespace SaveLabels;
+
 using Seconds = std::chrono::duration<double>;
 
-const LocalText kSave{"Save", "保存"};
-const LocalText kLeave{"Leave the colony", "离开聚落"};
-const LocalText kSaveAndLeave{"Save and leave", "保存并离开"};
-const LocalText kSaveFailed{"The game could not be saved.", "游戏未能保存。"};
 const LocalText kKeepBoth{"Keep both", "两局都保留"};
 const LocalText kSaveOver{"Save over it", "覆盖保存"};
 const LocalText kRaid{"Raid", "劫掠"};
 const LocalText kMarch{"March", "出征"};
-const Label kClose = Label::Icon("ui/close");
 
 /// A colony whose file other programs write to: another copy of the game, a sync tool, a backup.
 class Saving : public Interface {
