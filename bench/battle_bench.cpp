@@ -488,7 +488,7 @@ void Kinds(benchmark::State& state) {
 }
 BENCHMARK(Kinds)
     ->Name("Battle/Kinds")
-    ->ArgsProduct({{200}, {20, 40}})
+    ->ArgsProduct({{200}, {10, 20, 30, 40, 48}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -211,6 +211,20 @@ bool HasLineOfFire(const Creature& self, const Creature& foe) {
     return !Physics::Raycast({self.Chest(), way.Normalized()}, way.Length(), LayerMask::Of(Layer::Default));
 }
 
+/// Away from the enemy on foot within `clear` of him, each the more the nearer he is; nothing while none is.
+Vector3 AwayFromFoot(const Brain& brain, float clear) {
+    const Creature& self = *brain.creature;
+    Vector3 away;
+    if (clear <= 0) return away;
+    for (const Creature* body : std::vector(Crowd::Near(self.Feet(), clear))) {
+        if (body->mount || body->IsDead() || !body->agent || !brain.agent->IsSoldierEnemy(body->agent))
+            continue;
+        const Vector3 out = (self.Feet() - body->Feet()).Flat();
+        away += out.Normalized() * std::max(1 - self.GapTo(*body) / clear, 0.0f);
+    }
+    return away;
+}
+
 /// Whether a rider holds back for the foot of his side who charge with him, keeping `pace` behind their
 /// front until they are near the foe: riders who go in alone are beaten before the foot come up.
 bool WaitsForTheFoot(Brain& brain, const Creature& foe, float pace) {
@@ -388,6 +402,7 @@ void Circle::Describe(Fields& fields) {
     fields("radius", radius);
     fields("field", field);
     fields("pace", pace);
+    fields("clear", clear);
 }
 
 void Circle::Start(Brain& brain) const {
@@ -402,11 +417,15 @@ void Circle::Update(Brain& brain) const {
     const Vector3 toward = Toward(self, *foe);
     const float off_course = Clamp((self.GapTo(*foe) - radius) / (radius / 3), -2.0f, 3.0f);
     const Vector3 along = Vector3{toward.z, 0, -toward.x} * (brain.memory.phase < 0 ? -1.0f : 1.0f);
-    const Vector3 heading = KeepNearTheField(self, (along + toward * off_course).Normalized(), field);
+    // Foot who come at him he leaves behind at the gallop, whoever he is shooting at: men on foot outrun a
+    // horse at the canter over a few strides, and a circle round one of a crowd runs through the rest.
+    const Vector3 away = AwayFromFoot(brain, clear);
+    const Vector3 wish = (along + toward * off_course).Normalized() + away * 2;
+    const Vector3 heading = KeepNearTheField(self, wish.Normalized(), field);
     const Vector3 ahead = self.Feet() + heading * kCircleStride;
     const bool clear_shot = self.weapons->IsInReach(*foe) && HasLineOfFire(self, *foe);
     // He eases to a canter to shoot at men on foot, and keeps at the gallop against riders.
-    const Gait gait = clear_shot && !foe->IsRiding() ? Gait::Run : Gait::Sprint;
+    const Gait gait = clear_shot && !foe->IsRiding() && away.Length() == 0 ? Gait::Run : Gait::Sprint;
     brain.navigator->Approach(clear_shot ? RoomFor(self, ahead) : foe->Feet(), gait, kRideOn);
     if (clear_shot) self.weapons->Attack(*foe);
 }

@@ -58,6 +58,7 @@ struct Circle : AITask {
     float radius = 14;
     float field = 40;  // how far from the middle of the field he rides before he turns back
     float pace = 0;    // as of `RideDown`
+    float clear = 0;   // how near he lets men on foot come before he gallops off from them
 };
 
 }  // namespace Marrowvale::Tasks

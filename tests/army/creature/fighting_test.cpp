@@ -125,6 +125,27 @@ TEST_F(Fighting, HorseArchersCircleAndShoot) {
     EXPECT_LT(post.receiver->health, 10000);
 }
 
+TEST_F(Fighting, AHorseArcherLeavesBehindTheFootWhoComeAtHimAndShootsOn) {
+    const Creature& post = Post();
+    const Creature& rider = Charger("horse_archer");
+    RunFor(6, kStep);
+    // A swordsman runs at him from close by, faster than a horse canters.
+    Creature& swordsman = *Enlist("swordsman", Teams::Team2, rider.Feet() + Vector3{6, 0, 0}).animal;
+    swordsman.receiver->health = swordsman.receiver->max_health = 10000;
+    Teams::Team2.SetCommand(Commands::Charge);
+    RunFor(1, kStep);
+    // Were he to canter round his mark, the swordsman would dog his heels, a few strides behind, for ever.
+    float nearest = kInfinity;
+    const float health = rider.receiver->health;
+    for (int i = 0; i < 40; ++i) {
+        RunFor(0.5f, kStep);
+        nearest = std::min(nearest, swordsman.GapTo(rider));
+    }
+    EXPECT_GT(nearest, 5);
+    EXPECT_EQ(rider.receiver->health, health);
+    EXPECT_LT(post.receiver->health + swordsman.receiver->health, 20000) << "he shoots on";
+}
+
 TEST_F(Fighting, NobodyStallsBehindAWall) {
     for (const char* wall : {"[0, 0, -8], NavObstacle: {size: [30, 5, 1]}, BoxCollider: {size: [30, 12, 1]}",
                              "[15, 0, -18], NavObstacle: {size: [1, 5, 20]}",
