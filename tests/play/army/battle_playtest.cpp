@@ -432,25 +432,27 @@ TEST_F(Battle, EachKeyLightsTheOrderItGaveAndNamesTheDivisionAsTheBarDoes) {
     // The horse archers' division is empty: what it is told still shows.
     const struct {
         Key key;
-        const char* message;
+        LocalText message;
         Lit shown;
     } orders[] = {
-        {Key::Digit2, "Archers! ", {"Archers", "Halt", "Line"}},
-        {Key::Digit8, "Archers! Wedge Formation", {"Archers", "Halt", "Wedge"}},
-        {Key::Digit4, "Horse Archers! ", {"Horse Archers", "Halt", "Line"}},
-        {Key::Digit9, "Horse Archers! Circle Formation", {"Horse Archers", "Halt", "Circle"}},
-        {Key::F3, "Horse Archers: Charge", {"Horse Archers", "Charge", "Disband"}},
-        {Key::Digit5, "Everyone! ", {"All", "Halt"}},
-        {Key::Digit8, "Everyone! Wedge Formation", {"All", "Halt", "Wedge"}},
-        {Key::F5, "Everyone: Stop", {"All", "Halt", "Wedge"}},
-        {Key::Digit0, "Everyone! Disbanded", {"All", "Halt", "Disband"}},
-        {Key::F2, "Everyone: Follow Me", {"All", "Follow", "Disband"}},
-        {Key::Digit7, "Everyone! Square Formation", {"All", "Follow", "Square"}},
+        {Key::Digit2, {"Archers! ", "弓箭手！"}, {"Archers", "Halt", "Line"}},
+        {Key::Digit8, {"Archers! Wedge Formation", "弓箭手！楔形阵"}, {"Archers", "Halt", "Wedge"}},
+        {Key::Digit4, {"Horse Archers! ", "弓骑兵！"}, {"Horse Archers", "Halt", "Line"}},
+        {Key::Digit9,
+         {"Horse Archers! Circle Formation", "弓骑兵！圆阵"},
+         {"Horse Archers", "Halt", "Circle"}},
+        {Key::F3, {"Horse Archers: Charge", "弓骑兵：冲锋"}, {"Horse Archers", "Charge", "Disband"}},
+        {Key::Digit5, {"Everyone! ", "全军！"}, {"All", "Halt"}},
+        {Key::Digit8, {"Everyone! Wedge Formation", "全军！楔形阵"}, {"All", "Halt", "Wedge"}},
+        {Key::F5, {"Everyone: Stop", "全军：停止"}, {"All", "Halt", "Wedge"}},
+        {Key::Digit0, {"Everyone! Disbanded", "全军！解散"}, {"All", "Halt", "Disband"}},
+        {Key::F2, {"Everyone: Follow Me", "全军：跟随"}, {"All", "Follow", "Disband"}},
+        {Key::Digit7, {"Everyone! Square Formation", "全军！方阵"}, {"All", "Follow", "Square"}},
     };
     for (const auto& [key, message, shown] : orders) {
-        SCOPED_TRACE(message);
+        SCOPED_TRACE(message.en);
         Press(key);
-        EXPECT_EQ(LeftBottomMessages::Get()->NewestMessage(), message);
+        EXPECT_EQ(LeftBottomMessages::Get()->NewestMessage(), message.Get());
         EXPECT_EQ(LitButtons(), shown);
     }
     Shot("orders");
@@ -467,23 +469,23 @@ TEST_F(Battle, KeysStruckTogetherActInTheOrderTheyWentDown) {
     const struct {
         Key first;
         Key second;
-        const char* message;
+        LocalText message;
         Lit shown;
     } strokes[] = {
-        {Key::Digit0, Key::Digit8, "Everyone! Wedge Formation", {"All", "Halt", "Wedge"}},
-        {Key::Digit8, Key::F3, "Everyone: Charge", {"All", "Charge", "Disband"}},
-        {Key::Digit9, Key::Digit2, "Archers! ", {"Archers", "Charge", "Circle"}},
-        {Key::Digit5, Key::Digit3, "Cavalry! ", {"Cavalry", "Charge", "Circle"}},
+        {Key::Digit0, Key::Digit8, {"Everyone! Wedge Formation", "全军！楔形阵"}, {"All", "Halt", "Wedge"}},
+        {Key::Digit8, Key::F3, {"Everyone: Charge", "全军：冲锋"}, {"All", "Charge", "Disband"}},
+        {Key::Digit9, Key::Digit2, {"Archers! ", "弓箭手！"}, {"Archers", "Charge", "Circle"}},
+        {Key::Digit5, Key::Digit3, {"Cavalry! ", "骑兵！"}, {"Cavalry", "Charge", "Circle"}},
     };
     for (const auto& [first, second, message, shown] : strokes) {
-        SCOPED_TRACE(message);
+        SCOPED_TRACE(message.en);
         Input::Inject::KeyDown(first);
         Input::Inject::KeyDown(second);
         WaitFrames();
         Input::Inject::KeyUp(first);
         Input::Inject::KeyUp(second);
         WaitFrames();
-        EXPECT_EQ(LeftBottomMessages::Get()->NewestMessage(), message);
+        EXPECT_EQ(LeftBottomMessages::Get()->NewestMessage(), message.Get());
         EXPECT_EQ(LitButtons(), shown);
     }
 }
