@@ -1,8 +1,11 @@
 #include "army/command/division.h"
 
+#include <fmt/core.h>
+
 #include <array>
 
 #include "army/command/soldier_agent.h"
+#include "platform/base/language.h"
 
 namespace Marrowvale {
 namespace {
@@ -14,11 +17,18 @@ constexpr float kUsualSpace = 2;
 constexpr float kFootSpace = 1.25f;
 constexpr int kFurthestStop = 4;
 
+// As the order bar names them.
+constexpr std::array kNames = {"Infantry", "Archers", "Cavalry", "Horse Archers"};
+constexpr std::array kChineseNames = {"步兵", "弓箭手", "骑兵", "弓骑兵"};
+
 std::string NameOf(int id) {
-    // As the order bar names them.
-    constexpr std::array kNames = {"Infantry", "Archers", "Cavalry", "Horse Archers"};
     const auto index = static_cast<std::size_t>(id);
     return index < kNames.size() ? kNames[index] : "Class " + std::to_string(id + 1);
+}
+
+std::string ChineseNameOf(int id) {
+    const auto index = static_cast<std::size_t>(id);
+    return index < kChineseNames.size() ? kChineseNames[index] : fmt::format("第{}队", id + 1);
 }
 
 bool IsOnFoot(int id) {
@@ -39,6 +49,10 @@ Division::Division(Team* team, int divisionID, std::string name, float space)
       Name(std::move(name)),
       formation(this, FormationType::Line, {}, Vector3::Forward(), space) {
     formation.StopDistance = static_cast<float>(Clamp(divisionID, 1, kFurthestStop));
+}
+
+std::string Division::Called() const {
+    return Name == NameOf(ID) ? Localize(Name, ChineseNameOf(ID)) : Name;
 }
 
 void Division::AddSolider(SoldierAgent* soldier) {

@@ -16,6 +16,8 @@ public:
     /// Named after its id: men on foot stand close, riders a little wider.
     Division(Team* team, int divisionID);
 
+    /// What the player reads of it: its name, or in Chinese what the order bar calls it.
+    std::string Called() const;
     void AddSolider(SoldierAgent* soldier);
     void RemoveSolider(SoldierAgent* soldier);
 

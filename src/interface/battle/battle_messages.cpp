@@ -6,6 +6,7 @@
 #include "army/creature/creature.h"
 #include "army/creature/mount.h"
 #include "army/creature/rider.h"
+#include "platform/base/language.h"
 #include "platform/resource/fields.h"
 #include "platform/ui/sprite.h"
 
@@ -93,7 +94,9 @@ void LeftBottomMessages::Describe(Fields& fields) {
 }
 
 void LeftBottomMessages::SpeedDifferenceUI(float speed, int fontSize, Color color) {
-    EventInvoke(OnSetLeftBottomMessage, fmt::format("Relative velocity: {:.1f}", speed), fontSize, color);
+    EventInvoke(OnSetLeftBottomMessage,
+                fmt::format(fmt::runtime(Localize("Relative velocity: {:.1f}", "相对速度：{:.1f}")), speed),
+                fontSize, color);
 }
 
 void LeftBottomMessages::OnCreate() {
@@ -107,7 +110,9 @@ void LeftBottomMessages::OnCreate() {
 void LeftBottomMessages::Report(const DamageReport& wound) {
     if (IsPlayer(wound.attacker)) SpeedDifferenceUI(wound.speedDifference, kKeepSize, kHitColor);
     if (!IsPlayer(&wound.victim->Object())) return;
-    EventInvoke(OnSetLeftBottomMessage, fmt::format("Receive {} Damage!", TruncateToInt(wound.amount)),
+    EventInvoke(OnSetLeftBottomMessage,
+                fmt::format(fmt::runtime(Localize("Receive {} Damage!", "受到{}点伤害！")),
+                            TruncateToInt(wound.amount)),
                 kKeepSize, Color::Red());
     SpeedDifferenceUI(wound.speedDifference, kKeepSize, Color::Red());
 }

@@ -1,5 +1,6 @@
 #include "army/creature/creature.h"
 #include "army/creature/damage.h"
+#include "platform/base/language.h"
 #include "platform/resource/resources.h"
 #include "support/battle_fixture.h"
 
@@ -58,6 +59,22 @@ TEST_F(Orders, OnlyListeningDivisionsObeyAndEachOrderIsConfirmed) {
     EXPECT_EQ(texts, (Texts{"Class 5! ", "Everyone! ", "Everyone! Spread Out! ", "Everyone! Disbanded",
                             "Everyone: Follow Me"}));
     EXPECT_TRUE(infantry.Soldiers.empty()) << "the avatar belongs to no division";
+}
+
+// In Chinese each order reads as the bar words it.
+TEST_F(Orders, AChinesePlayerReadsHisOrdersInTheWordsOfTheBar) {
+    Language::SetCode("zh");
+    avatar.SetSingleDivisionListening(3);
+    avatar.SetCommand(0);
+    avatar.SetFormation(3);
+    avatar.SpreadOutOrClose(true);
+    avatar.SetSingleDivisionListening(5);
+    avatar.SetAllDivisionsListening();
+    avatar.SetCommand(4);
+    avatar.SetFormation(4);
+    avatar.SpreadOutOrClose(false);
+    EXPECT_EQ(texts, (Texts{"弓骑兵！", "弓骑兵：停止", "弓骑兵！圆阵", "弓骑兵！散开", "第6队！", "全军！",
+                            "全军：冲锋", "全军！解散", "全军！靠拢"}));
 }
 
 TEST_F(Orders, ADivisionTakesOneDestinationForEachCommand) {

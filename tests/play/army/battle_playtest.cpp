@@ -158,6 +158,21 @@ protected:
         });
         KeyUp(Key::W);
     }
+    /// The buttons of the order bar that are lit, by their English labels.
+    static std::vector<std::string> LitButtons() {
+        static const std::vector<LocalText> buttons = {
+            {"Infantry", "步兵"}, {"Archers", "弓箭手"}, {"Cavalry", "骑兵"}, {"Horse Archers", "弓骑兵"},
+            {"All", "全军"},      {"Go There", "前往"},  {"Follow", "跟随"},  {"Charge", "冲锋"},
+            {"Attack", "集火"},   {"Halt", "停止"},      {"Line", "横阵"},    {"Square", "方阵"},
+            {"Wedge", "楔形阵"},  {"Circle", "圆阵"},    {"Disband", "解散"}};
+        const OrderBar& bar = *Scene::Find<OrderBar>();
+        std::vector<std::string> shown;
+        for (const LocalText& button : buttons) {
+            const SceneObject& key = *Label(button).In(bar).Find().at(0)->Object().Parent();
+            if (key.FindChild("Highlight")->IsActive()) shown.emplace_back(button.en);
+        }
+        return shown;
+    }
     static Vector3 Extent(const Division& division) {
         Vector3 low = Vector3::One() * kInfinity;
         Vector3 high = -low;
@@ -413,46 +428,66 @@ TEST_F(Battle, EachKeyLightsTheOrderItGaveAndNamesTheDivisionAsTheBarDoes) {
     Add(kOurs, kInfantry, "10");
     Add(kOurs, kArchers, "4");
     Press(Key::Escape);
-    const OrderBar& bar = *Scene::Find<OrderBar>();
-    const std::vector<LocalText> buttons = {
-        {"Infantry", "步兵"}, {"Archers", "弓箭手"}, {"Cavalry", "骑兵"}, {"Horse Archers", "弓骑兵"},
-        {"All", "全军"},      {"Go There", "前往"},  {"Follow", "跟随"},  {"Charge", "冲锋"},
-        {"Attack", "集火"},   {"Halt", "停止"},      {"Line", "横阵"},    {"Square", "方阵"},
-        {"Wedge", "楔形阵"},  {"Circle", "圆阵"},    {"Disband", "解散"}};
-    const auto lit = [&] {
-        std::vector<std::string> shown;
-        for (const LocalText& button : buttons) {
-            const SceneObject& key = *Label(button).In(bar).Find().at(0)->Object().Parent();
-            if (key.FindChild("Highlight")->IsActive()) shown.emplace_back(button.en);
-        }
-        return shown;
-    };
     using Lit = std::vector<std::string>;
     // The horse archers' division is empty: what it is told still shows.
     const struct {
         Key key;
-        const char* message;
+        LocalText message;
         Lit shown;
     } orders[] = {
-        {Key::Digit2, "Archers! ", {"Archers", "Halt", "Line"}},
-        {Key::Digit8, "Archers! Wedge Formation", {"Archers", "Halt", "Wedge"}},
-        {Key::Digit4, "Horse Archers! ", {"Horse Archers", "Halt", "Line"}},
-        {Key::Digit9, "Horse Archers! Circle Formation", {"Horse Archers", "Halt", "Circle"}},
-        {Key::F3, "Horse Archers: Charge", {"Horse Archers", "Charge", "Disband"}},
-        {Key::Digit5, "Everyone! ", {"All", "Halt"}},
-        {Key::Digit8, "Everyone! Wedge Formation", {"All", "Halt", "Wedge"}},
-        {Key::F5, "Everyone: Stop", {"All", "Halt", "Wedge"}},
-        {Key::Digit0, "Everyone! Disbanded", {"All", "Halt", "Disband"}},
-        {Key::F2, "Everyone: Follow Me", {"All", "Follow", "Disband"}},
-        {Key::Digit7, "Everyone! Square Formation", {"All", "Follow", "Square"}},
+        {Key::Digit2, {"Archers! ", "弓箭手！"}, {"Archers", "Halt", "Line"}},
+        {Key::Digit8, {"Archers! Wedge Formation", "弓箭手！楔形阵"}, {"Archers", "Halt", "Wedge"}},
+        {Key::Digit4, {"Horse Archers! ", "弓骑兵！"}, {"Horse Archers", "Halt", "Line"}},
+        {Key::Digit9,
+         {"Horse Archers! Circle Formation", "弓骑兵！圆阵"},
+         {"Horse Archers", "Halt", "Circle"}},
+        {Key::F3, {"Horse Archers: Charge", "弓骑兵：冲锋"}, {"Horse Archers", "Charge", "Disband"}},
+        {Key::Digit5, {"Everyone! ", "全军！"}, {"All", "Halt"}},
+        {Key::Digit8, {"Everyone! Wedge Formation", "全军！楔形阵"}, {"All", "Halt", "Wedge"}},
+        {Key::F5, {"Everyone: Stop", "全军：停止"}, {"All", "Halt", "Wedge"}},
+        {Key::Digit0, {"Everyone! Disbanded", "全军！解散"}, {"All", "Halt", "Disband"}},
+        {Key::F2, {"Everyone: Follow Me", "全军：跟随"}, {"All", "Follow", "Disband"}},
+        {Key::Digit7, {"Everyone! Square Formation", "全军！方阵"}, {"All", "Follow", "Square"}},
     };
     for (const auto& [key, message, shown] : orders) {
-        SCOPED_TRACE(message);
+        SCOPED_TRACE(message.en);
         Press(key);
-        EXPECT_EQ(LeftBottomMessages::Get()->NewestMessage(), message);
-        EXPECT_EQ(lit(), shown);
+        EXPECT_EQ(LeftBottomMessages::Get()->NewestMessage(), message.Get());
+        EXPECT_EQ(LitButtons(), shown);
     }
     Shot("orders");
+}
+
+// Two keys struck almost together reach the game in one frame. The later one's order is the one that stands,
+// the bar lights it, and the newest message names it, whichever of the two the bar shows first.
+TEST_F(Battle, KeysStruckTogetherActInTheOrderTheyWentDown) {
+    Start("Battle_Test");
+    Add(kOurs, kInfantry, "10");
+    Add(kOurs, kArchers, "4");
+    Press(Key::Escape);
+    using Lit = std::vector<std::string>;
+    const struct {
+        Key first;
+        Key second;
+        LocalText message;
+        Lit shown;
+    } strokes[] = {
+        {Key::Digit0, Key::Digit8, {"Everyone! Wedge Formation", "全军！楔形阵"}, {"All", "Halt", "Wedge"}},
+        {Key::Digit8, Key::F3, {"Everyone: Charge", "全军：冲锋"}, {"All", "Charge", "Disband"}},
+        {Key::Digit9, Key::Digit2, {"Archers! ", "弓箭手！"}, {"Archers", "Charge", "Circle"}},
+        {Key::Digit5, Key::Digit3, {"Cavalry! ", "骑兵！"}, {"Cavalry", "Charge", "Circle"}},
+    };
+    for (const auto& [first, second, message, shown] : strokes) {
+        SCOPED_TRACE(message.en);
+        Input::Inject::KeyDown(first);
+        Input::Inject::KeyDown(second);
+        WaitFrames();
+        Input::Inject::KeyUp(first);
+        Input::Inject::KeyUp(second);
+        WaitFrames();
+        EXPECT_EQ(LeftBottomMessages::Get()->NewestMessage(), message.Get());
+        EXPECT_EQ(LitButtons(), shown);
+    }
 }
 
 TEST_F(Battle, LongEqualArmiesChargedAtOnceBothBleedInTheFirstClash) {
