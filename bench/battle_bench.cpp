@@ -306,23 +306,6 @@ double ProcessMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-/// The seed before the first of every weighing in this run. It is drawn afresh each run, so that no figure
-/// comes from the same few hundred battles every time; `MARROWVALE_BATTLE_SEED` names it, to fight a run's
-/// battles again.
-unsigned SeedBase() {
-    static const unsigned base = [] {
-        constexpr unsigned kSpan = 1'000'000'000;
-        const char* set = std::getenv("MARROWVALE_BATTLE_SEED");
-        const unsigned value =
-            set ? static_cast<unsigned>(std::strtoul(set, nullptr, 10)) : std::random_device{}() % kSpan;
-        fmt::print("\nThe battles' seeds follow {}; MARROWVALE_BATTLE_SEED={} fights them again.\n", value,
-                   value);
-        std::fflush(stdout);
-        return value;
-    }();
-    return base;
-}
-
 /// The seeds of each case: `MARROWVALE_BATTLE_SEEDS`, for a quicker look, or the benchmark's own number.
 unsigned SeedsOf(const benchmark::State& state) {
     const char* set = std::getenv("MARROWVALE_BATTLE_SEEDS");
@@ -339,7 +322,7 @@ struct Outcome {
 /// Fights `seeds` seeds of every case, the same ones for each, each battle in a process of its own, so that a
 /// seed comes to the same outcome however many are fought at once. Outcomes are listed case by case.
 std::vector<Outcome> FightAll(const std::vector<Case>& cases, unsigned seeds) {
-    const unsigned base = SeedBase();
+    const unsigned base = SeededBattles::SeedBase();
     const auto fought = SeededBattles::InForks<Outcome>(cases.size() * seeds, [&](std::size_t next) {
         const double start = ProcessMilliseconds();
         const auto seed = base + static_cast<unsigned>(next % seeds) + 1;
@@ -398,7 +381,7 @@ std::vector<Tally> TallyAll(const std::vector<Case>& cases, unsigned seeds, benc
     state.counters["battles"] = all.wins;
     state.counters["ms_per_battle"] = all.ms / std::max(all.wins, 1);
     state.counters["longest_ms"] = all.longest_ms;
-    state.counters["seed_base"] = SeedBase();
+    state.counters["seed_base"] = SeededBattles::SeedBase();
     if (all.lost > 0) state.SkipWithError(fmt::format("{} battles failed", all.lost).c_str());
     return tallies;
 }
@@ -642,7 +625,7 @@ void Fairness(benchmark::State& state) {
     state.counters["enemy_damage_per_hit"] = per_hit(1);
     state.counters["first_drawn_up_wins"] = first_wins;
     state.counters["ms_per_battle"] = ms / std::max(1U, seeds);
-    state.counters["seed_base"] = SeedBase();
+    state.counters["seed_base"] = SeededBattles::SeedBase();
     if (lost > 0) state.SkipWithError(fmt::format("{} battles failed", lost).c_str());
     fmt::print("\nFairness, {} a side: the player's side won {} of {} seeds, a share of {}\n", size, wins[0],
                seeds, tally.Text());

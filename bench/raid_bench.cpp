@@ -94,11 +94,12 @@ bool Fight(const Raid& raid, unsigned seed) {
     return won;
 }
 
-/// Seeds 1 to `seeds` of every raid, each in a process of its own, so that a seed comes to the same outcome
-/// however many are fought at once. 1 won, 0 lost, -1 for a process that failed.
+/// `seeds` seeds of every raid, after the run's own base, each in a process of its own, so that a seed comes
+/// to the same outcome however many are fought at once. 1 won, 0 lost, -1 for a process that failed.
 std::vector<int> FightAll(const std::vector<Raid>& raids, unsigned seeds) {
+    const unsigned base = SeededBattles::SeedBase();  // drawn here, before the processes part
     const auto fought = SeededBattles::InForks<char>(raids.size() * seeds, [&](std::size_t next) {
-        return static_cast<char>(Fight(raids[next / seeds], static_cast<unsigned>(next % seeds) + 1));
+        return static_cast<char>(Fight(raids[next / seeds], base + static_cast<unsigned>(next % seeds) + 1));
     });
     std::vector<int> outcomes;
     for (const std::optional<char>& won : fought) outcomes.push_back(won ? *won : -1);

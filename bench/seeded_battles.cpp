@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <thread>
 
 #include <fmt/format.h>
@@ -123,6 +124,20 @@ std::string Share(int wins, int battles) {
     const double half = kZ * std::sqrt(p * (1 - p) / n + kZ * kZ / (4 * n * n)) / scale;
     return fmt::format("{:.2f} [{:.2f}, {:.2f}]", p, std::max(0.0, middle - half),
                        std::min(1.0, middle + half));
+}
+
+unsigned SeedBase() {
+    static const unsigned base = [] {
+        constexpr unsigned kSpan = 1'000'000'000;
+        const char* set = std::getenv("MARROWVALE_BATTLE_SEED");
+        const unsigned value =
+            set ? static_cast<unsigned>(std::strtoul(set, nullptr, 10)) : std::random_device{}() % kSpan;
+        fmt::print("\nThe battles' seeds follow {}; MARROWVALE_BATTLE_SEED={} fights them again.\n", value,
+                   value);
+        std::fflush(stdout);
+        return value;
+    }();
+    return base;
 }
 
 }  // namespace Marrowvale::SeededBattles

@@ -44,4 +44,9 @@ std::vector<std::optional<Outcome>> InForks(std::size_t count,
 /// The share won, and its 95% interval after Wilson: "0.53 [0.48, 0.58]".
 std::string Share(int wins, int battles);
 
+/// The seed before the first of every weighing in this run. It is drawn afresh each run, so that no figure
+/// comes from the same few hundred battles every time; `MARROWVALE_BATTLE_SEED` names it, to fight a run's
+/// battles again.
+unsigned SeedBase();
+
 }  // namespace Marrowvale::SeededBattles
