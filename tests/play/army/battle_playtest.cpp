@@ -158,8 +158,17 @@ protected:
         });
         KeyUp(Key::W);
     }
+    /// Ten foot soldiers and four bowmen of ours on the test field, with the setup closed: both mounted
+    /// divisions are empty.
+    void DrawUpFootAndBowmen() {
+        Start("Battle_Test");
+        Add(kOurs, kInfantry, "10");
+        Add(kOurs, kArchers, "4");
+        Press(Key::Escape);
+    }
+    using Lit = std::vector<std::string>;
     /// The buttons of the order bar that are lit, by their English labels.
-    static std::vector<std::string> LitButtons() {
+    static Lit LitButtons() {
         static const std::vector<LocalText> buttons = {
             {"Infantry", "步兵"}, {"Archers", "弓箭手"}, {"Cavalry", "骑兵"}, {"Horse Archers", "弓骑兵"},
             {"All", "全军"},      {"Go There", "前往"},  {"Follow", "跟随"},  {"Charge", "冲锋"},
@@ -424,11 +433,7 @@ TEST_F(Battle, LongEveryOrderAndFormationIsObeyed) {
 }
 
 TEST_F(Battle, EachKeyLightsTheOrderItGaveAndNamesTheDivisionAsTheBarDoes) {
-    Start("Battle_Test");
-    Add(kOurs, kInfantry, "10");
-    Add(kOurs, kArchers, "4");
-    Press(Key::Escape);
-    using Lit = std::vector<std::string>;
+    DrawUpFootAndBowmen();
     // The horse archers' division is empty: what it is told still shows.
     const struct {
         Key key;
@@ -461,11 +466,7 @@ TEST_F(Battle, EachKeyLightsTheOrderItGaveAndNamesTheDivisionAsTheBarDoes) {
 // Two keys struck almost together reach the game in one frame. The later one's order is the one that stands,
 // the bar lights it, and the newest message names it, whichever of the two the bar shows first.
 TEST_F(Battle, KeysStruckTogetherActInTheOrderTheyWentDown) {
-    Start("Battle_Test");
-    Add(kOurs, kInfantry, "10");
-    Add(kOurs, kArchers, "4");
-    Press(Key::Escape);
-    using Lit = std::vector<std::string>;
+    DrawUpFootAndBowmen();
     const struct {
         Key first;
         Key second;
