@@ -168,7 +168,11 @@ Vector3 Formation::Position() {
 }
 
 void Formation::RefreshStandoff() {
-    if (IsFormed() && Differ(standoff, FindStandoff())) AgentsSetDestination();
+    if (!DrawsUp() || !Differ(standoff, FindStandoff())) return;
+    if (IsFormed())
+        AgentsSetDestination();
+    else
+        standoff = FindStandoff();
 }
 
 void Formation::CalculateLine() {
@@ -241,6 +245,8 @@ void Formation::SetMiddle(int first, int second) {
 }
 
 float Formation::ExtentAlong(Vector3 axis) const {
+    // Men who are not laid out stand round the place itself, a step deep.
+    if (!IsFormed()) return DrawsUp() ? space : 0;
     float extent = 0;
     for (const Member& member : AgentsSet) extent = std::max(extent, Dot(member.slot - destination, axis));
     return extent;
@@ -253,7 +259,7 @@ Vector3 Formation::FindStandoff() const {
     for (const Division& ahead : division->team->Divisions) {
         const Formation& other = ahead.formation;
         if (&other == this) break;
-        if (!other.IsFormed() || Distance(other.destination, destination) > kSharedSpot) continue;
+        if (!other.DrawsUp() || Distance(other.destination, destination) > kSharedSpot) continue;
         taken = std::max(
             taken, Dot(other.destination + other.standoff - destination, back) + other.ExtentAlong(back));
     }
@@ -268,7 +274,10 @@ void FormationAI::Describe(Fields& fields) {
 void FormationAI::CheckMove() {
     if (!Scene::HasReached(CurrentTime + Interval)) return;
     for (Formation* formation : Formation::Formations) {
-        if (!formation->IsFormed()) continue;
+        if (!formation->IsFormed()) {
+            formation->RefreshStandoff();
+            continue;
+        }
         if (!isInit || Distance(formation->Position(), formation->Destination()) > formation->Space()) {
             formation->UpdateDestination();
             isInit = true;

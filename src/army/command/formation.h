@@ -41,6 +41,12 @@ public:
     int AgentsCount() const { return static_cast<int>(AgentsSet.size()); }
     /// It has a shape and enough members to be laid out; otherwise they move by themselves.
     bool IsFormed() const { return AgentsCount() >= minFormNum && formationType != FormationType::None; }
+    /// It takes its turn among the divisions sent to its spot: laid out, or, with too few men for that, with
+    /// its men standing round its place by themselves. A disbanded one takes none.
+    bool DrawsUp() const { return AgentsCount() > 0 && formationType != FormationType::None; }
+    /// Where those too few to be laid out stand: its destination, behind the divisions that draw up there
+    /// before it.
+    Vector3 Place() const { return destination + FindStandoff(); }
 
     /// The middle of the layout; of a wedge, its tip.
     Vector3 Destination() const { return destination; }
@@ -64,9 +70,9 @@ public:
     Vector3 Position();
 
     /// Divisions that are sent to one spot draw up one behind another: its soldiers stand this far from their
-    /// slots. Zero for the first, and for one that has its spot to itself.
+    /// slots, or from its destination. Zero for the first, and for one that has its spot to itself.
     Vector3 Standoff() const { return standoff; }
-    /// Sends the soldiers anew if the divisions ahead of it have come or gone.
+    /// Sends the soldiers of a laid-out formation anew if the divisions ahead of it have come or gone.
     void RefreshStandoff();
 
     Division* division;

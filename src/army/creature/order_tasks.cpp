@@ -12,14 +12,21 @@ constexpr float kFollowDistance = 2.5f;
 constexpr float kFollowSpread = 0.45f;  // for each root of a follower: a throng needs room
 constexpr float kPursuitDistance = 1.2f;
 
-/// Drops what he was doing, and takes his place in the formation if there is one.
+/// Drops what he was doing, and takes his place in the formation, or goes to where his division draws up
+/// when it has too few men to be laid out. False for a disbanded division.
 bool FallIn(Brain& brain) {
     brain.navigator->Stop();
     brain.navigator->ClearTarget();
     brain.navigator->hurries = false;
-    if (!brain.agent || !brain.agent->IsInFormation()) return false;
+    if (!brain.agent) return false;
     const Formation& formation = brain.agent->GetDivision().formation;
-    brain.navigator->SetDestination(formation.GetDestination(brain.agent) + formation.Standoff());
+    if (brain.agent->IsInFormation()) {
+        brain.navigator->SetDestination(formation.GetDestination(brain.agent) + formation.Standoff());
+    } else if (formation.DrawsUp()) {
+        brain.navigator->SetDestination(formation.Place());
+    } else {
+        return false;
+    }
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "army/creature/brain.h"
 #include "army/creature/creature.h"
 #include "army/creature/damage.h"
 #include "platform/base/language.h"
@@ -108,6 +109,20 @@ TEST_F(Orders, DivisionsSentToOneSpotDrawUpInEveryShapeOneBehindAnother) {
     }
 }
 
+TEST_F(Orders, ADivisionTooSmallToBeLaidOutStandsBehindThoseAheadOfItAtTheSpot) {
+    Enlist(8, "swordsman", Teams::Team1, {0, 0, -10});
+    const auto riders = Enlist(2, "lancer", Teams::Team1, {0, 0, -25});
+    SendTo({10, 0, 15}, Vector3::Right());
+    RunFor(14, kStep);
+    ASSERT_FALSE(cavalry.formation.IsFormed());
+    for (const SoldierAgent* rider : riders) {
+        // Behind the line of foot, rather than in the middle of it.
+        const Vector3 from_spot = rider->Position() - infantry.formation.Destination();
+        EXPECT_LT(Dot(from_spot, Vector3::Right()), -2.5f);
+        EXPECT_LT(from_spot.Flat().Length(), 7);
+    }
+}
+
 TEST_F(Orders, TheyStopFollowAndGoWithOrWithoutAFormation) {
     const auto men = Enlist(6, "spearman", Teams::Team1, {0, 0, -10});
     const auto furthest_from = [&](Vector3 point) {
@@ -157,8 +172,10 @@ TEST_F(Orders, AttackGoesForTheChosenEnemyPastANearerOne) {
     for (const char* type : {"swordsman", "archer", "lancer"}) {
         SCOPED_TRACE(type);
         const auto men = Enlist(3, type, Teams::Team1, {0, 0, -10});
-        const SoldierAgent& nearer = Enlist("spearman", Teams::Team2, {-25, 0, 20});
+        SoldierAgent& nearer = Enlist("spearman", Teams::Team2, {-25, 0, 20});
         SoldierAgent& chosen = Enlist("spearman", Teams::Team2, {30, 0, 30});
+        // They stand where they are, rather than gather where their division stands.
+        for (SoldierAgent* foe : {&nearer, &chosen}) foe->brain->SetEnabled(false);
         avatar.FocusOn(&chosen);
         avatar.SetCommand(Commands::AttackFocusedEnemy);
         EXPECT_TRUE(RunUntil(30, [&] { return !chosen.IsAlive(); }));
