@@ -74,6 +74,13 @@ Creature* Assailant(const Brain& brain) {
     return near && brain.agent->IsSoldierEnemy(assailant->agent) ? assailant : nullptr;
 }
 
+/// Whoever shot at him last, while he lives and is within reach of his bow.
+Creature* BowmanAt(const Brain& brain) {
+    Creature* assailant = Assailant(brain);
+    const Weapon* bow = assailant && assailant->weapons ? assailant->weapons->Equipped() : nullptr;
+    return bow && bow->Shoots() ? assailant : nullptr;
+}
+
 bool IsOurs(const Creature& self, const Creature& other) {
     return !other.IsDead() && other.agent && self.agent->GetTeam()->IsFriendOf(other.agent->GetTeam());
 }
@@ -341,12 +348,15 @@ void Skirmish::Update(Brain& brain) const {
         self.Face({});
         return brain.navigator->Approach(memory.point, Gait::Run, 0);
     }
+    // A bowman whom another shoots at shoots back at him, while he can reach him.
+    Creature* mark = BowmanAt(brain);
+    if (!mark) mark = foe;
     const float range = self.weapons->Equipped()->reach * kShootingShare;
-    const bool in_range = self.GapTo(*foe) <= range && HasLineOfFire(self, *foe);
-    self.Face(in_range ? Toward(self, *foe) : Vector3{});
-    if (!in_range) return brain.navigator->Approach(foe->Feet(), Gait::Run, 0);
+    const bool in_range = self.GapTo(*mark) <= range && HasLineOfFire(self, *mark);
+    self.Face(in_range ? Toward(self, *mark) : Vector3{});
+    if (!in_range) return brain.navigator->Approach(mark->Feet(), Gait::Run, 0);
     brain.navigator->Stand();
-    self.weapons->Attack(*foe);
+    self.weapons->Attack(*mark);
 }
 
 void RideDown::Describe(Fields& fields) {

@@ -42,6 +42,22 @@ TEST_F(Fighting, ArchersShootFromAfarAndFallBackFromAFoe) {
     EXPECT_GT(archer.GapTo(post), 6);
 }
 
+TEST_F(Fighting, ABowmanShootsBackAtTheBowmanWhoShootsAtHimPastANearerFoe) {
+    // A swordsman who does not die stands nearest; a bowman further off shoots at ours.
+    Creature& nearer = *Enlist("swordsman", Teams::Team2, {0, 0, -15}).animal;
+    nearer.agent->brain->SetEnabled(false);
+    nearer.receiver->health = nearer.receiver->max_health = 10000;
+    Creature& bowman = *Enlist("archer", Teams::Team2, {6, 0, 12}).animal;
+    bowman.receiver->health = bowman.receiver->max_health = 10000;
+    Teams::Team2.SetCommand(Commands::Charge);
+    Creature& ours = *Enlist("archer", Teams::Team1, {0, 0, -40}).animal;
+    ours.receiver->health = ours.receiver->max_health = 10000;
+    Teams::Team1.SetCommand(Commands::Charge);
+    RunFor(30, kStep);
+    EXPECT_LT(nearer.receiver->health, 10000) << "he shoots at the nearest until he is shot at";
+    EXPECT_LT(bowman.receiver->health, 10000);
+}
+
 TEST_F(Fighting, ABowmanOnFootWoundsHorsemenMostAndAHeldOneShootsOnAtAFoeUponHim) {
     const SoldierAgent& bowman = Enlist("archer", Teams::Team1, {0, 0, 0});
     std::map<std::string, float> heaviest;  // of the arrows that each took
